@@ -1,0 +1,8 @@
+#include "platform/core/ref_remap.h"
+
+namespace engine {
+
+void RefRemap::Add(const SceneObject* from, SceneObject* to) { objects_[from] = to; }
+void RefRemap::Add(const Component* from, Component* to) { components_[from] = to; }
+
+}  // namespace engine

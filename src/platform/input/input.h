@@ -1,0 +1,50 @@
+#pragma once
+// Pointer (touch or left mouse button) and keys for the current frame. Devices queue events
+// between frames; each frame sees what arrived since the last one.
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/vec.h"
+
+namespace engine {
+
+enum class Key { L = 'L', Delete = 127, Escape = 27, F11 = 300, Back = 301 };
+
+class Input {
+public:
+    // Device side: called between frames. Positions are screen pixels, y growing upwards.
+    void QueuePointerDown(Vec2 position);
+    void QueuePointerUp(Vec2 position);
+    void QueuePointerMove(Vec2 position);
+    void QueueKeyDown(int keyCode);
+
+    // Frame side.
+    bool pointerWentDown() const { return wentDown_; }
+    bool pointerWentUp() const { return wentUp_; }
+    bool pointerHeld() const { return held_; }
+    Vec2 pointerPosition() const { return position_; }
+    // Where this frame's press happened (a press and release in one frame keeps both).
+    Vec2 pressPosition() const { return pressPosition_; }
+    bool keyWentDown(int keyCode) const { return keysDown_.count(keyCode) > 0; }
+    bool keyWentDown(Key key) const { return keyWentDown(static_cast<int>(key)); }
+
+    // Called by the engine at the start of each frame.
+    void BeginFrame();
+
+private:
+    enum class EventKind { Down, Up, Move, Key };
+    struct Event {
+        EventKind kind;
+        Vec2 position;
+        int key;
+    };
+    std::vector<Event> queue_;
+    bool wentDown_ = false;
+    bool wentUp_ = false;
+    bool held_ = false;
+    Vec2 position_{};
+    Vec2 pressPosition_{};
+    std::unordered_set<int> keysDown_;
+};
+
+}  // namespace engine
