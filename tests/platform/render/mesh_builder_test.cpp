@@ -41,7 +41,9 @@ bool NormalsAreUnit(const Mesh& m) {
     return true;
 }
 
-float RegularPolygonArea(float r, int n) { return 0.5f * n * r * r * std::sin(2 * kPi / n); }
+float RegularPolygonArea(float r, int n) {
+    return 0.5f * n * r * r * std::sin(2 * kPi / n);
+}
 
 struct SolidCase {
     std::string name;
@@ -52,7 +54,9 @@ struct SolidCase {
     float tolerance;
 };
 
-void PrintTo(const SolidCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SolidCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MeshBuilderSolids : public ::testing::TestWithParam<SolidCase> {};
 
@@ -74,34 +78,46 @@ const std::vector<Vec2> kLShapeClockwise{{0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0},
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, MeshBuilderSolids,
-    ::testing::Values(
-        SolidCase{"Box", [](MeshBuilder& b) { b.AddBox({1, 2, 3}); }, 24, 12, 6, 1e-5f},
-        SolidCase{"MovedTurnedBox",
-                  [](MeshBuilder& b) { b.SetTransform({5, -2, 7}, Quat::Euler(30, 45, 10)).AddBox({1, 2, 3}); }, 24, 12,
-                  6, 1e-3f},
-        SolidCase{"MirroredBox", [](MeshBuilder& b) { b.SetTransform({}, {}, {-2, 1, 1}).AddBox({1, 1, 1}); }, 24, 12,
-                  2, 1e-5f},
-        SolidCase{"Hexagon prism", [](MeshBuilder& b) { b.AddPrism(1, 2, 6); }, 6 * 4 + 2 * 7, 6 * 2 + 2 * 6,
-                  RegularPolygonArea(1, 6) * 2, 1e-4f},
-        SolidCase{"Cylinder", [](MeshBuilder& b) { b.AddCylinder(0.5f, 3, 16); }, 17 * 2 + 2 * 17, 16 * 2 + 2 * 16,
-                  RegularPolygonArea(0.5f, 16) * 3, 1e-4f},
-        SolidCase{"Cone", [](MeshBuilder& b) { b.AddCone(1, 3, 12); }, 12 * 3 + 13, 12 + 12,
-                  RegularPolygonArea(1, 12) * 3 / 3, 1e-4f},
-        SolidCase{"Sphere", [](MeshBuilder& b) { b.AddSphere(1, 48, 96); }, 49 * 97, 96 * 2 * 48 - 2 * 96,
-                  4.0f / 3 * kPi, 0.02f},
-        SolidCase{"ScaledSphere", [](MeshBuilder& b) { b.SetTransform({1, 1, 1}, {}, {2, 1, 1}).AddSphere(1, 48, 96); },
-                  49 * 97, 96 * 2 * 48 - 2 * 96, 8.0f / 3 * kPi, 0.04f},
-        SolidCase{"ConcaveExtrusion", [](MeshBuilder& b) { b.AddExtrusion(kLShape, 0.5f); }, 6 * 4 + 2 * 6,
-                  6 * 2 + 2 * 4, 3 * 0.5f, 1e-5f},
-        SolidCase{"ClockwiseConcaveExtrusion", [](MeshBuilder& b) { b.AddExtrusion(kLShapeClockwise, 0.5f); },
-                  6 * 4 + 2 * 6, 6 * 2 + 2 * 4, 3 * 0.5f, 1e-5f},
-        SolidCase{"TwoPartsMerged",
-                  [](MeshBuilder& b) {
-                      MeshBuilder part;
-                      part.AddBox({1, 1, 1});
-                      b.AddMesh(part.mesh()).SetTransform({3, 0, 0}, {}, {1, 1, -2}).AddMesh(part.mesh());
-                  },
-                  48, 24, 3, 1e-5f}),
+    ::testing::Values(SolidCase{"Box",
+                                [](MeshBuilder& b) {
+                                    b.AddBox({1, 2, 3});
+                                },
+                                24, 12, 6, 1e-5f},
+                      SolidCase{"MovedTurnedBox",
+                                [](MeshBuilder& b) {
+                                    b.SetTransform({5, -2, 7}, Quat::Euler(30, 45, 10)).AddBox({1, 2, 3});
+                                },
+                                24, 12, 6, 1e-3f},
+                      SolidCase{"MirroredBox",
+                                [](MeshBuilder& b) {
+                                    b.SetTransform({}, {}, {-2, 1, 1}).AddBox({1, 1, 1});
+                                },
+                                24, 12, 2, 1e-5f},
+                      SolidCase{"Hexagon prism", [](MeshBuilder& b) { b.AddPrism(1, 2, 6); }, 6 * 4 + 2 * 7,
+                                6 * 2 + 2 * 6, RegularPolygonArea(1, 6) * 2, 1e-4f},
+                      SolidCase{"Cylinder", [](MeshBuilder& b) { b.AddCylinder(0.5f, 3, 16); }, 17 * 2 + 2 * 17,
+                                16 * 2 + 2 * 16, RegularPolygonArea(0.5f, 16) * 3, 1e-4f},
+                      SolidCase{"Cone", [](MeshBuilder& b) { b.AddCone(1, 3, 12); }, 12 * 3 + 13, 12 + 12,
+                                RegularPolygonArea(1, 12) * 3 / 3, 1e-4f},
+                      SolidCase{"Sphere", [](MeshBuilder& b) { b.AddSphere(1, 48, 96); }, 49 * 97, 96 * 2 * 48 - 2 * 96,
+                                4.0f / 3 * kPi, 0.02f},
+                      SolidCase{"ScaledSphere",
+                                [](MeshBuilder& b) {
+                                    b.SetTransform({1, 1, 1}, {}, {2, 1, 1}).AddSphere(1, 48, 96);
+                                },
+                                49 * 97, 96 * 2 * 48 - 2 * 96, 8.0f / 3 * kPi, 0.04f},
+                      SolidCase{"ConcaveExtrusion", [](MeshBuilder& b) { b.AddExtrusion(kLShape, 0.5f); },
+                                6 * 4 + 2 * 6, 6 * 2 + 2 * 4, 3 * 0.5f, 1e-5f},
+                      SolidCase{"ClockwiseConcaveExtrusion",
+                                [](MeshBuilder& b) { b.AddExtrusion(kLShapeClockwise, 0.5f); }, 6 * 4 + 2 * 6,
+                                6 * 2 + 2 * 4, 3 * 0.5f, 1e-5f},
+                      SolidCase{"TwoPartsMerged",
+                                [](MeshBuilder& b) {
+                                    MeshBuilder part;
+                                    part.AddBox({1, 1, 1});
+                                    b.AddMesh(part.mesh()).SetTransform({3, 0, 0}, {}, {1, 1, -2}).AddMesh(part.mesh());
+                                },
+                                48, 24, 3, 1e-5f}),
     [](const auto& param) {
         std::string n = param.param.name;
         std::erase(n, ' ');

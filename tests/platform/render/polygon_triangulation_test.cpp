@@ -13,7 +13,9 @@ struct PolygonCase {
     std::vector<Vec2> corners;
 };
 
-void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PolygonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Triangulation : public ::testing::TestWithParam<PolygonCase> {};
 
@@ -35,14 +37,24 @@ TEST_P(Triangulation, CoversThePolygonWithCounterClockwiseTriangles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Triangulation,
-    ::testing::Values(PolygonCase{"Triangle", {{0, 0}, {1, 0}, {0, 1}}},
-                      PolygonCase{"ClockwiseSquare", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
-                      PolygonCase{"LShape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
-                      PolygonCase{"Comb", {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1},
-                                           {1, 1}, {1, 3}, {0, 3}}},
-                      PolygonCase{"CornerOnAnEdge", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}},
-                      PolygonCase{"ArcOfARoad", {{1, 0}, {2, 0}, {1.85f, 0.77f}, {1.41f, 1.41f}, {0.77f, 1.85f},
-                                                 {0, 2}, {0, 1}, {0.38f, 0.92f}, {0.71f, 0.71f}, {0.92f, 0.38f}}}),
+    ::testing::Values(
+        PolygonCase{"Triangle", {{0, 0}, {1, 0}, {0, 1}}},
+        PolygonCase{"ClockwiseSquare", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+        PolygonCase{"LShape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
+        PolygonCase{"Comb",
+                    {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}},
+        PolygonCase{"CornerOnAnEdge", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}},
+        PolygonCase{"ArcOfARoad",
+                    {{1, 0},
+                     {2, 0},
+                     {1.85f, 0.77f},
+                     {1.41f, 1.41f},
+                     {0.77f, 1.85f},
+                     {0, 2},
+                     {0, 1},
+                     {0.38f, 0.92f},
+                     {0.71f, 0.71f},
+                     {0.92f, 0.38f}}}),
     [](const auto& param) { return param.param.name; });
 
 TEST(Triangulation, SignedAreaFollowsWinding) {
