@@ -1,0 +1,174 @@
+#include "levels/level_reader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "levels/json_cursor.h"
+#include "levels/structure_check.h"
+#include "levels/theme_names.h"
+
+namespace levels {
+
+namespace {
+
+PuzzleTile readTile(const JsonCursor& c) {
+  c.allowOnlyKeys({"_objRef", "_rotationn", "alterIndexes"});
+  PuzzleTile tile;
+  tile._objRef = c.field("_objRef").asString();
+  if (auto r = c.optionalField("_rotationn")) tile._rotationn = r->asVec3();
+  if (auto a = c.optionalField("alterIndexes")) tile.alterIndexes = a->asIntList();
+  return tile;
+}
+
+ExtraObject readExtraObject(const JsonCursor& c) {
+  c.allowOnlyKeys({"extraObjRef", "_rotationn"});
+  ExtraObject extra;
+  extra.extraObjRef = c.field("extraObjRef").asString();
+  if (auto r = c.optionalField("_rotationn")) extra._rotationn = r->asVec3();
+  return extra;
+}
+
+std::vector<int> optionalIntList(const JsonCursor& parent, std::string_view key) {
+  if (auto list = parent.optionalField(key)) return list->asIntList();
+  return {};
+}
+
+PuzzleTilesDescription readPuzzleTiles(const JsonCursor& c) {
+  c.allowOnlyKeys({"_pSize", "tileSpace", "blanks", "randomOrder", "needRandomize", "tiles",
+                   "starPosIndexes", "extraObjectIndexes", "extraObjs"});
+  PuzzleTilesDescription p;
+  p._pSize = c.field("_pSize").asInt();
+  if (auto t = c.optionalField("tileSpace")) p.tileSpace = t->asFloat();
+  p.blanks = c.field("blanks").asIntList();
+  for (const JsonCursor& entry : c.field("randomOrder").items()) {
+    p.randomOrder.push_back(entry.isNull() ? -1 : entry.asInt());
+  }
+  if (auto r = c.optionalField("needRandomize")) p.needRandomize = r->asBool();
+  for (const JsonCursor& entry : c.field("tiles").items()) {
+    p.tiles.push_back(entry.isNull() ? std::nullopt : std::optional(readTile(entry)));
+  }
+  p.starPosIndexes = optionalIntList(c, "starPosIndexes");
+  p.extraObjectIndexes = optionalIntList(c, "extraObjectIndexes");
+  if (auto extras = c.optionalField("extraObjs")) {
+    for (const JsonCursor& entry : extras->items()) p.extraObjs.push_back(readExtraObject(entry));
+  }
+  return p;
+}
+
+LevelInfo::theme readTheme(const JsonCursor& c) {
+  const std::string name = c.asString();
+  if (const auto theme = parseTheme(name)) return *theme;
+  c.fail("unknown theme '" + name + "' (expected green, desert or snow)");
+}
+
+LevelInfo readLevelInfo(const JsonCursor& c) {
+  c.allowOnlyKeys({"isBossLevel", "levelTheme", "helpBlock"});
+  LevelInfo info;
+  if (auto b = c.optionalField("isBossLevel")) info.isBossLevel = b->asBool();
+  info.levelTheme = readTheme(c.field("levelTheme"));
+  if (auto h = c.optionalField("helpBlock")) info.helpBlock = h->asInt();
+  return info;
+}
+
+CarStart readCar(const JsonCursor& c) {
+  c.allowOnlyKeys({"position", "rotationY"});
+  CarStart car;
+  car.position = c.field("position").asVec3();
+  if (auto r = c.optionalField("rotationY")) car.rotationY = r->asFloat();
+  return car;
+}
+
+Gate readGate(const JsonCursor& c) {
+  c.allowOnlyKeys({"position", "rotationY", "trigger"});
+  Gate gate;
+  gate.position = c.field("position").asVec3();
+  if (auto r = c.optionalField("rotationY")) gate.rotationY = r->asFloat();
+  const JsonCursor trigger = c.field("trigger");
+  trigger.allowOnlyKeys({"center", "size"});
+  gate.trigger.center = trigger.field("center").asVec3();
+  gate.trigger.size = trigger.field("size").asVec3();
+  return gate;
+}
+
+Tutorial readTutorial(const JsonCursor& c) {
+  c.allowOnlyKeys({"steps"});
+  Tutorial tutorial;
+  for (const JsonCursor& entry : c.field("steps").items()) {
+    entry.allowOnlyKeys({"block", "direction"});
+    TutorialStep step;
+    step.block = entry.field("block").asInt();
+    if (auto d = entry.optionalField("direction")) {
+      const std::string name = d->asString();
+      step.direction = parseDirection(name);
+      if (!step.direction) d->fail("unknown direction '" + name + "' (expected forward, right, back or left)");
+    }
+    tutorial.steps.push_back(step);
+  }
+  return tutorial;
+}
+
+LevelMeta readMeta(const JsonCursor& c) {
+  c.allowOnlyKeys({"optimalMoves", "seed"});
+  LevelMeta meta;
+  meta.optimalMoves = c.field("optimalMoves").asInt();
+  if (auto s = c.optionalField("seed")) meta.seed = s->asUnsigned();
+  return meta;
+}
+
+LevelDescription readLevel(const JsonCursor& root) {
+  root.allowOnlyKeys({"format", "puzzleTiles", "levelInfo", "car", "waypoints", "gates",
+                      "tutorial", "meta"});
+  const JsonCursor format = root.field("format");
+  if (format.asInt() != kLevelFormat) {
+    format.fail("unsupported format " + std::to_string(format.asInt()) + " (this build reads " +
+                std::to_string(kLevelFormat) + ")");
+  }
+  LevelDescription level;
+  level.puzzleTiles = readPuzzleTiles(root.field("puzzleTiles"));
+  level.levelInfo = readLevelInfo(root.field("levelInfo"));
+  level.car = readCar(root.field("car"));
+  for (const JsonCursor& p : root.field("waypoints").items()) level.waypoints.push_back(p.asVec3());
+  for (const JsonCursor& g : root.field("gates").items()) level.gates.push_back(readGate(g));
+  if (auto t = root.optionalField("tutorial")) level.tutorial = readTutorial(*t);
+  level.meta = readMeta(root.field("meta"));
+  return level;
+}
+
+}  // namespace
+
+Result<LevelDescription> readLevelText(std::string_view text, const std::string& fileName) {
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    return LevelError{fileName, "", std::string("malformed JSON: ") + e.what()};
+  }
+  LevelDescription level;
+  try {
+    level = readLevel(JsonCursor(document, ""));
+  } catch (const FieldProblem& p) {
+    return LevelError{fileName, p.field, p.reason};
+  }
+  if (auto problems = checkStructure(level); !problems.empty()) {
+    LevelError first = problems.front();
+    first.file = fileName;
+    return first;
+  }
+  return level;
+}
+
+Result<LevelDescription> readLevelFile(const std::filesystem::path& file) {
+  // Level files are a few kilobytes; anything far larger is not a level.
+  constexpr std::uintmax_t kMaxBytes = 1u << 20;
+  std::error_code sizeError;
+  const std::uintmax_t bytes = std::filesystem::file_size(file, sizeError);
+  if (!sizeError && bytes > kMaxBytes) return LevelError{file.string(), "", "file too large"};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return LevelError{file.string(), "", "cannot open the file"};
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return LevelError{file.string(), "", "cannot read the file"};
+  return readLevelText(text.str(), file.string());
+}
+
+}  // namespace levels
