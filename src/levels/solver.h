@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "levels/board_state.h"
+#include "levels/solution_rule.h"
+
+namespace levels {
+
+enum class SolveStatus {
+  solved,        // `moves` is an optimal solution (empty when the board is already solved)
+  unsolvable,    // no sequence of slides solves the board
+  limitReached,  // gave up: node or move limit hit before an answer
+  invalidBoard,  // the layout does not fit the rule (size, block numbers, allowed cells)
+};
+
+std::string_view statusName(SolveStatus status);
+
+struct SolveOptions {
+  std::uint64_t nodeLimit = 20'000'000;
+  int maxMoves = 200;
+  // When set, only these blocks (solved-cell indexes) may make the first move; the tutorial's
+  // unlocked blocks, for the bot.
+  std::optional<std::vector<int>> firstMoveBlocks;
+  // Bounds the memory of the duplicate-layout table (about 64 bytes an entry).
+  std::size_t tableEntries = 1u << 18;
+};
+
+struct SolveResult {
+  SolveStatus status = SolveStatus::limitReached;
+  std::vector<Move> moves;
+  std::uint64_t nodes = 0;
+};
+
+// Optimal solver for single-cell slides: iterative-deepening A* over layouts, with the sum over
+// blocks of the distance to the nearest cell that counts as solved for it as the (admissible)
+// estimate. Blocks that may end on the same cells are interchangeable, so layouts that differ
+// only by swapping them are searched once.
+SolveResult solve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options = {});
+
+}  // namespace levels
