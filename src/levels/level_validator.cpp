@@ -1,0 +1,154 @@
+#include "levels/level_validator.h"
+
+#include "levels/board_state.h"
+#include "levels/drive_check.h"
+#include "levels/road_course.h"
+#include "levels/road_integrity.h"
+#include "levels/road_trace.h"
+#include "levels/solution_rule.h"
+#include "levels/structure_check.h"
+#include "levels/tile_openings.h"
+#include "levels/tutorial_replay.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kMaxStars = 3;
+
+class Validator {
+ public:
+  Validator(const LevelDescription& level, const ValidationOptions& options)
+      : level_(level), board_(level.puzzleTiles), options_(options) {}
+
+  ValidationReport run() {
+    report_.errors = checkStructure(level_);
+    if (!report_.errors.empty()) return std::move(report_);
+    checkAlternates();
+    if (const auto road = traceRoad(board_)) {
+      checkRoadDressing(road.value());
+      checkDriveAlong(road.value());
+      checkScatterBreaksRoad(road.value());
+    } else {
+      report_.errors.push_back(road.error());
+    }
+    checkScatter();
+    if (level_.tutorial) checkTutorial();
+    if (options_.solve) checkOptimum();
+    return std::move(report_);
+  }
+
+ private:
+  void report(std::string field, std::string reason) {
+    report_.errors.push_back(LevelError{"", std::move(field), std::move(reason)});
+  }
+  void take(std::vector<LevelError> errors) {
+    report_.errors.insert(report_.errors.end(), errors.begin(), errors.end());
+  }
+  const PuzzleTile& tile(int cell) const { return *board_.tiles[static_cast<std::size_t>(cell)]; }
+
+  // An alternate must hold a tile that looks and connects the same, so that every layout the
+  // game calls solved drives the same road.
+  void checkAlternates() {
+    for (std::size_t cell = 0; cell < board_.tiles.size(); ++cell) {
+      if (!board_.tiles[cell]) continue;
+      const auto& alternates = board_.tiles[cell]->alterIndexes;
+      for (std::size_t k = 0; k < alternates.size(); ++k) {
+        if (!equivalentTiles(tile(static_cast<int>(cell)), tile(alternates[k]))) {
+          report("puzzleTiles.tiles[" + std::to_string(cell) + "].alterIndexes[" + std::to_string(k) + "]",
+                 "cell " + std::to_string(alternates[k]) + " holds a different tile (template or openings)");
+        }
+      }
+    }
+  }
+
+  void checkRoadDressing(const RoadPath& road) {
+    const auto& stars = board_.starPosIndexes;
+    if (stars.empty() || stars.size() > kMaxStars) report("puzzleTiles.starPosIndexes", "a level has 1 to 3 stars");
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+      if (!road.passes(stars[i])) {
+        report("puzzleTiles.starPosIndexes[" + std::to_string(i) + "]",
+               "cell " + std::to_string(stars[i]) + " is not on the road: the car would not reach the star");
+      }
+    }
+    const auto& decorated = board_.extraObjectIndexes;
+    for (std::size_t i = 0; i < decorated.size(); ++i) {
+      if (road.passes(decorated[i])) {
+        report("puzzleTiles.extraObjectIndexes[" + std::to_string(i) + "]",
+               "cell " + std::to_string(decorated[i]) + " is on the road: the decoration would block the car");
+      }
+    }
+  }
+
+  void checkDriveAlong(const RoadPath& road) {
+    const BoardGeometry geometry(board_._pSize, board_.tileSpace);
+    take(checkDrive(level_, RoadCourse(geometry, drivingOrder(level_, road))));
+  }
+
+  void checkScatter() {
+    if (!board_.needRandomize) {
+      report("puzzleTiles.needRandomize", "the board would start solved");
+      return;
+    }
+    if (SolutionRule::fromDescription(board_).isSolved(BoardState::scattered(board_))) {
+      report("puzzleTiles.randomOrder", "the scattered board is already solved");
+    }
+  }
+
+  // A scatter that only moves fillers would show a whole road that does not count as solved.
+  void checkScatterBreaksRoad(const RoadPath& road) {
+    if (!board_.needRandomize) return;
+    if (roadIsWhole(board_, road, BoardState::scattered(board_))) {
+      report("puzzleTiles.randomOrder", "the road is already whole in the scattered board");
+    }
+  }
+
+  void checkTutorial() {
+    const TutorialReplay replay = replayTutorial(level_);
+    take(replay.errors);
+    const auto& marker = level_.levelInfo.helpBlock;
+    if (marker && !replay.moves.empty()) {
+      const auto start = BoardState::scattered(board_).cellOf(replay.moves.front().block);
+      if (start != marker) {
+        report("levelInfo.helpBlock", "the marker must point at cell " + std::to_string(start.value_or(-1)) +
+                                          ", where the tutorial's first block starts");
+      }
+    }
+  }
+
+  void checkOptimum() {
+    const SolveResult result = solve(SolutionRule::fromDescription(board_), BoardState::scattered(board_), options_.solver);
+    report_.solverNodes = result.nodes;
+    if (result.status != SolveStatus::solved) {
+      report("puzzleTiles.randomOrder", "the scattered board cannot be solved by slides (" +
+                                            std::string(statusName(result.status)) + ")");
+      return;
+    }
+    const int optimum = static_cast<int>(result.moves.size());
+    report_.optimalMoves = optimum;
+    if (optimum != level_.meta.optimalMoves) {
+      report("meta.optimalMoves", "stored " + std::to_string(level_.meta.optimalMoves) + " but the optimum is " +
+                                      std::to_string(optimum));
+    }
+    if (level_.tutorial && level_.tutorial->steps.size() != static_cast<std::size_t>(optimum)) {
+      report("tutorial.steps", "the tutorial takes " + std::to_string(level_.tutorial->steps.size()) +
+                                   " moves but the board is solved in " + std::to_string(optimum));
+    }
+  }
+
+  const LevelDescription& level_;
+  const PuzzleTilesDescription& board_;
+  const ValidationOptions& options_;
+  ValidationReport report_;
+};
+
+}  // namespace
+
+ValidationReport validateLevel(const LevelDescription& level, const std::string& fileName,
+                               const ValidationOptions& options) {
+  ValidationReport report = Validator(level, options).run();
+  for (LevelError& e : report.errors) e.file = fileName;
+  return report;
+}
+
+}  // namespace levels
