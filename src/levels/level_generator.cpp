@@ -1,0 +1,148 @@
+#include "levels/level_generator.h"
+
+#include <algorithm>
+#include <string>
+
+#include "levels/block_numbering.h"
+#include "levels/board_builder.h"
+#include "levels/board_geometry.h"
+#include "levels/drive_layout.h"
+#include "levels/level_validator.h"
+#include "levels/road_course.h"
+#include "levels/road_generator.h"
+#include "levels/road_integrity.h"
+#include "levels/rng.h"
+#include "levels/scatter_walk.h"
+#include "levels/solution_rule.h"
+#include "levels/tutorial_plan.h"
+
+namespace levels {
+
+namespace {
+
+constexpr float kTileSpace = 1.1f;
+
+std::optional<LevelError> badOptions(const GeneratorOptions& o) {
+  const int cells = o.size * o.size;
+  if (o.size < 3 || o.size > 5) return LevelError{"", "--size", "board size must be 3, 4 or 5"};
+  if (o.blanks < 1 || o.blanks > cells - 3) return LevelError{"", "--blanks", "out of range for this board"};
+  if (o.moves && (*o.moves < 1 || *o.moves > 60)) return LevelError{"", "--moves", "must be 1 to 60"};
+  if (o.stars && (*o.stars < 1 || *o.stars > 3)) return LevelError{"", "--stars", "must be 1 to 3"};
+  if (o.attempts < 1) return LevelError{"", "--attempts", "must be at least 1"};
+  for (int block : o.tutorialScript) {
+    if (block < 0 || block >= cells - o.blanks) return LevelError{"", "--script", "block number out of range"};
+  }
+  return std::nullopt;
+}
+
+class Generator {
+ public:
+  explicit Generator(const GeneratorOptions& options)
+      : o_(options), rng_(options.seed), target_(options.moves.value_or(defaultMoves(options.size))) {
+    if (!o_.tutorialScript.empty()) target_ = static_cast<int>(o_.tutorialScript.size());
+  }
+
+  Result<LevelDescription> run() {
+    for (int attempt = 0; attempt < o_.attempts; ++attempt) {
+      if (auto level = tryOnce()) return finish(std::move(*level));
+    }
+    return LevelError{"", "", "no level found in " + std::to_string(o_.attempts) + " attempts; try another seed"};
+  }
+
+ private:
+  std::optional<LevelDescription> tryOnce() {
+    const int cells = o_.size * o_.size;
+    const int length = rng_.between(o_.size, cells - o_.blanks - 1);
+    const auto road = generateRoad(o_.size, length, rng_);
+    if (!road) return std::nullopt;
+    std::vector<int> offRoad;
+    for (int c = 0; c < cells; ++c) {
+      if (!road->passes(c)) offRoad.push_back(c);
+    }
+    rng_.shuffle(offRoad);
+    const int stars = o_.stars.value_or(o_.boss ? 3 : rng_.between(1, 3));
+    BoardPlan plan{o_.size, kTileSpace, *road, {}, o_.theme, stars};
+    if (!o_.tutorialScript.empty()) return tryTutorial(plan, offRoad);
+    plan.blanks.assign(offRoad.begin(), offRoad.begin() + o_.blanks);
+    LevelDescription level = dress(plan);
+    const auto start = scatter(level, *road);
+    if (!start) return std::nullopt;
+    setStart(level, *start);
+    return level;
+  }
+
+  // Tutorial boards must fit a fixed script, so try many ways to leave cells empty.
+  std::optional<LevelDescription> tryTutorial(BoardPlan plan, const std::vector<int>& offRoad) {
+    constexpr int kBlankChoices = 60;
+    for (int k = 0; k < kBlankChoices; ++k) {
+      std::vector<int> pool = offRoad;
+      rng_.shuffle(pool);
+      plan.blanks.assign(pool.begin(), pool.begin() + o_.blanks);
+      LevelDescription level = dress(plan);
+      const auto broken = [&](const BoardState& s) { return !roadIsWhole(level.puzzleTiles, plan.road, s); };
+      const auto tutorial = planTutorial(level.puzzleTiles, o_.tutorialScript, broken);
+      if (!tutorial) continue;
+      setStart(level, tutorial->start);
+      level.tutorial = Tutorial{tutorial->steps};
+      const int firstBlock = *BlockNumbering(level.puzzleTiles).cellOfHierarchyIndex(o_.tutorialScript.front());
+      level.levelInfo.helpBlock = tutorial->start.cellOf(firstBlock);
+      return level;
+    }
+    return std::nullopt;
+  }
+
+  LevelDescription dress(const BoardPlan& plan) {
+    LevelDescription level;
+    level.puzzleTiles = buildBoard(plan, rng_);
+    level.levelInfo.isBossLevel = o_.boss;
+    level.levelInfo.levelTheme = o_.theme;
+    const DriveLayout drive = layOutDrive(RoadCourse(BoardGeometry(plan.size, plan.tileSpace), plan.road), plan.tileSpace);
+    level.car = drive.car;
+    level.waypoints = drive.waypoints;
+    level.gates = drive.gates;
+    level.meta.optimalMoves = target_;
+    level.meta.seed = o_.seed;
+    return level;
+  }
+
+  std::optional<BoardState> scatter(const LevelDescription& level, const RoadPath& road) {
+    const auto& board = level.puzzleTiles;
+    ScatterWalkOptions walk;
+    walk.targetMoves = target_;
+    walk.maxSteps = 40 * target_ + 100;
+    walk.acceptable = [&](const BoardState& s) { return !roadIsWhole(board, road, s); };
+    return scatterByWalk(SolutionRule::fromDescription(board), BoardState::solved(board), rng_, walk);
+  }
+
+  static void setStart(LevelDescription& level, const BoardState& start) {
+    for (int cell = 0; cell < start.cellCount(); ++cell) {
+      const int block = start.blockAt(cell);
+      if (block != BoardState::kEmpty) level.puzzleTiles.randomOrder[static_cast<std::size_t>(block)] = cell;
+    }
+  }
+
+  static Result<LevelDescription> finish(LevelDescription level) {
+    const ValidationReport report = validateLevel(level);
+    if (!report.ok()) {
+      LevelError e = report.errors.front();
+      e.reason = "generated level fails validation: " + e.reason;
+      return e;
+    }
+    return level;
+  }
+
+  const GeneratorOptions& o_;
+  Rng rng_;
+  int target_;
+};
+
+}  // namespace
+
+int defaultMoves(int size) { return size <= 3 ? 6 : (size == 4 ? 10 : 14); }
+
+Result<LevelDescription> generateLevel(const GeneratorOptions& options) {
+  if (auto e = badOptions(options)) return *e;
+  return Generator(options).run();
+}
+
+}  // namespace levels

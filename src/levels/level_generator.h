@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "levels/level_description.h"
+#include "levels/level_error.h"
+
+namespace levels {
+
+struct GeneratorOptions {
+  int size = 4;
+  std::uint64_t seed = 1;
+  std::optional<int> moves;  // optimal move count of the scatter; by default grows with size
+  LevelInfo::theme theme = LevelInfo::theme::green;
+  bool boss = false;
+  int blanks = 1;
+  std::optional<int> stars;  // 1 to 3; by default 3 on boss levels, else 1 to 3 at random
+  // Tutorial script in hierarchy numbers: when given, the scatter is one that these blocks,
+  // slid in order, solve in the optimal number of moves.
+  std::vector<int> tutorialScript;
+  int attempts = 400;
+};
+
+int defaultMoves(int size);
+
+// A complete level that passes validation; the same options always give the same level.
+Result<LevelDescription> generateLevel(const GeneratorOptions& options);
+
+}  // namespace levels

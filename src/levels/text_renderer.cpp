@@ -1,0 +1,97 @@
+#include "levels/text_renderer.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "levels/block_numbering.h"
+#include "levels/drive_check.h"
+#include "levels/road_trace.h"
+#include "levels/theme_names.h"
+#include "levels/tile_openings.h"
+
+namespace levels {
+
+namespace {
+
+using D = Direction;
+
+char glyphOf(const PuzzleTile& tile) {
+  const Openings o = openingsOf(tile);
+  if (o.empty()) return '#';
+  if (o == Openings{D::forward, D::back}) return '|';
+  if (o == Openings{D::left, D::right}) return '-';
+  if (o == Openings{D::forward, D::right}) return 'L';
+  if (o == Openings{D::right, D::back}) return 'F';
+  if (o == Openings{D::back, D::left}) return '7';
+  if (o == Openings{D::left, D::forward}) return 'J';
+  return '?';
+}
+
+bool listed(const std::vector<int>& cells, int cell) {
+  return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+std::string cellText(const PuzzleTilesDescription& board, int block) {
+  if (block == BoardState::kEmpty) return "  .. ";
+  std::string number = std::to_string(block + 1);
+  if (number.size() < 2) number.insert(0, " ");
+  const auto& tile = board.tiles[static_cast<std::size_t>(block)];
+  const char mark = listed(board.starPosIndexes, block) ? '*' : (listed(board.extraObjectIndexes, block) ? '^' : ' ');
+  return " " + number + (tile ? glyphOf(*tile) : '?') + mark;
+}
+
+std::vector<std::string> rows(const PuzzleTilesDescription& board, const BoardState& state) {
+  std::vector<std::string> out;
+  for (int r = 0; r < state.size(); ++r) {
+    std::string line;
+    for (int c = 0; c < state.size(); ++c) line += cellText(board, state.blockAt(r * state.size() + c));
+    out.push_back(line);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string renderLayout(const PuzzleTilesDescription& board, const BoardState& state) {
+  std::string out;
+  for (const std::string& line : rows(board, state)) out += line + "\n";
+  return out;
+}
+
+std::string renderLevel(const LevelDescription& level) {
+  const auto& board = level.puzzleTiles;
+  std::ostringstream out;
+  out << board._pSize << "x" << board._pSize << " board, theme " << themeName(level.levelInfo.levelTheme)
+      << (level.levelInfo.isBossLevel ? ", boss level" : "") << ", " << board.blanks.size() << " empty, "
+      << board.starPosIndexes.size() << " stars, optimal " << level.meta.optimalMoves << " moves";
+  if (level.meta.seed) out << ", seed " << *level.meta.seed;
+  out << "\n";
+  if (const auto traced = traceRoad(board)) {
+    const RoadPath road = drivingOrder(level, traced.value());
+    const RoadStep& first = road.steps.front();
+    const RoadStep& last = road.steps.back();
+    out << "road: " << road.steps.size() << " cells, in at cell " << first.cell << " (" << directionName(first.entrySide)
+        << " side), out at cell " << last.cell << " (" << directionName(last.exitSide) << " side)\n";
+  }
+  const auto solved = rows(board, BoardState::solved(board));
+  const auto scattered = rows(board, BoardState::scattered(board));
+  const std::size_t width = solved.front().size() + 4;
+  out << "solved" << std::string(width - 6, ' ') << "scattered\n";
+  for (std::size_t r = 0; r < solved.size(); ++r) out << solved[r] << "    " << scattered[r] << "\n";
+  if (level.tutorial) {
+    const BlockNumbering numbering(board);
+    out << "tutorial (hierarchy number = block name):";
+    for (const TutorialStep& s : level.tutorial->steps) {
+      const auto cell = numbering.cellOfHierarchyIndex(s.block);
+      out << " " << s.block << "=" << (cell ? BlockNumbering::blockName(*cell) : "?");
+      if (s.direction) out << " " << directionName(*s.direction);
+      out << ";";
+    }
+    out << "\n";
+  }
+  out << "legend: number = block N; | - straight, L F 7 J curves, # ground; * star, ^ decoration; .. empty\n";
+  return out.str();
+}
+
+}  // namespace levels
