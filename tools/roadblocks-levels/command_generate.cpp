@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <iostream>
+#include <limits>
+
+#include "commands.h"
+#include "levels/level_generator.h"
+#include "levels/level_writer.h"
+#include "levels/theme_names.h"
+
+namespace tool {
+
+namespace {
+
+int clampToInt(long long v) {
+  return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int runGenerate(Arguments args) {
+  levels::GeneratorOptions options;
+  const auto size = args.takeNumber("--size");
+  const auto seed = args.takeNumber("--seed");
+  const auto moves = args.takeNumber("--moves");
+  const auto theme = args.takeValue("--theme");
+  const auto blanks = args.takeNumber("--blanks");
+  const auto stars = args.takeNumber("--stars");
+  const auto attempts = args.takeNumber("--attempts");
+  const auto script = args.takeNumberList("--script");
+  const auto output = args.takeValue("-o");
+  options.boss = args.takeFlag("--boss");
+  const auto rest = args.operands();
+  if (args.failed()) return usageError(args.error());
+  if (!rest.empty()) return usageError("generate takes no operand '" + rest.front() + "'");
+  if (!size || !seed) return usageError("generate needs --size and --seed");
+  if (*seed < 0) return usageError("--seed must not be negative");
+  options.size = clampToInt(*size);
+  options.seed = static_cast<std::uint64_t>(*seed);
+  if (moves) options.moves = clampToInt(*moves);
+  if (theme) {
+    const auto parsed = levels::parseTheme(*theme);
+    if (!parsed) return usageError("--theme must be green, desert or snow");
+    options.theme = *parsed;
+  }
+  if (blanks) options.blanks = clampToInt(*blanks);
+  if (stars) options.stars = clampToInt(*stars);
+  if (attempts) options.attempts = clampToInt(*attempts);
+  if (script) options.tutorialScript = *script;
+
+  const auto level = levels::generateLevel(options);
+  if (!level) {
+    std::cerr << "roadblocks-levels: generate: " << level.error().message() << "\n";
+    return 1;
+  }
+  if (!output) {
+    std::cout << levels::writeLevelText(level.value());
+    return 0;
+  }
+  const auto written = levels::writeLevelFile(level.value(), *output);
+  if (!written) {
+    std::cerr << "roadblocks-levels: " << written.error().message() << "\n";
+    return 1;
+  }
+  std::cout << *output << ": optimal " << level.value().meta.optimalMoves << " moves\n";
+  return 0;
+}
+
+}  // namespace tool

@@ -1,0 +1,38 @@
+#include <iostream>
+
+#include "commands.h"
+#include "levels/block_numbering.h"
+#include "levels/solver.h"
+
+namespace tool {
+
+int runSolve(Arguments args) {
+  const auto unlocked = args.takeNumberList("--unlocked");
+  auto loaded = singleLevelFile(args, "solve");
+  if (const int* exitCode = std::get_if<int>(&loaded)) return *exitCode;
+  const LevelFile& file = std::get<LevelFile>(loaded);
+  const auto& board = file.level.puzzleTiles;
+  levels::SolveOptions options;
+  if (unlocked) {
+    const levels::BlockNumbering numbering(board);
+    options.firstMoveBlocks.emplace();
+    for (int k : *unlocked) {
+      const auto cell = numbering.cellOfHierarchyIndex(k);
+      if (!cell) return usageError("--unlocked: there is no block " + std::to_string(k));
+      options.firstMoveBlocks->push_back(*cell);
+    }
+  }
+  const auto result =
+      levels::solve(levels::SolutionRule::fromDescription(board), levels::BoardState::scattered(board), options);
+  if (result.status != levels::SolveStatus::solved) {
+    std::cerr << file.path << ": " << levels::statusName(result.status) << " after " << result.nodes << " nodes\n";
+    return 1;
+  }
+  for (const levels::Move& m : result.moves) {
+    std::cout << levels::BlockNumbering::blockName(m.block) << " " << levels::directionName(m.direction) << "\n";
+  }
+  std::cerr << result.moves.size() << " moves, " << result.nodes << " nodes searched\n";
+  return 0;
+}
+
+}  // namespace tool

@@ -1,0 +1,45 @@
+// roadblocks-levels: generate, validate, solve and show level files.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(usage: roadblocks-levels COMMAND [OPTIONS]
+
+commands:
+  validate PATH...        check level files (a directory means its *.json files); prints each
+                          file's optimal move count; exit 0 only when every file passes
+  solve FILE [--unlocked K,...]
+                          print an optimal solution, one move a line: "block N DIRECTION"
+                          (N as in the block's name, DIRECTION forward/right/back/left);
+                          --unlocked limits the first move to these blocks (hierarchy numbers)
+  generate --size N --seed S [--moves M] [--theme green|desert|snow] [--boss]
+           [--blanks B] [--stars K] [--script K,...] [--attempts A] [-o FILE]
+                          make a level (the same options always give the same level);
+                          --script makes a tutorial board these blocks (hierarchy numbers)
+                          solve in order; writes to FILE or standard output
+  show FILE               print the level's summary and its solved and scattered layouts
+  --help                  this text
+
+The level format is described in docs/levels.md.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+    std::cout << kHelp;
+    return words.empty() ? 2 : 0;
+  }
+  const std::string command = words[0];
+  tool::Arguments args(std::vector<std::string>(words.begin() + 1, words.end()));
+  if (command == "validate") return tool::runValidate(std::move(args));
+  if (command == "solve") return tool::runSolve(std::move(args));
+  if (command == "generate") return tool::runGenerate(std::move(args));
+  if (command == "show") return tool::runShow(std::move(args));
+  return tool::usageError("unknown command '" + command + "'");
+}
