@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/ref_remap.h"
 #include "platform/routine/routine.h"
 
 namespace engine {
