@@ -1,6 +1,8 @@
 #pragma once
 // An engine service that takes part in the frame (tweens, physics, widgets, animators, audio,
 // drawing). Each is created on first use and then called at its points of every frame.
+#include <cstddef>
+
 namespace engine {
 
 class Engine;
