@@ -68,7 +68,7 @@ int JsonCursor::asInt() const {
   if (!value_->is_number_integer()) fail("expected an integer, found " + typeName(*value_));
   if (value_->is_number_unsigned()) {
     const auto u = value_->get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) fail("integer too large");
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) fail("integer out of range");
     return static_cast<int>(u);
   }
   const auto v = value_->get<std::int64_t>();

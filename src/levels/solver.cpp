@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
-#include "levels/board_geometry.h"
+#include "levels/reachability.h"
+#include "levels/slide_model.h"
 #include "levels/transposition_table.h"
 
 namespace levels {
@@ -21,95 +21,63 @@ std::string_view statusName(SolveStatus status) {
 
 namespace {
 
-constexpr int kMaxCells = 25;
-constexpr int kBitsPerCell = 5;
-constexpr int kCellsPerWord = 64 / kBitsPerCell;
 constexpr int kNotFound = std::numeric_limits<int>::max();
+// Boards with at most this many layouts can be searched through completely, which is how an
+// unsolvable one is told apart from one that is merely hard.
+constexpr double kExhaustiveLayouts = 400000.0;
 
 class IdaSearch {
  public:
   IdaSearch(const SolutionRule& rule, const BoardState& start, const SolveOptions& options)
-      : options_(options), size_(start.size()), cells_(start.cellCount()), table_(options.tableEntries) {
-    prepareClasses(rule, start);
-    const BoardGeometry geometry(size_, 1.0f);
-    for (int c = 0; c < cells_; ++c) {
-      for (Direction d : kAllDirections) {
-        neighbour_[c][static_cast<int>(d)] = geometry.neighbour(c, d).value_or(-1);
-      }
-    }
-    for (int c = 0; c < cells_; ++c) {
+      : model_(rule, start),
+        options_(options),
+        restricted_(options.firstMoveBlocks.has_value()),
+        kinds_(model_.startKinds()),
+        key_(model_.keyOf(kinds_)),
+        estimate_(model_.estimate(kinds_)),
+        table_(options.tableEntries) {
+    for (int c = 0; c < model_.cellCount(); ++c) {
       block_[c] = start.blockAt(c);
-      kind_[c] = block_[c] == BoardState::kEmpty ? 0 : classOf_[block_[c]];
-      setKey(c, kind_[c]);
-      if (kind_[c] == 0) blanks_.push_back(c);
-      else estimate_ += cost_[kind_[c]][c];
+      if (kinds_[c] == 0) blanks_.push_back(c);
     }
   }
 
   SolveResult run() {
-    SolveResult result;
-    if (estimate_ == 0) {
-      result.status = SolveStatus::solved;
-      return result;
-    }
-    if (blanks_.empty()) {
-      result.status = SolveStatus::unsolvable;
-      return result;
-    }
-    for (int bound = estimate_;;) {
-      if (bound > options_.maxMoves) break;
+    if (estimate_ == 0) return finish(SolveStatus::solved);
+    if (blanks_.empty()) return finish(SolveStatus::unsolvable);
+    const double layouts = model_.layoutCount(kExhaustiveLayouts + 1.0);
+    bool reachabilityKnown = false;
+    for (int bound = estimate_; bound <= options_.maxMoves;) {
       table_.clear();
       nextBound_ = kNotFound;
-      if (dfs(0, bound, -1, -1)) {
-        result.status = SolveStatus::solved;
-        result.moves = path_;
-        result.nodes = nodes_;
-        return result;
-      }
+      if (dfs(0, bound, -1, -1)) return finish(SolveStatus::solved);
       if (aborted_) break;
-      if (nextBound_ == kNotFound) {
-        result.status = SolveStatus::unsolvable;
-        result.nodes = nodes_;
-        return result;
+      if (nextBound_ == kNotFound) return finish(SolveStatus::unsolvable);
+      // The deepening keeps going on a board that cannot be solved; once it has spent about
+      // twice what a full visit of a small board costs, make that visit.
+      if (!reachabilityKnown && layouts <= kExhaustiveLayouts && static_cast<double>(nodes_) > 2.0 * layouts) {
+        reachabilityKnown = true;
+        if (!solvableAtAll()) return finish(SolveStatus::unsolvable);
       }
       bound = nextBound_;
     }
-    result.status = SolveStatus::limitReached;
-    result.nodes = nodes_;
-    return result;
+    if (!reachabilityKnown && layouts <= kExhaustiveLayouts && !solvableAtAll()) {
+      return finish(SolveStatus::unsolvable);
+    }
+    return finish(SolveStatus::limitReached);
   }
 
  private:
-  // Blocks with the same set of allowed cells behave alike; each such set is one kind (1..).
-  void prepareClasses(const SolutionRule& rule, const BoardState& start) {
-    const BoardGeometry geometry(size_, 1.0f);
-    std::map<std::vector<int>, int> kindOfSet;
-    classOf_.assign(static_cast<std::size_t>(cells_), 0);
-    cost_.assign(1, std::array<int, kMaxCells>{});
-    for (int cell = 0; cell < cells_; ++cell) {
-      const int block = start.blockAt(cell);
-      if (block == BoardState::kEmpty) continue;
-      std::vector<int> allowed = rule.allowedCells(block);
-      std::sort(allowed.begin(), allowed.end());
-      auto [it, isNew] = kindOfSet.emplace(allowed, static_cast<int>(cost_.size()));
-      if (isNew) {
-        std::array<int, kMaxCells> cost{};
-        for (int c = 0; c < cells_; ++c) {
-          int best = kNotFound;
-          for (int a : allowed) best = std::min(best, geometry.manhattan(c, a));
-          cost[c] = best;
-        }
-        cost_.push_back(cost);
-      }
-      classOf_[block] = it->second;
-    }
+  SolveResult finish(SolveStatus status) {
+    SolveResult result;
+    result.status = status;
+    result.nodes = nodes_;
+    if (status == SolveStatus::solved) result.moves = path_;
+    return result;
   }
 
-  void setKey(int cell, int kind) {
-    const int word = cell / kCellsPerWord;
-    const int shift = (cell % kCellsPerWord) * kBitsPerCell;
-    key_[word] &= ~(std::uint64_t{31} << shift);
-    key_[word] |= static_cast<std::uint64_t>(kind) << shift;
+  bool solvableAtAll() const {
+    return solvedLayoutReachable(model_, static_cast<std::size_t>(kExhaustiveLayouts)).value_or(true);
   }
 
   bool mayMoveFirst(int block) const {
@@ -117,8 +85,8 @@ class IdaSearch {
     return std::find(allowed.begin(), allowed.end(), block) != allowed.end();
   }
 
-  // Slides the block on `from` into the empty cell `blanks_[slot]` and back again around the
-  // recursive search. lastFrom/lastTo: the previous slide, so it is not undone at once.
+  // lastFrom/lastTo: the previous slide, which is not undone at once, except when the first
+  // slide was forced on us by the restriction and undoing it is the way on.
   bool dfs(int moves, int bound, int lastFrom, int lastTo) {
     const int f = moves + estimate_;
     if (f > bound) {
@@ -130,17 +98,20 @@ class IdaSearch {
       aborted_ = true;
       return false;
     }
-    if (table_.seenWithin(key_, moves)) return false;
+    // A restricted root is not fully searched, so it must not stand in for its later visits.
+    const bool restrictedRoot = restricted_ && moves == 0;
+    if (!restrictedRoot && table_.seenWithin(key_, moves)) return false;
+    const bool mayUndo = restricted_ && moves == 1;
     for (std::size_t slot = 0; slot < blanks_.size(); ++slot) {
       const int to = blanks_[slot];
       for (Direction side : kAllDirections) {
-        const int from = neighbour_[to][static_cast<int>(side)];
-        if (from < 0 || kind_[from] == 0) continue;
-        if (from == lastTo && to == lastFrom) continue;
+        const int from = model_.neighbour(to, side);
+        if (from < 0 || kinds_[from] == 0) continue;
+        if (!mayUndo && from == lastTo && to == lastFrom) continue;
         const int block = block_[from];
-        if (moves == 0 && options_.firstMoveBlocks && !mayMoveFirst(block)) continue;
-        const int kind = kind_[from];
-        const int delta = cost_[kind][to] - cost_[kind][from];
+        if (restrictedRoot && !mayMoveFirst(block)) continue;
+        const int kind = kinds_[from];
+        const int delta = model_.cost(kind, to) - model_.cost(kind, from);
         slide(from, to, slot, kind, block, delta);
         path_.push_back(Move{block, opposite(side)});
         if (dfs(moves + 1, bound, from, to)) return true;
@@ -153,27 +124,24 @@ class IdaSearch {
   }
 
   void slide(int from, int to, std::size_t slot, int kind, int block, int delta) {
-    kind_[to] = kind;
+    kinds_[to] = kind;
     block_[to] = block;
-    kind_[from] = 0;
+    kinds_[from] = 0;
     block_[from] = BoardState::kEmpty;
-    setKey(to, kind);
-    setKey(from, 0);
+    SlideModel::setKey(key_, to, kind);
+    SlideModel::setKey(key_, from, 0);
     blanks_[slot] = from;
     estimate_ += delta;
   }
 
+  SlideModel model_;
   const SolveOptions& options_;
-  int size_;
-  int cells_;
-  std::vector<int> classOf_;                     // kind of each block
-  std::vector<std::array<int, kMaxCells>> cost_;  // per kind: distance from a cell to its nearest goal
-  std::array<std::array<int, 4>, kMaxCells> neighbour_{};
-  std::array<int, kMaxCells> kind_{};
-  std::array<int, kMaxCells> block_{};
+  bool restricted_;
+  SlideModel::Cells kinds_;
+  SlideModel::Cells block_{};
   std::vector<int> blanks_;
-  TranspositionTable::Key key_{};
-  int estimate_ = 0;
+  TranspositionTable::Key key_;
+  int estimate_;
   TranspositionTable table_;
   std::vector<Move> path_;
   std::uint64_t nodes_ = 0;
@@ -181,29 +149,10 @@ class IdaSearch {
   bool aborted_ = false;
 };
 
-// The search indexes fixed-size arrays by cell and block: refuse anything that does not fit.
-bool fitsSearch(const SolutionRule& rule, const BoardState& start) {
-  const int cells = start.cellCount();
-  if (start.size() < 1 || start.size() > 5 || rule.size() != start.size()) return false;
-  if (static_cast<int>(start.cells().size()) != cells) return false;
-  std::vector<bool> seen(static_cast<std::size_t>(cells), false);
-  for (int block : start.cells()) {
-    if (block == BoardState::kEmpty) continue;
-    if (block < 0 || block >= cells || seen[static_cast<std::size_t>(block)]) return false;
-    seen[static_cast<std::size_t>(block)] = true;
-    const auto& allowed = rule.allowedCells(block);
-    if (allowed.empty()) return false;
-    for (int cell : allowed) {
-      if (cell < 0 || cell >= cells) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 SolveResult solve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options) {
-  if (!fitsSearch(rule, start)) return SolveResult{SolveStatus::invalidBoard, {}, 0};
+  if (!fitsSlideModel(rule, start)) return SolveResult{SolveStatus::invalidBoard, {}, 0};
   return IdaSearch(rule, start, options).run();
 }
 
