@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "levels/drive_check.h"
+#include "levels/drive_path.h"
+#include "levels/road_course.h"
+#include "levels/road_trace.h"
+#include "test_support.h"
+
+namespace levels {
+namespace {
+
+using D = Direction;
+
+TEST(RoadTrace, FollowsTheSampleRoadInDrivingOrder) {
+  const LevelDescription level = testing::sampleDescription();
+  const auto traced = traceRoad(level.puzzleTiles);
+  ASSERT_TRUE(traced.ok()) << traced.error().message();
+  const RoadPath road = drivingOrder(level, traced.value());
+  ASSERT_EQ(road.steps.size(), 3u);
+  EXPECT_EQ(road.steps[0].cell, 7);
+  EXPECT_EQ(road.steps[0].entrySide, D::back);
+  EXPECT_EQ(road.steps[2].cell, 1);
+  EXPECT_EQ(road.steps[2].exitSide, D::forward);
+  EXPECT_TRUE(road.passes(4));
+  EXPECT_FALSE(road.passes(3));
+  EXPECT_EQ(road.reversed().steps.front().cell, 1);
+  EXPECT_EQ(road.reversed().steps.front().entrySide, D::forward);
+}
+
+TEST(RoadTrace, RejectsALoopBesideTheRoad) {
+  // A ring of four curves in the top-left corner next to a straight road down column 2.
+  PuzzleTilesDescription board;
+  board._pSize = 3;
+  board.blanks = {7};
+  board.tiles.assign(9, PuzzleTile{"ground_grass", {}, {}});
+  board.tiles[7].reset();
+  board.tiles[0] = PuzzleTile{"road_curve", {0, 90, 0}, {}};   // right + back
+  board.tiles[1] = PuzzleTile{"road_curve", {0, 180, 0}, {}};  // back + left
+  board.tiles[3] = PuzzleTile{"road_curve", {0, 0, 0}, {}};    // forward + right
+  board.tiles[4] = PuzzleTile{"road_curve", {0, 270, 0}, {}};  // left + forward
+  for (int c : {2, 5, 8}) board.tiles[static_cast<std::size_t>(c)] = PuzzleTile{"road_straight", {}, {}};
+  const auto traced = traceRoad(board);
+  ASSERT_FALSE(traced.ok());
+  EXPECT_EQ(traced.error().field, "puzzleTiles.tiles[0]");
+  EXPECT_NE(traced.error().reason.find("not part of the road"), std::string::npos);
+}
+
+TEST(RoadTrace, NeedsExactlyTwoEnds) {
+  PuzzleTilesDescription board;
+  board._pSize = 3;
+  board.blanks = {4};
+  board.tiles.assign(9, PuzzleTile{"ground_grass", {}, {}});
+  board.tiles[4].reset();
+  EXPECT_NE(traceRoad(board).error().reason.find("no road"), std::string::npos);
+  board.tiles[0] = PuzzleTile{"road_straight", {}, {}};
+  board.tiles[3] = PuzzleTile{"road_straight", {}, {}};
+  board.tiles[6] = PuzzleTile{"road_straight", {}, {}};
+  board.tiles[2] = PuzzleTile{"road_straight", {}, {}};
+  board.tiles[5] = PuzzleTile{"road_straight", {}, {}};
+  board.tiles[8] = PuzzleTile{"road_straight", {}, {}};
+  EXPECT_NE(traceRoad(board).error().reason.find("exactly twice (entry and exit), found 4"), std::string::npos);
+}
+
+TEST(RoadCourse, LocatesPointsOnCurvesAndStraights) {
+  RoadPath path;
+  path.steps = {{6, D::back, D::forward}, {3, D::back, D::right}, {4, D::left, D::right}, {5, D::left, D::right}};
+  const RoadCourse course(BoardGeometry(3, 1.0f), path);
+  for (double station : {-0.7, 0.0, 0.5, 1.0, 1.25, 1.5, 1.9, 2.5, 3.0, 3.5, 4.0, 4.8}) {
+    const auto at = course.locate(course.pointAt(station));
+    ASSERT_TRUE(at.has_value()) << station;
+    EXPECT_NEAR(at->station, station, 1e-4);
+    EXPECT_NEAR(at->offset, 0.0, 1e-4);
+  }
+  // The curve of cell 3 (centre (0, -1)) is a quarter circle of radius 0.5 round its
+  // back-right corner (0.5, -1.5).
+  const Vec3 middle = course.pointAt(1.5);
+  const double r = 0.5;
+  EXPECT_NEAR(middle.x, 0.5 - r * std::cos(std::acos(-1.0) / 4), 1e-5);
+  EXPECT_NEAR(middle.z, -1.5 + r * std::sin(std::acos(-1.0) / 4), 1e-5);
+  EXPECT_NEAR(course.locate(Vec3{0.2f, 0.0f, -2.0f})->offset, 0.2, 1e-5);  // beside the straight
+  EXPECT_FALSE(course.locate(Vec3{2.0f, 0.0f, -2.0f}).has_value());        // on a cell off the road
+  EXPECT_FALSE(course.locate(Vec3{-2.0f, 0.0f, 1.0f}).has_value());        // off the board, off the road
+}
+
+TEST(DrivePath, PassesThroughItsPointsAndStartsAtTheCar) {
+  const std::vector<Vec3> waypoints = {{0, 0, 1}, {1, 0, 2}, {3, 0, 2}};
+  const auto samples = sampleDrive(Vec3{0, 0, 0}, waypoints, 4);
+  ASSERT_EQ(samples.size(), 13u);  // three sections of four, plus the end
+  EXPECT_EQ(samples.front().position, (Vec3{0, 0, 0}));
+  EXPECT_EQ(samples[4].position, waypoints[0]);
+  EXPECT_EQ(samples[8].position, waypoints[1]);
+  EXPECT_EQ(samples.back().position, waypoints[2]);
+  // A car already on the first waypoint adds no section.
+  EXPECT_EQ(sampleDrive(waypoints[0], waypoints, 4).size(), 9u);
+}
+
+}  // namespace
+}  // namespace levels

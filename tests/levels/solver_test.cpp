@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+#include "levels/level_generator.h"
+#include "levels/rng.h"
+#include "levels/solver.h"
+#include "test_support.h"
+
+namespace levels {
+namespace {
+
+constexpr int E = BoardState::kEmpty;
+
+// Every block must return to its own cell: the classic sliding puzzle.
+SolutionRule ownCellsOnly(int size) {
+  std::vector<std::vector<int>> allowed(static_cast<std::size_t>(size * size));
+  for (int cell = 0; cell < size * size; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
+  return SolutionRule(size, allowed);
+}
+
+// Replays the moves; true when each is legal and the board ends solved.
+bool replaysToSolved(const SolutionRule& rule, BoardState state, const std::vector<Move>& moves) {
+  for (const Move& m : moves) {
+    if (!state.apply(m)) return false;
+  }
+  return rule.isSolved(state);
+}
+
+// Breadth-first search: the true optimum, for checking the solver on small boards.
+std::optional<int> bruteForceOptimum(const SolutionRule& rule, const BoardState& start) {
+  std::map<std::vector<int>, int> depth{{start.cells(), 0}};
+  std::deque<BoardState> queue{start};
+  while (!queue.empty()) {
+    const BoardState state = queue.front();
+    queue.pop_front();
+    const int d = depth[state.cells()];
+    if (rule.isSolved(state)) return d;
+    for (int block : state.cells()) {
+      if (block == E) continue;
+      for (Direction dir : kAllDirections) {
+        BoardState next = state;
+        if (next.apply(Move{block, dir}) && depth.emplace(next.cells(), d + 1).second) queue.push_back(next);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(Solver, SolvesTheHardestEightPuzzleInThirtyOneMoves) {
+  // Tiles 1..8 are blocks 0..7; the goal has the empty cell last. "8 6 7 / 2 5 4 / 3 _ 1" is
+  // one of the two layouts that need 31 moves, the most any 3x3 layout needs.
+  const BoardState start(3, {7, 5, 6, 1, 4, 3, 2, E, 0});
+  const SolutionRule rule = ownCellsOnly(3);
+  const SolveResult result = solve(rule, start);
+  ASSERT_EQ(result.status, SolveStatus::solved);
+  EXPECT_EQ(result.moves.size(), 31u);
+  EXPECT_TRUE(replaysToSolved(rule, start, result.moves));
+}
+
+TEST(Solver, FindsTheKnownOptimumOfSmallBoards) {
+  struct Case {
+    BoardState start;
+    std::size_t moves;
+  };
+  const std::vector<Case> cases = {
+      {BoardState(3, {0, 1, 2, 3, 4, 5, 6, 7, E}), 0},
+      {BoardState(3, {0, 1, 2, 3, 4, 5, 6, E, 7}), 1},
+      {BoardState(3, {0, 1, 2, 3, 4, 5, E, 6, 7}), 2},
+      {BoardState(3, {0, 1, 2, 3, 4, E, 6, 7, 5}), 1},
+      {BoardState(3, {0, 1, 2, 3, E, 4, 6, 7, 5}), 2},
+      {BoardState(3, {E, 0, 1, 3, 4, 2, 6, 7, 5}), 4},
+  };
+  const SolutionRule rule = ownCellsOnly(3);
+  for (const Case& c : cases) {
+    const SolveResult result = solve(rule, c.start);
+    ASSERT_EQ(result.status, SolveStatus::solved);
+    EXPECT_EQ(result.moves.size(), c.moves);
+    EXPECT_TRUE(replaysToSolved(rule, c.start, result.moves));
+  }
+}
+
+TEST(Solver, NamesBlocksAndDirectionsAsTheBoardDoes) {
+  // Block 7 stands on cell 8 and must go left, block 5 on cell 4 must go right.
+  const BoardState start(3, {0, 1, 2, 3, 5, E, 6, 4, 7});
+  const SolveResult result = solve(ownCellsOnly(3), start);
+  ASSERT_EQ(result.status, SolveStatus::solved);
+  const std::vector<Move> expected = {{5, Direction::right}, {4, Direction::forward}, {7, Direction::left}};
+  EXPECT_EQ(result.moves, expected);
+}
+
+TEST(Solver, AlternatesMakeASwappedBoardSolved) {
+  // The blocks of cells 3 and 7 swapped, the empty cell back in place: an odd permutation,
+  // which slides can never undo unless the two tiles may stand in for each other.
+  const BoardState swapped(3, {0, 1, 2, 7, 4, 5, 6, 3, E});
+  const SolutionRule strict = ownCellsOnly(3);
+  EXPECT_FALSE(strict.isSolved(swapped));
+  EXPECT_EQ(solve(strict, swapped).status, SolveStatus::unsolvable);
+
+  std::vector<std::vector<int>> allowed = {{0}, {1}, {2}, {3, 7}, {4}, {5}, {6}, {7, 3}, {}};
+  const SolutionRule withAlternates(3, allowed);
+  EXPECT_TRUE(withAlternates.isSolved(swapped));
+  const SolveResult result = solve(withAlternates, swapped);
+  EXPECT_EQ(result.status, SolveStatus::solved);
+  EXPECT_TRUE(result.moves.empty());
+}
+
+TEST(Solver, ReportsAnUnsolvableBoard) {
+  // 2x2 with the first two blocks swapped: the blocks only ever turn round the square.
+  const SolveResult result = solve(ownCellsOnly(2), BoardState(2, {1, 0, 2, E}));
+  EXPECT_EQ(result.status, SolveStatus::unsolvable);
+  EXPECT_TRUE(result.moves.empty());
+}
+
+TEST(Solver, GivesUpAtItsLimitsInsteadOfHanging) {
+  const BoardState hardest(3, {7, 5, 6, 1, 4, 3, 2, E, 0});
+  SolveOptions fewNodes;
+  fewNodes.nodeLimit = 100;
+  EXPECT_EQ(solve(ownCellsOnly(3), hardest, fewNodes).status, SolveStatus::limitReached);
+  SolveOptions shortMoves;
+  shortMoves.maxMoves = 20;
+  EXPECT_EQ(solve(ownCellsOnly(3), hardest, shortMoves).status, SolveStatus::limitReached);
+  // An unsolvable 5x5 layout is too large to prove so: the node limit answers.
+  std::vector<int> cells(25);
+  for (int i = 0; i < 24; ++i) cells[static_cast<std::size_t>(i)] = i;
+  cells[24] = E;
+  std::swap(cells[0], cells[1]);
+  SolveOptions bounded;
+  bounded.nodeLimit = 200000;
+  EXPECT_EQ(solve(ownCellsOnly(5), BoardState(5, cells), bounded).status, SolveStatus::limitReached);
+}
+
+TEST(Solver, HonoursTheBlocksAllowedToMoveFirst) {
+  // Two slides to the left solve it; if only block 3 (above the empty cell 6) may start, it
+  // must go down and come back first: four moves.
+  const BoardState start(3, {0, 1, 2, 3, 4, 5, E, 6, 7});
+  SolveOptions options;
+  options.firstMoveBlocks = std::vector<int>{3};
+  const SolveResult result = solve(ownCellsOnly(3), start, options);
+  ASSERT_EQ(result.status, SolveStatus::solved);
+  ASSERT_EQ(result.moves.size(), 4u);
+  EXPECT_EQ(result.moves.front(), (Move{3, Direction::back}));
+  EXPECT_TRUE(replaysToSolved(ownCellsOnly(3), start, result.moves));
+
+  options.firstMoveBlocks = std::vector<int>{0};  // block 0 has no empty neighbour
+  EXPECT_EQ(solve(ownCellsOnly(3), start, options).status, SolveStatus::unsolvable);
+
+  options.firstMoveBlocks = std::vector<int>{};  // nothing may move, but nothing needs to
+  const SolveResult alreadySolved = solve(ownCellsOnly(3), BoardState(3, {0, 1, 2, 3, 4, 5, 6, 7, E}), options);
+  EXPECT_EQ(alreadySolved.status, SolveStatus::solved);
+  EXPECT_TRUE(alreadySolved.moves.empty());
+}
+
+TEST(Solver, RefusesLayoutsThatDoNotFit) {
+  EXPECT_EQ(solve(ownCellsOnly(6), BoardState(6, std::vector<int>(36, E))).status, SolveStatus::invalidBoard);
+  EXPECT_EQ(solve(ownCellsOnly(3), BoardState(3, {0, 0, 2, 3, 4, 5, 6, 7, E})).status, SolveStatus::invalidBoard);
+  EXPECT_EQ(solve(ownCellsOnly(3), BoardState(3, {0, 1, 2})).status, SolveStatus::invalidBoard);
+  EXPECT_EQ(solve(ownCellsOnly(3), BoardState(4, std::vector<int>(16, E))).status, SolveStatus::invalidBoard);
+  EXPECT_EQ(solve(SolutionRule(3, {{0}, {1}}), BoardState(3, {0, 1, 2, 3, 4, 5, 6, 7, E})).status,
+            SolveStatus::invalidBoard);
+}
+
+// Random scatters of generated 3x3 levels (identical tiles, alternates, one or two empty
+// cells): the solver's answer is as short as the breadth-first optimum.
+TEST(Solver, MatchesBruteForceOnRandomScatters) {
+  Rng rng(99);
+  for (int blanks = 1; blanks <= 2; ++blanks) {
+    GeneratorOptions options;
+    options.size = 3;
+    options.seed = static_cast<std::uint64_t>(blanks);
+    options.blanks = blanks;
+    options.moves = 3;
+    const auto level = generateLevel(options);
+    ASSERT_TRUE(level.ok()) << level.error().message();
+    const auto& board = level.value().puzzleTiles;
+    const SolutionRule rule = SolutionRule::fromDescription(board);
+    for (int trial = 0; trial < 15; ++trial) {
+      BoardState state = BoardState::solved(board);
+      for (int step = 0; step < 40; ++step) {
+        const int block = state.blockAt(rng.below(state.cellCount()));
+        if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
+      }
+      const SolveResult result = solve(rule, state);
+      ASSERT_EQ(result.status, SolveStatus::solved);
+      EXPECT_EQ(static_cast<int>(result.moves.size()), bruteForceOptimum(rule, state));
+      EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace levels

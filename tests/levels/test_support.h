@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "levels/level_description.h"
+#include "levels/level_error.h"
+#include "levels/level_reader.h"
+#include "sample_level.h"
+
+namespace levels::testing {
+
+inline std::filesystem::path sourceDir() {
+  const char* dir = std::getenv("RB_SOURCE_DIR");
+  return dir ? std::filesystem::path(dir) : std::filesystem::path(".");
+}
+
+inline std::filesystem::path shippedLevelsDir() { return sourceDir() / "levels"; }
+
+// The sample level after a change to its JSON, read back through the reader.
+inline Result<LevelDescription> readChangedSample(const std::function<void(nlohmann::json&)>& change) {
+  nlohmann::json j = sampleLevel();
+  change(j);
+  return readLevelText(j.dump(), "sample.json");
+}
+
+inline LevelDescription sampleDescription() { return readChangedSample([](nlohmann::json&) {}).value(); }
+
+// True when one of the errors names the field and mentions the words.
+inline bool mentions(const std::vector<LevelError>& errors, const std::string& field, const std::string& words) {
+  for (const LevelError& e : errors) {
+    if (e.field == field && e.reason.find(words) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Names table-driven cases after their `name` member, for readable test output.
+struct NamedCase {
+  template <class Param>
+  std::string operator()(const ::testing::TestParamInfo<Param>& param) const {
+    std::string name = param.param.name;
+    for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+  }
+};
+
+inline std::string describe(const std::vector<LevelError>& errors) {
+  std::string out;
+  for (const LevelError& e : errors) out += e.message() + "\n";
+  return out.empty() ? "(no errors)" : out;
+}
+
+}  // namespace levels::testing
