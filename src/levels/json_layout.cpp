@@ -22,10 +22,37 @@ std::string inlineForm(const nlohmann::ordered_json& v) {
   return v.dump();
 }
 
+bool allScalars(const nlohmann::ordered_json& array) {
+  for (const auto& item : array) {
+    if (item.is_object() || item.is_array()) return false;
+  }
+  return true;
+}
+
+// A long list of plain values fills its lines like a paragraph.
+void writeFilled(const nlohmann::ordered_json& array, std::size_t indent, std::size_t width, std::string& out) {
+  const std::string pad(indent + 2, ' ');
+  std::string line = pad;
+  out += "[\n";
+  for (std::size_t i = 0; i < array.size(); ++i) {
+    const std::string item = array[i].dump() + (i + 1 < array.size() ? "," : "");
+    if (line.size() > pad.size() && line.size() + 1 + item.size() > width) {
+      out += line + "\n";
+      line = pad;
+    }
+    line += (line.size() > pad.size() ? " " : "") + item;
+  }
+  out += line + "\n" + std::string(indent, ' ') + "]";
+}
+
 void write(const nlohmann::ordered_json& v, std::size_t indent, std::size_t width, std::string& out) {
   const std::string flat = inlineForm(v);
   if ((!v.is_object() && !v.is_array()) || v.empty() || indent + flat.size() <= width) {
     out += flat;
+    return;
+  }
+  if (v.is_array() && allScalars(v)) {
+    writeFilled(v, indent, width, out);
     return;
   }
   const std::string pad(indent + 2, ' ');
