@@ -1,0 +1,24 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/ui/widget_input.h"
+
+namespace engine {
+
+float Canvas::ScaleFactor(const Screen& screen) const {
+    if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0)) return 1;
+    if (screen.width <= 0 || screen.height <= 0) return 0;
+    float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    float wide = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
+    float tall = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+    return std::exp2(wide + (tall - wide) * match);
+}
+
+void Canvas::Awake() {
+    engine().System<WidgetInput>();
+}
+
+}  // namespace engine

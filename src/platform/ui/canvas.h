@@ -1,0 +1,27 @@
+#pragma once
+// The root of a widget tree drawn over the 3D scene. Widgets are sized in canvas units, laid out
+// for the reference resolution; the canvas scales them to the screen by blending how much wider
+// and how much taller the screen is than the reference (on a logarithmic scale, so a screen twice
+// as wide and half as tall keeps scale 1 at an even blend).
+#include "platform/core/component.h"
+#include "platform/core/screen.h"
+#include "platform/core/vec.h"
+
+namespace engine {
+
+class Canvas final : public Copyable<Canvas> {
+public:
+    Vec2 referenceResolution{1080, 1920};
+    // 0 follows the width, 1 the height.
+    float matchWidthOrHeight = 0.5f;
+    // Canvases with a higher order are drawn later, on top, and take the pointer first.
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit; 0 for an empty screen, 1 for an unusable reference.
+    float ScaleFactor(const Screen& screen) const;
+
+    // A canvas brings up the widget input, so its buttons take clicks.
+    void Awake() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// A line (or lines, split at '\n') of text in the widget's rectangle.
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+class Text final : public Copyable<Text, Graphic> {
+public:
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
+    };
+
+    std::string text;
+    // Line height in canvas units.
+    float fontSize = 40;
+    Alignment alignment = Alignment::MiddleCenter;
+    bool bold = false;
+};
+
+}  // namespace engine

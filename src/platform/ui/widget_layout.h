@@ -1,0 +1,27 @@
+#pragma once
+// Where a widget object lands on the screen: shared by drawing and by hit testing, so what is
+// seen is what takes the pointer.
+#include <optional>
+
+#include "platform/core/scene_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
+
+namespace engine {
+
+struct WidgetLayout {
+    Rect rect;
+    // Screen pixels per canvas unit at this widget (the canvas's scale times the local scales
+    // on the way), for sizing text.
+    Vec2 pixelsPerUnit;
+    // The outermost canvas above the widget; a canvas inside another is laid out as part of it.
+    const Canvas* canvas = nullptr;
+};
+
+// The widget's rectangle for the engine's current screen; empty when no canvas is above it.
+std::optional<WidgetLayout> LayoutOf(const SceneObject& widget);
+
+// The outermost object with a Canvas on the way from `object` to its root, or null.
+const SceneObject* CanvasRootOf(const SceneObject& object);
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "platform/ui/widget_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/widget_fixture.h"
+
+namespace engine {
+namespace {
+
+using test::MakeCanvas;
+using test::MakeRect;
+
+struct LayoutCase {
+    std::string name;
+    // Builds the widget under the canvas and returns it.
+    std::function<SceneObject&(Engine&, SceneObject& canvas)> build;
+    Rect expected;
+    Screen screen{1080, 1920};
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+RectTransform& Rt(SceneObject& o) {
+    return *o.GetComponent<RectTransform>();
+}
+
+class Layout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(Layout, PlacesTheWidgetOnTheScreen) {
+    const LayoutCase& c = GetParam();
+    Engine engine;
+    engine.screen() = c.screen;
+    SceneObject& widget = c.build(engine, MakeCanvas(engine));
+    auto layout = LayoutOf(widget);
+    ASSERT_TRUE(layout.has_value());
+    EXPECT_NEAR(layout->rect.min.x, c.expected.min.x, 1e-3f);
+    EXPECT_NEAR(layout->rect.min.y, c.expected.min.y, 1e-3f);
+    EXPECT_NEAR(layout->rect.max.x, c.expected.max.x, 1e-3f);
+    EXPECT_NEAR(layout->rect.max.y, c.expected.max.y, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Layout,
+                         ::
+                             testing::Values(LayoutCase{"CentredSquare",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            return MakeRect(e, c, "w", {100, 100});
+                                                        },
+                                                        {{490, 910}, {590, 1010}}},
+                                             LayoutCase{"MovedFiveHundredUnitsUp",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            return MakeRect(e, c, "w", {100, 100}, {0, 500});
+                                                        },
+                                                        {{490, 1410}, {590, 1510}}},
+                                             LayoutCase{"BottomLeftCornerPivot",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& w = MakeRect(e, c, "w", {200, 100}, {10, 20});
+                                                            Rt(w).anchorMin = Rt(w).anchorMax = Rt(w).pivot = {0, 0};
+                                                            return w;
+                                                        },
+                                                        {{10, 20}, {210, 120}}},
+                                             LayoutCase{"TopBar",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& w = MakeRect(e, c, "w", {300, 80}, {0, -50});
+                                                            Rt(w).anchorMin = Rt(w).anchorMax = Rt(w).pivot = {0.5f, 1};
+                                                            return w;
+                                                        },
+                                                        {{390, 1790}, {690, 1870}}},
+                                             LayoutCase{"StretchedWithMargins",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& w = MakeRect(e, c, "w", {-40, -40});
+                                                            Rt(w).anchorMin = {0, 0};
+                                                            Rt(w).anchorMax = {1, 1};
+                                                            return w;
+                                                        },
+                                                        {{20, 20}, {1060, 1900}}},
+                                             LayoutCase{"ScaledAroundCentre",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& w = MakeRect(e, c, "w", {100, 100});
+                                                            w.SetLocalScale({2, 2, 1});
+                                                            return w;
+                                                        },
+                                                        {{440, 860}, {640, 1060}}},
+                                             LayoutCase{"ScaledAroundCornerPivot",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& w = MakeRect(e, c, "w", {100, 100});
+                                                            Rt(w).pivot = {0, 0};
+                                                            w.SetLocalScale({2, 3, 1});
+                                                            return w;
+                                                        },
+                                                        {{540, 960}, {740, 1260}}},
+                                             LayoutCase{"ScaledToNothing",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& w = MakeRect(e, c, "w", {100, 100}, {10, 0});
+                                                            w.SetLocalScale({0, 0, 0});
+                                                            return w;
+                                                        },
+                                                        {{550, 960}, {550, 960}}},
+                                             LayoutCase{"Mirrored",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& w = MakeRect(e, c, "w", {100, 50});
+                                                            Rt(w).pivot = {0, 0.5f};
+                                                            w.SetLocalScale({-1, 1, 1});
+                                                            return w;
+                                                        },
+                                                        {{440, 935}, {540, 985}}},
+                                             LayoutCase{"ChildInTheCornerOfAScaledParent",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& panel = MakeRect(e, c, "panel", {400, 400});
+                                                            panel.SetLocalScale({0.5f, 0.5f, 1});
+                                                            auto& w = MakeRect(e, panel, "w", {100, 100}, {-10, 0});
+                                                            Rt(w).anchorMin = Rt(w).anchorMax = Rt(w).pivot = {1, 1};
+                                                            return w;
+                                                        },
+                                                        {{585, 1010}, {635, 1060}}},
+                                             LayoutCase{"PlainObjectFillsItsParent",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& panel = MakeRect(e, c, "panel", {400, 200}, {100, 0});
+                                                            auto& group = e.CreateObject("group", &panel);
+                                                            auto& w = MakeRect(e, group, "w", {0, 0});
+                                                            Rt(w).anchorMin = {0, 0};
+                                                            Rt(w).anchorMax = {0.5f, 1};
+                                                            return w;
+                                                        },
+                                                        {{440, 860}, {640, 1060}}},
+                                             LayoutCase{"NestedCanvasIsPartOfTheOuterOne",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& panel = MakeRect(e, c, "panel", {400, 200}, {100, 0});
+                                                            panel.AddComponent<Canvas>();
+                                                            return MakeRect(e, panel, "w", {10, 10}, {0, 50});
+                                                        },
+                                                        {{635, 1005}, {645, 1015}}},
+                                             LayoutCase{"HalfSizeScreen",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            return MakeRect(e, c, "w", {100, 100}, {0, 500});
+                                                        },
+                                                        {{245, 705}, {295, 755}},
+                                                        {540, 960}}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST(Layout, ReportsTheScaleAtTheWidgetAndTheCanvasAbove) {
+    Engine engine;
+    engine.screen() = {540, 960};
+    auto& canvasObject = test::MakeCanvas(engine);
+    auto& panel = MakeRect(engine, canvasObject, "panel", {400, 400});
+    panel.SetLocalScale({2, 3, 1});
+    auto& w = MakeRect(engine, panel, "w", {10, 10});
+    auto layout = LayoutOf(w);
+    ASSERT_TRUE(layout.has_value());
+    EXPECT_EQ(layout->pixelsPerUnit, Vec2(1, 1.5f));
+    EXPECT_EQ(layout->canvas, canvasObject.GetComponent<Canvas>());
+}
+
+TEST(Layout, NothingOutsideACanvas) {
+    Engine engine;
+    auto& loose = engine.CreateObject("loose");
+    loose.AddComponent<RectTransform>();
+    EXPECT_FALSE(LayoutOf(loose).has_value());
+}
+
+}  // namespace
+}  // namespace engine
