@@ -1,0 +1,33 @@
+#pragma once
+// The persistent key-value store the game keeps its progress in: 32-bit integers and strings
+// under string keys. A key holds one kind of value; reading it as the other kind gives the
+// caller's default. Setters answer false when the value could not be kept for good.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// std::monostate stands for a stored value that is neither (written by something else).
+using PrefValue = std::variant<std::monostate, std::int32_t, std::string>;
+
+class Prefs {
+public:
+    Prefs() = default;
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+    virtual ~Prefs() = default;
+
+    int GetInt(const std::string& key, int defaultValue = 0);
+    bool SetInt(const std::string& key, int value);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    bool SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key);
+
+protected:
+    virtual std::optional<PrefValue> Read(const std::string& key) = 0;
+    virtual bool Write(const std::string& key, const PrefValue& value) = 0;
+};
+
+}  // namespace engine
