@@ -31,7 +31,8 @@ Vec3 PathTrack::PointAhead(float t) const {
 }
 
 void PathTrack::Turn(float t, const TweenStep& step) {
-    Vec3 ahead = PointAhead(t + std::max(options_.lookAheadFraction, 0.0f)) - path_->PositionAt(t);
+    float fraction = options_.lookAheadFraction > 0 ? options_.lookAheadFraction : 0;
+    Vec3 ahead = PointAhead(t + fraction) - path_->PositionAt(t);
     if (ahead.SqrLength() < 1e-12f) ahead = path_->TangentAt(t);
     if (ahead.SqrLength() < 1e-12f) return;
     Quat facing = Quat::LookRotation(ahead);

@@ -25,9 +25,10 @@ public:
     TweenHandle() = default;
     bool IsActive() const;
     void Kill(bool complete = false) const;
-    // Seconds played after the delay, over all passes so far.
+    // Seconds played after the delay, over all passes so far; 0 once the service has let
+    // go of an ended tween.
     float Elapsed() const;
-    // Seconds of one pass.
+    // Seconds of one pass; 0 likewise.
     float Duration() const;
 
 private:
