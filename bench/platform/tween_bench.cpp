@@ -12,9 +12,13 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void StartSlide(SceneObject& o) { MoveTo(o, {1.1f, 0, 0}, 0.2f).SetLoops(-1, LoopType::Yoyo); }
+void StartSlide(SceneObject& o) {
+    MoveTo(o, {1.1f, 0, 0}, 0.2f).SetLoops(-1, LoopType::Yoyo);
+}
 
-void StartPulse(SceneObject& o) { PunchScale(o, {0.1f, 0.1f, 0.1f}, 1, 1, 1).SetLoops(-1, LoopType::Yoyo); }
+void StartPulse(SceneObject& o) {
+    PunchScale(o, {0.1f, 0.1f, 0.1f}, 1, 1, 1).SetLoops(-1, LoopType::Yoyo);
+}
 
 void StartDrive(SceneObject& o) {
     std::vector<Vec3> road = {{0, 0, 5}, {5, 0, 5}, {5, 0, 10}, {0, 0, 15}};

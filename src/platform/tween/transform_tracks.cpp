@@ -12,12 +12,16 @@ Vec3 LerpExact(Vec3 a, Vec3 b, float t) {
 }
 }  // namespace
 
-void Vec3Track::Apply(const TweenStep& step) { (object_.*set_)(LerpExact(start_, end_, step.fraction)); }
+void Vec3Track::Apply(const TweenStep& step) {
+    (object_.*set_)(LerpExact(start_, end_, step.fraction));
+}
 
 void PunchTrack::Apply(const TweenStep& step) {
     (object_.*set_)(base_ + punch_ * PunchOffset(step.fraction, vibrato_, elasticity_));
 }
 
-void FloatTrack::Apply(const TweenStep& step) { set_(std::lerp(start_, end_, step.fraction)); }
+void FloatTrack::Apply(const TweenStep& step) {
+    set_(std::lerp(start_, end_, step.fraction));
+}
 
 }  // namespace engine

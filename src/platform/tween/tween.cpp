@@ -10,7 +10,9 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 
 // The pass a played amount lies in; a whole number belongs to the pass it ends.
-double PassIndex(double passes) { return passes > 0 ? std::ceil(passes) - 1 : 0; }
+double PassIndex(double passes) {
+    return passes > 0 ? std::ceil(passes) - 1 : 0;
+}
 }  // namespace
 
 bool TweenHandle::IsActive() const {
@@ -66,7 +68,9 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
-TweenHandle Tween::Handle() { return TweenHandle(weak_from_this()); }
+TweenHandle Tween::Handle() {
+    return TweenHandle(weak_from_this());
+}
 
 void Tween::Kill(bool complete) {
     if (finished_) return;

@@ -9,7 +9,9 @@
 
 namespace engine {
 namespace {
-TweenSystem& TweensOf(Engine& engine) { return engine.System<TweenSystem>(); }
+TweenSystem& TweensOf(Engine& engine) {
+    return engine.System<TweenSystem>();
+}
 
 template <class Track, class... Args>
 Tween& OnObject(SceneObject& object, float duration, Args&&... args) {
@@ -19,9 +21,12 @@ Tween& OnObject(SceneObject& object, float duration, Args&&... args) {
 
 float& Coordinate(Vec3& v, Axis axis) {
     switch (axis) {
-        case Axis::X: return v.x;
-        case Axis::Y: return v.y;
-        case Axis::Z: return v.z;
+        case Axis::X:
+            return v.x;
+        case Axis::Y:
+            return v.y;
+        case Axis::Z:
+            return v.z;
     }
     return v.x;
 }
@@ -53,8 +58,7 @@ Tween& MoveTo(SceneObject& object, Vec3 worldEnd, float duration) {
 }
 
 Tween& LocalMoveTo(SceneObject& object, Vec3 localEnd, float duration) {
-    return OnObject<Vec3Track>(object, duration, &SceneObject::localPosition, &SceneObject::SetLocalPosition,
-                               localEnd);
+    return OnObject<Vec3Track>(object, duration, &SceneObject::localPosition, &SceneObject::SetLocalPosition, localEnd);
 }
 
 Tween& MoveAxisTo(SceneObject& object, Axis axis, float worldEnd, float duration) {
@@ -71,8 +75,8 @@ Tween& RotateTo(SceneObject& object, Vec3 worldEulerEnd, float duration) {
 }
 
 Tween& LocalRotateTo(SceneObject& object, Vec3 localEulerEnd, float duration) {
-    return OnObject<Vec3Track>(object, duration, &SceneObject::localEulerAngles,
-                               &SceneObject::SetLocalEulerAngles, localEulerEnd);
+    return OnObject<Vec3Track>(object, duration, &SceneObject::localEulerAngles, &SceneObject::SetLocalEulerAngles,
+                               localEulerEnd);
 }
 
 Tween& ScaleTo(SceneObject& object, Vec3 end, float duration) {
@@ -94,18 +98,18 @@ Tween& ValueTo(SceneObject& target, float from, float to, float duration, std::f
 }
 
 Tween& PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return OnObject<PunchTrack>(object, duration, &SceneObject::localScale, &SceneObject::SetLocalScale, punch,
-                                vibrato, elasticity);
+    return OnObject<PunchTrack>(object, duration, &SceneObject::localScale, &SceneObject::SetLocalScale, punch, vibrato,
+                                elasticity);
 }
 
 Tween& PunchPosition(SceneObject& object, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return OnObject<PunchTrack>(object, duration, &SceneObject::localPosition, &SceneObject::SetLocalPosition,
-                                punch, vibrato, elasticity);
+    return OnObject<PunchTrack>(object, duration, &SceneObject::localPosition, &SceneObject::SetLocalPosition, punch,
+                                vibrato, elasticity);
 }
 
 Tween& PunchRotation(SceneObject& object, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return OnObject<PunchTrack>(object, duration, &SceneObject::localEulerAngles,
-                                &SceneObject::SetLocalEulerAngles, punch, vibrato, elasticity);
+    return OnObject<PunchTrack>(object, duration, &SceneObject::localEulerAngles, &SceneObject::SetLocalEulerAngles,
+                                punch, vibrato, elasticity);
 }
 
 Tween& PathMove(SceneObject& object, std::vector<Vec3> worldWaypoints, float duration, PathOptions options) {
@@ -117,8 +121,7 @@ void KillTweensOf(const SceneObject& object, bool complete) {
 }
 
 void KillTweensOf(const Component& component, bool complete) {
-    if (auto* tweens = component.engine().FindSystem<TweenSystem>())
-        tweens->KillTweensOf(*component.life(), complete);
+    if (auto* tweens = component.engine().FindSystem<TweenSystem>()) tweens->KillTweensOf(*component.life(), complete);
 }
 
 int ActiveTweenCount() {

@@ -27,7 +27,8 @@ TEST(CatmullRomPathTest, PassesEveryPointAtEqualShares) {
 TEST(CatmullRomPathTest, ExtrapolatedEndsKeepEvenlySpacedStraightPointsStraightAndEven) {
     // Repeating the end points instead would slow the curve down at both ends.
     CatmullRomPath path({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}});
-    for (float t : {0.05f, 0.25f, 0.4f, 0.6f, 0.9f}) EXPECT_THAT(path.PositionAt(t), Vec3Near(Vec3(4 * t, 0, 0), 1e-5f));
+    for (float t : {0.05f, 0.25f, 0.4f, 0.6f, 0.9f})
+        EXPECT_THAT(path.PositionAt(t), Vec3Near(Vec3(4 * t, 0, 0), 1e-5f));
     EXPECT_THAT(path.TangentAt(0), Vec3Near(Vec3(4, 0, 0), 1e-5f));
     EXPECT_THAT(path.TangentAt(1), Vec3Near(Vec3(4, 0, 0), 1e-5f));
 }

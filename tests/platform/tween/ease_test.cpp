@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 constexpr Ease kAllEases[] = {
-    Ease::Linear,    Ease::InQuad,     Ease::OutQuad,     Ease::InOutQuad,  Ease::InCubic,    Ease::OutCubic,
-    Ease::InOutCubic, Ease::InSine,    Ease::OutSine,     Ease::InOutSine,  Ease::InExpo,     Ease::OutExpo,
-    Ease::InOutExpo, Ease::InBack,     Ease::OutBack,     Ease::InOutBack,  Ease::InBounce,   Ease::OutBounce,
+    Ease::Linear,      Ease::InQuad,    Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,  Ease::OutCubic,
+    Ease::InOutCubic,  Ease::InSine,    Ease::OutSine,    Ease::InOutSine, Ease::InExpo,   Ease::OutExpo,
+    Ease::InOutExpo,   Ease::InBack,    Ease::OutBack,    Ease::InOutBack, Ease::InBounce, Ease::OutBounce,
     Ease::InOutBounce, Ease::InElastic, Ease::OutElastic, Ease::Spring,
 };
 
@@ -75,8 +75,8 @@ TEST(EaseTest, KnownPointsOfTheCurves) {
 }
 
 TEST(EaseTest, InOutCurvesPassTheMiddleAtHalfTime) {
-    for (Ease ease : {Ease::InOutQuad, Ease::InOutCubic, Ease::InOutSine, Ease::InOutExpo, Ease::InOutBack,
-                      Ease::InOutBounce}) {
+    for (Ease ease :
+         {Ease::InOutQuad, Ease::InOutCubic, Ease::InOutSine, Ease::InOutExpo, Ease::InOutBack, Ease::InOutBounce}) {
         SCOPED_TRACE(static_cast<int>(ease));
         EXPECT_NEAR(EaseValue(ease, 0.5f), 0.5f, 1e-6f);
     }

@@ -202,7 +202,14 @@ TEST_F(KillTest, FloatToEndsWithTheLifeItIsBoundTo) {
     auto& host = other.AddComponent<RunInUpdate>();
     float alpha = 1;
     int calls = 0;
-    FloatTo(host.life(), [&] { return alpha; }, [&](float a) { alpha = a; ++calls; }, 0, 1).OnComplete([&] { ++calls; });
+    FloatTo(
+        host.life(), [&] { return alpha; },
+        [&](float a) {
+            alpha = a;
+            ++calls;
+        },
+        0, 1)
+        .OnComplete([&] { ++calls; });
     Step(3);
     engine.DestroyImmediate(other);
     Step(100);

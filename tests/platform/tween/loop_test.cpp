@@ -56,8 +56,8 @@ TEST_F(LoopTest, CompletionComesOnlyAfterTheLastPass) {
         float endValue;
     };
     const Case cases[] = {
-        {1, LoopType::Yoyo, 12, 1},     {3, LoopType::Yoyo, 36, 1},     {4, LoopType::Yoyo, 48, 0},
-        {0, LoopType::Restart, 12, 1},  // zero passes counts as one
+        {1, LoopType::Yoyo, 12, 1},    {3, LoopType::Yoyo, 36, 1},
+        {4, LoopType::Yoyo, 48, 0},    {0, LoopType::Restart, 12, 1},  // zero passes counts as one
         {5, LoopType::Restart, 60, 1},
     };
     for (const auto& c : cases) {

@@ -16,7 +16,9 @@ struct Shake {
     float highest = 0;
 };
 
-int SignOf(float v) { return (v > 0) - (v < 0); }
+int SignOf(float v) {
+    return (v > 0) - (v < 0);
+}
 
 // Cuts the curve into runs on one side of the start; touching the start ends a run.
 Shake Sample(int vibrato, float elasticity) {
@@ -55,12 +57,10 @@ struct ShakeCase {
 TEST(PunchCurveTest, SwingsOutFullyThenBackByElasticityAndDiesAway) {
     const ShakeCase cases[] = {
         {1, 1.0f, 2, -0.5f},  // out, back past the start, home
-        {1, 0.5f, 2, -0.25f},
-        {3, 1.0f, 6, -5.0f / 6},
-        {10, 1.0f, 20, -19.0f / 20},
-        {0, 1.0f, 1, 0.0f},   // a single push out and back
-        {3, 0.0f, 3, 0.0f},   // no swing past the start at all
-        {3, 2.0f, 6, -5.0f / 6},  // elasticity is clamped to 1
+        {1, 0.5f, 2, -0.25f},        {3, 1.0f, 6, -5.0f / 6},
+        {10, 1.0f, 20, -19.0f / 20}, {0, 1.0f, 1, 0.0f},  // a single push out and back
+        {3, 0.0f, 3, 0.0f},                               // no swing past the start at all
+        {3, 2.0f, 6, -5.0f / 6},                          // elasticity is clamped to 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "vibrato " << c.vibrato << " elasticity " << c.elasticity);

@@ -63,7 +63,13 @@ TEST_F(TweenTimingTest, StartValueIsReadWhenTheDelayIsOver) {
 TEST_F(TweenTimingTest, FloatToReadsItsStartAfterTheDelay) {
     float alpha = 1;
     std::vector<float> seen;
-    FloatTo(block.life(), [&] { return alpha; }, [&](float a) { alpha = a; seen.push_back(a); }, 0.0f, 1.0f)
+    FloatTo(
+        block.life(), [&] { return alpha; },
+        [&](float a) {
+            alpha = a;
+            seen.push_back(a);
+        },
+        0.0f, 1.0f)
         .SetDelay(0.25f)
         .SetEase(Ease::Linear);
     Step(6);
