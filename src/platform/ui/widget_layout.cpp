@@ -24,21 +24,46 @@ struct Frame {
     Vec2 pixelsPerUnit;
 };
 
-Frame Place(const Frame& parent, const SceneObject& o) {
-    RectTransform stretch;
-    stretch.anchorMin = {0, 0};
-    stretch.anchorMax = {1, 1};
-    stretch.sizeDelta = {0, 0};
-    const RectTransform* rt = o.GetComponent<RectTransform>();
-    const RectTransform& r = rt ? *rt : stretch;
+RectTransform Stretch() {
+    RectTransform r;
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+    return r;
+}
 
-    Vec2 anchorLow = parent.corner + Mul(r.anchorMin, parent.size);
-    Vec2 anchorHigh = parent.corner + Mul(r.anchorMax, parent.size);
-    Vec2 anchorPoint = anchorLow + Mul(anchorHigh - anchorLow, r.pivot);
-    Vec2 pivot = anchorPoint + Mul(parent.pixelsPerUnit, XY(o.localPosition()));
+RectTransform RectOf(const SceneObject& o) {
+    const RectTransform* r = o.GetComponent<RectTransform>();
+    return r ? *r : Stretch();
+}
+
+// The point of the parent's frame that the widget's local position is measured from.
+Vec2 AnchorPoint(const Frame& parent, const RectTransform& r) {
+    Vec2 low = parent.corner + Mul(r.anchorMin, parent.size);
+    Vec2 high = parent.corner + Mul(r.anchorMax, parent.size);
+    return low + Mul(high - low, r.pivot);
+}
+
+Frame Place(const Frame& parent, const SceneObject& o) {
+    RectTransform r = RectOf(o);
+    Vec2 anchorSpan = Mul(r.anchorMax - r.anchorMin, parent.size);
+    Vec2 pivot = AnchorPoint(parent, r) + Mul(parent.pixelsPerUnit, XY(o.localPosition()));
     Vec2 scale = XY(o.localScale());
-    Vec2 size = Mul(scale, (anchorHigh - anchorLow) + Mul(parent.pixelsPerUnit, r.sizeDelta));
+    Vec2 size = Mul(scale, anchorSpan + Mul(parent.pixelsPerUnit, r.sizeDelta));
     return {pivot - Mul(r.pivot, size), size, Mul(parent.pixelsPerUnit, scale)};
+}
+
+// The frame of `o`; the canvas root fills the screen.
+std::optional<Frame> FrameOf(const SceneObject& o) {
+    const SceneObject* root = CanvasRootOf(o);
+    if (!root) return std::nullopt;
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* p = &o; p != root; p = p->parent()) chain.push_back(p);
+    const Screen& screen = o.engine().screen();
+    float s = root->GetComponent<Canvas>()->ScaleFactor(screen);
+    Frame f{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}, {s, s}};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = Place(f, **it);
+    return f;
 }
 
 }  // namespace
@@ -51,20 +76,29 @@ const SceneObject* CanvasRootOf(const SceneObject& object) {
 }
 
 std::optional<WidgetLayout> LayoutOf(const SceneObject& widget) {
-    const SceneObject* root = CanvasRootOf(widget);
-    if (!root) return std::nullopt;
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = &widget; o != root; o = o->parent()) chain.push_back(o);
-
-    const Canvas* canvas = root->GetComponent<Canvas>();
-    const Screen& screen = widget.engine().screen();
-    float s = canvas->ScaleFactor(screen);
-    Frame f{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}, {s, s}};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = Place(f, **it);
-
-    Vec2 a = f.corner, b = f.corner + f.size;
+    auto f = FrameOf(widget);
+    if (!f) return std::nullopt;
+    Vec2 a = f->corner, b = f->corner + f->size;
     Rect rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-    return WidgetLayout{rect, f.pixelsPerUnit, canvas};
+    return WidgetLayout{rect, f->pixelsPerUnit, CanvasRootOf(widget)->GetComponent<Canvas>()};
+}
+
+std::optional<Vec2> PivotOnScreen(const SceneObject& widget) {
+    auto f = FrameOf(widget);
+    if (!f) return std::nullopt;
+    return f->corner + Mul(RectOf(widget).pivot, f->size);
+}
+
+bool PlacePivotAt(SceneObject& widget, Vec2 screen) {
+    const SceneObject* root = CanvasRootOf(widget);
+    if (!root || root == &widget) return false;
+    Frame parent = *FrameOf(*widget.parent());
+    Vec2 offset = screen - AnchorPoint(parent, RectOf(widget));
+    Vec2 ppu = parent.pixelsPerUnit;
+    if (ppu.x == 0 || ppu.y == 0) return false;
+    Vec3 p = widget.localPosition();
+    widget.SetLocalPosition({offset.x / ppu.x, offset.y / ppu.y, p.z});
+    return true;
 }
 
 }  // namespace engine

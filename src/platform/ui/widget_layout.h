@@ -21,6 +21,13 @@ struct WidgetLayout {
 // The widget's rectangle for the engine's current screen; empty when no canvas is above it.
 std::optional<WidgetLayout> LayoutOf(const SceneObject& widget);
 
+// Where the widget's pivot is on the screen; empty when no canvas is above it.
+std::optional<Vec2> PivotOnScreen(const SceneObject& widget);
+// Sets the widget's local position x, y so that its pivot lands on `screen` (to fly a piece
+// from one widget to another). False, and nothing changes, for a widget that cannot be placed:
+// no canvas above it, the canvas itself, or a parent scaled to nothing.
+bool PlacePivotAt(SceneObject& widget, Vec2 screen);
+
 // The outermost object with a Canvas on the way from `object` to its root, or null.
 const SceneObject* CanvasRootOf(const SceneObject& object);
 
