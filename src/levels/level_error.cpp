@@ -3,9 +3,11 @@
 namespace levels {
 
 std::string LevelError::message() const {
-  std::string out = file.empty() ? std::string("level") : file;
-  if (!field.empty()) out += ": " + field;
-  out += ": " + reason;
+  std::string out = file;
+  for (const std::string* part : {&field, &reason}) {
+    if (part->empty()) continue;
+    out += (out.empty() ? "" : ": ") + *part;
+  }
   return out;
 }
 

@@ -63,8 +63,8 @@ std::string renderLevel(const LevelDescription& level) {
   const auto& board = level.puzzleTiles;
   std::ostringstream out;
   out << board._pSize << "x" << board._pSize << " board, theme " << themeName(level.levelInfo.levelTheme)
-      << (level.levelInfo.isBossLevel ? ", boss level" : "") << ", " << board.blanks.size() << " empty, "
-      << board.starPosIndexes.size() << " stars, optimal " << level.meta.optimalMoves << " moves";
+      << (level.levelInfo.isBossLevel ? ", boss level" : "") << ", " << board.blanks.size() << " empty cells, "
+      << board.starPosIndexes.size() << " stars, optimal move count " << level.meta.optimalMoves;
   if (level.meta.seed) out << ", seed " << *level.meta.seed;
   out << "\n";
   if (const auto traced = traceRoad(board)) {

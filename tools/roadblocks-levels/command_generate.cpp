@@ -33,6 +33,7 @@ int runGenerate(Arguments args) {
   if (args.failed()) return usageError(args.error());
   if (!rest.empty()) return usageError("generate takes no operand '" + rest.front() + "'");
   if (!size || !seed) return usageError("generate needs --size and --seed");
+  if (moves && script) return usageError("--moves and --script do not go together: a script sets the moves");
   if (*seed < 0) return usageError("--seed must not be negative");
   options.size = clampToInt(*size);
   options.seed = static_cast<std::uint64_t>(*seed);
@@ -61,7 +62,7 @@ int runGenerate(Arguments args) {
     std::cerr << "roadblocks-levels: " << written.error().message() << "\n";
     return 1;
   }
-  std::cout << *output << ": optimal " << level.value().meta.optimalMoves << " moves\n";
+  std::cout << *output << ": optimal move count " << level.value().meta.optimalMoves << "\n";
   return 0;
 }
 

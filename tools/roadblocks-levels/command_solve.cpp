@@ -31,7 +31,7 @@ int runSolve(Arguments args) {
   for (const levels::Move& m : result.moves) {
     std::cout << levels::BlockNumbering::blockName(m.block) << " " << levels::directionName(m.direction) << "\n";
   }
-  std::cerr << result.moves.size() << " moves, " << result.nodes << " nodes searched\n";
+  std::cerr << "optimal move count " << result.moves.size() << ", " << result.nodes << " nodes searched\n";
   return 0;
 }
 

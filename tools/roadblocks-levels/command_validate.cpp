@@ -30,7 +30,7 @@ bool validateFile(const std::filesystem::path& file) {
   }
   const levels::ValidationReport report = levels::validateLevel(read.value(), file.string());
   for (const levels::LevelError& e : report.errors) std::cout << e.message() << "\n";
-  if (report.ok()) std::cout << file.string() << ": ok, optimal " << *report.optimalMoves << " moves\n";
+  if (report.ok()) std::cout << file.string() << ": ok, optimal move count " << *report.optimalMoves << "\n";
   return report.ok();
 }
 
