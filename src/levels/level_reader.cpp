@@ -70,19 +70,23 @@ LevelInfo readLevelInfo(const JsonCursor& c) {
   return info;
 }
 
+// The car and the gates both stand somewhere with a heading.
+template <class Placed>
+Placed readPlacement(const JsonCursor& c) {
+  Placed placed;
+  placed.position = c.field("position").asVec3();
+  if (auto r = c.optionalField("rotationY")) placed.rotationY = r->asFloat();
+  return placed;
+}
+
 CarStart readCar(const JsonCursor& c) {
   c.allowOnlyKeys({"position", "rotationY"});
-  CarStart car;
-  car.position = c.field("position").asVec3();
-  if (auto r = c.optionalField("rotationY")) car.rotationY = r->asFloat();
-  return car;
+  return readPlacement<CarStart>(c);
 }
 
 Gate readGate(const JsonCursor& c) {
   c.allowOnlyKeys({"position", "rotationY", "trigger"});
-  Gate gate;
-  gate.position = c.field("position").asVec3();
-  if (auto r = c.optionalField("rotationY")) gate.rotationY = r->asFloat();
+  Gate gate = readPlacement<Gate>(c);
   const JsonCursor trigger = c.field("trigger");
   trigger.allowOnlyKeys({"center", "size"});
   gate.trigger.center = trigger.field("center").asVec3();
