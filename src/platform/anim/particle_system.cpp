@@ -33,6 +33,8 @@ Vec3 PointInDisc(Random& random) {
 }  // namespace
 
 void ParticleSystem::Play() {
+    // A hidden emitter does not start; it starts on showing when it plays on awake.
+    if (!isActiveAndEnabled()) return;
     emitting_ = true;
     emittedFor_ = 0;
     emissionDebt_ = 0;
@@ -46,7 +48,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Emit(int count) {
     int room = maxParticles - static_cast<int>(particles_.size());
     count = std::min(count, room);
-    if (count <= 0) return;
+    if (count <= 0 || !isActiveAndEnabled()) return;
     Random& random = engine().random();
     const SceneObject& emitter = object();
     Vec3 origin = emitter.position();

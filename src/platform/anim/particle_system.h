@@ -47,7 +47,7 @@ public:
     float coneAngle = 25;  // degrees
     float radius = 0;      // world units
 
-    // (Re)starts emission and fires the burst.
+    // (Re)starts emission and fires the burst; nothing while the emitter is hidden or disabled.
     void Play();
     // Stops emitting; the particles alive live out their lifetime.
     void Stop();
@@ -56,7 +56,7 @@ public:
     bool isAlive() const { return emitting_ || !particles_.empty(); }
     // Removes every particle at once.
     void Clear() { particles_.clear(); }
-    // Emits `count` particles now (fewer when the cap is reached).
+    // Emits `count` particles now (fewer when the cap is reached; none while hidden).
     void Emit(int count);
 
     const std::vector<Particle>& particles() const { return particles_; }

@@ -17,6 +17,10 @@ float Canvas::ScaleFactor(const Screen& screen) const {
     return std::exp2(wide + (tall - wide) * match);
 }
 
+float Canvas::scaleFactor() const {
+    return ScaleFactor(engine().screen());
+}
+
 void Canvas::Awake() {
     engine().System<WidgetInput>();
 }

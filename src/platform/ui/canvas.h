@@ -19,6 +19,8 @@ public:
 
     // Screen pixels per canvas unit; 0 for an empty screen, 1 for an unusable reference.
     float ScaleFactor(const Screen& screen) const;
+    // The same for the engine's current screen.
+    float scaleFactor() const;
 
     // A canvas brings up the widget input, so its buttons take clicks.
     void Awake() override;

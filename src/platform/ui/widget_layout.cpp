@@ -60,7 +60,7 @@ std::optional<Frame> FrameOf(const SceneObject& o) {
     std::vector<const SceneObject*> chain;
     for (const SceneObject* p = &o; p != root; p = p->parent()) chain.push_back(p);
     const Screen& screen = o.engine().screen();
-    float s = root->GetComponent<Canvas>()->ScaleFactor(screen);
+    float s = root->GetComponent<Canvas>()->scaleFactor();
     Frame f{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}, {s, s}};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = Place(f, **it);
     return f;

@@ -70,6 +70,23 @@ TEST_F(ParticleSystemTest, NothingRunsUntilPlayedWhenNotPlayingOnAwake) {
     EXPECT_EQ(p.particleCount(), 5u);
 }
 
+TEST_F(ParticleSystemTest, AHiddenEmitterDoesNotStart) {
+    ParticleSystem& p = Make();
+    p.playOnAwake = false;
+    p.burstCount = 3;
+    p.Play();
+    p.Emit(5);
+    EXPECT_FALSE(p.isEmitting());
+    EXPECT_EQ(p.particleCount(), 0u);
+    p.object().SetActive(true);
+    p.SetEnabled(false);
+    p.Play();
+    EXPECT_FALSE(p.isEmitting());
+    p.SetEnabled(true);
+    Run(3);
+    EXPECT_EQ(p.particleCount(), 0u);
+}
+
 TEST_F(ParticleSystemTest, DurationEndsEmissionOnItsOwn) {
     ParticleSystem& p = Make();
     p.emissionRate = 10;
