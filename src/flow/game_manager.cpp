@@ -1,0 +1,68 @@
+#include "flow/game_manager.h"
+
+#include <algorithm>
+
+#include "economy/game_enums.h"
+#include "flow/level_selection_handler.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs_service.h"
+#include "puzzle/puzzle_controller.h"
+
+namespace BaseGame {
+
+GameManager* GameManager::Instance() {
+    if (!_instance) _instance = engine::Ref<GameManager>(engine::Engine::Current().FindObjectOfType<GameManager>());
+    return _instance.get();
+}
+
+void GameManager::Start() { InitLevel(); }
+
+void GameManager::InitLevel() {
+    auto& log = engine().log();
+    int& level = LevelSelectionHandler::currentLevel;
+    level = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, level);
+    if (testingLevel > 0) level = testingLevel;
+    // Saved progress can name a level the scene does not hold (unlock-all stores 50): play the
+    // nearest one instead of reading past the list. The saved value stays as it is.
+    int count = static_cast<int>(levelsList.size());
+    if (count > 0 && (level < 1 || level > count)) {
+        log.Error("level outside the level list ", level);
+        level = std::clamp(level, 1, count);
+    }
+    log.Error("currentLevel to INIT ", level);
+    isPause = false;
+    for (auto& l : levelsList)
+        if (l) l->SetActive(false);
+    for (auto& l : bLevelsList)
+        if (l) l->SetActive(false);
+    log.Info(" currentLevel:: ", level - 1);
+    if (count == 0) {
+        log.Error("no level objects in the game scene", "");
+        return;
+    }
+    ActivateLevel(level - 1);
+    StartRoutine(BeginGame());
+}
+
+void GameManager::ActivateLevel(int index) {
+    auto& levelObject = levelsList[static_cast<std::size_t>(index)];
+    if (!levelObject) return;
+    levelObject->SetActive(true);
+    currentLvlInfo = engine::Ref<LevelInfo>(levelObject->GetComponent<LevelInfo>());
+}
+
+engine::Routine GameManager::BeginGame() {
+    co_await engine::Wait(1.0f);
+    gameActive = true;
+    PuzzleController::movingActive = true;
+}
+
+void GameManager::RemapRefs(const engine::RefRemap& map) {
+    map(puzzleBoarders);
+    map(themes);
+    map(levelsList);
+    map(bLevelsList);
+    map(destinationPoint);
+}
+
+}  // namespace BaseGame

@@ -1,0 +1,52 @@
+#pragma once
+// The game scene's controller: the global game state in statics, and the level start.
+#include <vector>
+
+#include "flow/level_info.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/scene_object.h"
+
+namespace BaseGame {
+
+class GameManager final : public engine::CopyableBehaviour<GameManager> {
+public:
+    // Global state; initial values once per process, kept across scene loads.
+    static inline bool isPause = false;
+    static inline int Score = 0;
+    static inline int coinsCollected = 0;
+    static inline bool gameActive = false;
+    static inline bool isBossLevel = false;
+    static inline int bossLevel = 5;
+    static inline int carReachDuration = 5;
+    static inline int totalCompletes = 0;
+    static inline int completesCount = 0;
+    static inline int completesForChest = 0;
+    static inline int completesForChest2 = 0;
+    static inline engine::Ref<LevelInfo> currentLvlInfo;
+    static inline engine::Ref<GameManager> _instance;
+    static inline int chestToOpenLevels = 3;
+
+    // Scene content.
+    std::vector<engine::Ref<engine::SceneObject>> puzzleBoarders;
+    std::vector<engine::Ref<engine::SceneObject>> themes;
+    std::vector<engine::Ref<engine::SceneObject>> levelsList;
+    std::vector<engine::Ref<engine::SceneObject>> bLevelsList;
+    int testingLevel = 22;
+    engine::Ref<engine::SceneObject> destinationPoint;
+
+    // The registered controller, looked up in the current scene when absent or destroyed.
+    static GameManager* Instance();
+    static void SetInstance(GameManager* manager) { _instance = engine::Ref<GameManager>(manager); }
+    LevelInfo* getCLevel() const { return currentLvlInfo.get(); }
+
+    void Start() override;
+    void InitLevel();
+    engine::Routine BeginGame();
+
+    void RemapRefs(const engine::RefRemap& map) override;
+
+private:
+    void ActivateLevel(int index);
+};
+
+}  // namespace BaseGame

@@ -1,0 +1,29 @@
+#pragma once
+// The level's car: shows the selected vehicle, waits dark, and on a solved board drives the
+// road, opening gates and collecting stars on its way.
+#include <vector>
+
+#include "platform/anim/light.h"
+#include "platform/anim/particle_system.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/scene_object.h"
+
+class DriveCarOnComplete final : public engine::CopyableBehaviour<DriveCarOnComplete> {
+public:
+    engine::Ref<engine::SceneObject> pathParent;
+    std::vector<engine::Ref<engine::SceneObject>> path;
+    engine::Ref<engine::Light> pointLight;
+    engine::Ref<engine::ParticleSystem> smoke;
+    std::vector<engine::Ref<engine::SceneObject>> carSkins;
+
+    void Start() override;
+    void FinishTheMove();
+    void OnTriggerEnter(engine::Collider& other) override;
+    bool driving() const { return driving_; }
+
+    void RemapRefs(const engine::RefRemap& map) override;
+
+private:
+    void ShowComplete();
+    bool driving_ = false;
+};

@@ -1,0 +1,34 @@
+#include "puzzle/puzzle_block.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
+#include "platform/tween/tweens.h"
+#include "puzzle/puzzle_controller.h"
+#include "puzzle/puzzle_tiles.h"
+
+namespace {
+constexpr float kSlideRayLength = 5.0f;
+constexpr float kSlideSeconds = 0.2f;
+}  // namespace
+
+void PuzzleBlock::RayDirection(engine::Vec3 dir) {
+    auto hit = engine().System<engine::PhysicsWorld>().Raycast({object().position(), dir}, kSlideRayLength);
+    if (!hit) return;
+    engine().log().Error("dist ", hit->distance);
+    if (hit->distance > PuzzleTiles::gapCheck) MoveThere(dir);
+}
+
+void PuzzleBlock::MoveThere(engine::Vec3 dir) {
+    PuzzleController::movingActive = false;
+    float step = PuzzleTiles::Instance ? PuzzleTiles::Instance->tileSpace : 1.1f;
+    engine::MoveTo(object(), object().position() + dir * step, kSlideSeconds)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([self = engine::Ref<PuzzleBlock>(this)] {
+            if (self) self->Completed();
+        });
+}
+
+void PuzzleBlock::Completed() {
+    PuzzleController::movingActive = true;
+    if (auto* board = engine().FindObjectOfType<PuzzleTiles>()) board->ValidatePuzzle();
+}

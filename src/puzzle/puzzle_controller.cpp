@@ -1,0 +1,53 @@
+#include "puzzle/puzzle_controller.h"
+
+#include <cmath>
+
+#include "flow/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+
+namespace {
+constexpr float kPickRayLength = 1000.0f;
+
+// The block a hit object stands for, or none when it is locked.
+engine::Ref<PuzzleBlock> Pickable(const engine::SceneObject& o) {
+    auto* block = o.GetComponent<PuzzleBlock>();
+    return engine::Ref<PuzzleBlock>(block && !block->isLocked ? block : nullptr);
+}
+}  // namespace
+
+void PuzzleController::Update() {
+    if (BaseGame::GameManager::isPause || !movingActive) return;
+    auto& input = engine().input();
+    if (input.pointerWentDown()) Press(input.pressPosition());
+    if (input.pointerWentUp() && targTile) Release(input.pointerPosition());
+}
+
+void PuzzleController::Press(engine::Vec2 pointer) {
+    dragStart = {pointer.x, pointer.y, 0};
+    targTile.reset();
+    auto* camera = engine::Camera::Main();
+    if (!camera) return;
+    auto hit = engine().System<engine::PhysicsWorld>().Raycast(camera->ScreenPointToRay(pointer), kPickRayLength);
+    if (!hit) return;
+    engine::SceneObject* parent = hit->object->parent();
+    engine().log().Error("--- ", parent ? parent->name() : std::string());
+    if (hit->object->GetComponent<PuzzleBlock>()) targTile = Pickable(*hit->object);
+    if (parent && parent->GetComponent<PuzzleBlock>()) targTile = Pickable(*parent);
+}
+
+engine::Vec3 PuzzleController::DirectionOfDrag(engine::Vec3 drag) {
+    engine::Vec3 d = drag.Normalized();
+    if (d.x == 0 && d.y == 0) return {};
+    if (std::fabs(d.x) >= std::fabs(d.y)) return d.x > 0 ? engine::Vec3::Right() : -engine::Vec3::Right();
+    return d.y > 0 ? engine::Vec3::Forward() : -engine::Vec3::Forward();
+}
+
+void PuzzleController::Release(engine::Vec2 pointer) {
+    engine::Vec3 drag = engine::Vec3{pointer.x, pointer.y, 0} - dragStart;
+    engine().log().Error("dragDistance ", drag.Normalized());
+    engine::Vec3 dir = DirectionOfDrag(drag);
+    if (dir.SqrLength() == 0) return;
+    targTile->RayDirection(dir);
+}

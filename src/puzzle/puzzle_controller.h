@@ -1,0 +1,29 @@
+#pragma once
+// Reads the pointer once per frame: a press picks the block under the finger, the release turns
+// the drag into one of four world directions and asks the block to slide.
+#include "platform/core/behaviour.h"
+#include "platform/core/scene_object.h"
+#include "puzzle/puzzle_block.h"
+
+class PuzzleController final : public engine::CopyableBehaviour<PuzzleController> {
+public:
+    // Swipes are accepted. Cleared during a slide and on a solved board.
+    static inline bool movingActive = false;
+
+    engine::Ref<engine::SceneObject> starRef;
+    engine::Vec3 dragStart;
+    engine::Ref<PuzzleBlock> targTile;
+
+    void Update() override;
+    // The world direction of a drag in screen pixels (y up); zero for no drag.
+    static engine::Vec3 DirectionOfDrag(engine::Vec3 drag);
+
+    void RemapRefs(const engine::RefRemap& map) override {
+        map(starRef);
+        map(targTile);
+    }
+
+private:
+    void Press(engine::Vec2 pointer);
+    void Release(engine::Vec2 pointer);
+};

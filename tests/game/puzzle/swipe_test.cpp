@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "flow/game_manager.h"
+#include "puzzle/puzzle_controller.h"
+#include "support/board_fixture.h"
+
+namespace {
+
+using testing_support::BoardFixture;
+
+TEST(SwipeDirectionTest, DominantAxisPicksTheWorldDirection) {
+    struct Case {
+        engine::Vec3 drag, expected;
+    };
+    const Case cases[] = {
+        {{100, 40, 0}, {1, 0, 0}},   {{-30, -90, 0}, {0, 0, -1}}, {{50, 50, 0}, {1, 0, 0}},
+        {{-50, 50, 0}, {-1, 0, 0}},  {{0, 12, 0}, {0, 0, 1}},     {{0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PuzzleController::DirectionOfDrag(c.drag), c.expected) << c.drag.x << "," << c.drag.y;
+}
+
+// 3 x 3 with the last cell empty: block 7 (cell 7) may slide right, block 5 (cell 5) back.
+class SwipeTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        AddLevel({.size = 3, .blanks = {8}});
+        Start();
+        device.RunSeconds(1.05f);
+        ASSERT_TRUE(PuzzleController::movingActive);
+    }
+};
+
+TEST_F(SwipeTest, SwipesOnlyOpenOneSecondAfterTheLevelStart) {
+    // Checked in SetUp; here the gate is shown closed again on a fresh level start.
+    manager->InitLevel();
+    EXPECT_TRUE(PuzzleController::movingActive);  // the level start keeps what it had
+    PuzzleController::movingActive = false;
+    manager->InitLevel();
+    device.RunSeconds(0.9f);
+    Swipe(7, {100, 0});
+    EXPECT_EQ(CellOf(7), 7);
+    device.RunSeconds(0.2f);
+    EXPECT_TRUE(PuzzleController::movingActive);
+    EXPECT_TRUE(BaseGame::GameManager::gameActive);
+}
+
+TEST_F(SwipeTest, DragIntoTheFreeCellSlidesOneCellInTwoTenthsOfASecond) {
+    Swipe(7, {100, 40});
+    EXPECT_FALSE(PuzzleController::movingActive);
+    device.RunFrames(10);
+    EXPECT_EQ(CellOf(7), -1);  // still on its way
+    FinishSlide();
+    EXPECT_EQ(CellOf(7), 8);
+}
+
+TEST_F(SwipeTest, BackDragMovesTheUpperBlockDown) {
+    Swipe(5, {-30, -90});
+    FinishSlide();
+    EXPECT_EQ(CellOf(5), 8);
+}
+
+TEST_F(SwipeTest, NothingMovesForZeroDragsBlockedWaysOrTheBoardEdge) {
+    Swipe(7, {0, 0});
+    device.RunFrames(15);
+    EXPECT_EQ(CellOf(7), 7);
+    // Block 4 has blocks on all sides but the empty cell is not next to it.
+    Swipe(4, {100, 0});
+    device.RunFrames(15);
+    EXPECT_EQ(CellOf(4), 4);
+    // Block 6 at the left edge facing out.
+    Swipe(6, {-100, 0});
+    device.RunFrames(15);
+    EXPECT_EQ(CellOf(6), 6);
+    EXPECT_TRUE(PuzzleController::movingActive);
+}
+
+TEST_F(SwipeTest, LockedBlocksAndPausedGamesIgnoreSwipes) {
+    board().LockAllBut({0});
+    Swipe(7, {100, 0});
+    device.RunFrames(15);
+    EXPECT_EQ(CellOf(7), 7);
+    board().LockAllBut({7});
+    BaseGame::GameManager::isPause = true;
+    Swipe(7, {100, 0});
+    device.RunFrames(15);
+    EXPECT_EQ(CellOf(7), 7);
+    BaseGame::GameManager::isPause = false;
+    Swipe(7, {100, 0});
+    FinishSlide();
+    EXPECT_EQ(CellOf(7), 8);
+}
+
+TEST_F(SwipeTest, PressesDuringASlideAreIgnored) {
+    Swipe(7, {100, 0});
+    // Block 4 could move back into the cell block 7 just left, but the slide is still running.
+    Swipe(4, {0, -100});
+    FinishSlide();
+    device.RunFrames(15);
+    EXPECT_EQ(CellOf(7), 8);
+    EXPECT_EQ(CellOf(4), 4);
+}
+
+TEST_F(SwipeTest, PressOnScenerySelectsNothing) {
+    engine::Vec2 offBoard = ScreenPointOfBlock(0) + engine::Vec2{-400, 300};
+    device.Drag(offBoard, offBoard + engine::Vec2{100, 0});
+    device.RunFrames(15);
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(CellOf(c), c);
+}
+
+}  // namespace
