@@ -38,7 +38,7 @@ void Animator::Bind() {
 void Animator::EnterDefaultStates() {
     layers_.clear();
     if (!bound_) return;
-    for (const AnimatorLayer& layer : bound_->layers) layers_.push_back({layer.DefaultState(), 0});
+    for (const AnimatorLayer& layer : bound_->layers) layers_.push_back({layer.DefaultStateIndex(), 0});
 }
 
 int Animator::IndexOf(const AnimatorController* c, std::string_view name, AnimatorParameterType type) {
@@ -52,14 +52,14 @@ Animator::Value Animator::DefaultOf(const AnimatorParameter& p) {
 
 Animator::Value* Animator::Write(std::string_view name, AnimatorParameterType type) {
     Bind();
-    int i = IndexOf(bound_.get(), name, type);
-    return i < 0 ? nullptr : &values_[static_cast<std::size_t>(i)];
+    auto i = static_cast<std::size_t>(IndexOf(bound_.get(), name, type));
+    return i < values_.size() ? &values_[i] : nullptr;
 }
 
 Animator::Value Animator::Read(std::string_view name, AnimatorParameterType type) const {
     if (bound_ == controller) {
-        int i = IndexOf(bound_.get(), name, type);
-        return i < 0 ? Value{} : values_[static_cast<std::size_t>(i)];
+        auto i = static_cast<std::size_t>(IndexOf(bound_.get(), name, type));
+        return i < values_.size() ? values_[i] : Value{};
     }
     // Not taken up yet (set since the last enable): the controller's defaults.
     int i = IndexOf(controller.get(), name, type);
@@ -98,13 +98,13 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     Bind();
     if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) return;
     auto index = static_cast<std::size_t>(layer);
-    if (const AnimatorState* s = bound_->layers[index].FindState(state)) layers_[index] = {s, normalizedTime};
+    if (index >= bound_->layers.size()) return;
+    if (int s = bound_->layers[index].StateIndex(state); s >= 0) layers_[index] = {s, normalizedTime};
 }
 
 const std::string& Animator::currentStateName(int layer) const {
     static const std::string none;
-    if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) return none;
-    const AnimatorState* s = layers_[static_cast<std::size_t>(layer)].state;
+    const AnimatorState* s = layer < 0 ? nullptr : StateOf(static_cast<std::size_t>(layer));
     return s ? s->name : none;
 }
 
@@ -113,11 +113,18 @@ float Animator::normalizedTime(int layer) const {
     return static_cast<float>(layers_[static_cast<std::size_t>(layer)].time);
 }
 
+const AnimatorState* Animator::StateOf(std::size_t layer) const {
+    if (!bound_ || layer >= layers_.size() || layer >= bound_->layers.size()) return nullptr;
+    const auto& states = bound_->layers[layer].states;
+    auto i = static_cast<std::size_t>(layers_[layer].state);
+    return i < states.size() ? &states[i] : nullptr;
+}
+
 bool Animator::Holds(const AnimatorCondition& c) const {
-    int i = bound_->FindParameter(c.parameter);
-    if (i < 0) return false;
-    AnimatorParameterType type = bound_->parameters[static_cast<std::size_t>(i)].type;
-    const Value& v = values_[static_cast<std::size_t>(i)];
+    auto i = static_cast<std::size_t>(bound_->FindParameter(c.parameter));
+    if (i >= values_.size()) return false;
+    AnimatorParameterType type = bound_->parameters[i].type;
+    const Value& v = values_[i];
     using Mode = AnimatorCondition::Mode;
     if (c.mode == Mode::If || c.mode == Mode::IfNot) return IsSwitch(type) && v.on == (c.mode == Mode::If);
     if (IsSwitch(type)) return false;
@@ -143,14 +150,14 @@ bool Animator::Ready(const AnimatorTransition& t, const LayerPlayback& playback)
 }
 
 const AnimatorTransition* Animator::ChooseTransition(const AnimatorLayer& layer, const LayerPlayback& playback) const {
-    const std::string& current = playback.state->name;
+    const std::string& current = layer.states[static_cast<std::size_t>(playback.state)].name;
     for (const AnimatorTransition& t : layer.transitions) {
-        if (!t.from.empty() || !layer.FindState(t.to)) continue;
+        if (!t.from.empty() || layer.StateIndex(t.to) < 0) continue;
         if (t.to == current && !t.canTransitionToSelf) continue;
         if (Ready(t, playback)) return &t;
     }
     for (const AnimatorTransition& t : layer.transitions)
-        if (t.from == current && layer.FindState(t.to) && Ready(t, playback)) return &t;
+        if (t.from == current && layer.StateIndex(t.to) >= 0 && Ready(t, playback)) return &t;
     return nullptr;
 }
 
@@ -160,22 +167,24 @@ void Animator::Advance(float deltaTime) {
     // being played and stop as soon as either happens.
     std::shared_ptr<const AnimatorController> playing = bound_;
     Ref<Animator> self(this);
-    for (std::size_t li = 0; playing && li < layers_.size(); ++li) {
+    for (std::size_t li = 0; li < layers_.size(); ++li) {
+        const AnimatorState* state = StateOf(li);
+        if (!state) continue;
         const AnimatorLayer& layer = playing->layers[li];
         LayerPlayback& pb = layers_[li];
-        if (!pb.state) continue;
-        if (pb.state->length > 0)
-            pb.time += static_cast<double>(deltaTime) * speed * pb.state->speed / pb.state->length;
+        if (state->length > 0)
+            pb.time += static_cast<double>(deltaTime) * speed * state->speed / state->length;
         else
             pb.time = std::max(pb.time, 1.0);
         if (const AnimatorTransition* t = ChooseTransition(layer, pb)) {
-            for (const AnimatorCondition& c : t->conditions)
-                if (int i = IndexOf(playing.get(), c.parameter, AnimatorParameterType::Trigger); i >= 0)
-                    values_[static_cast<std::size_t>(i)].on = false;
-            pb = {layer.FindState(t->to), 0};
+            for (const AnimatorCondition& c : t->conditions) {
+                auto i = static_cast<std::size_t>(IndexOf(playing.get(), c.parameter, AnimatorParameterType::Trigger));
+                if (i < values_.size()) values_[i].on = false;
+            }
+            pb = {layer.StateIndex(t->to), 0};
+            state = StateOf(li);
         }
-        const AnimatorState& state = *pb.state;
-        if (state.pose) state.pose(object(), PoseTime(state, pb.time));
+        if (state->pose) state->pose(object(), PoseTime(*state, pb.time));
         if (!self || bound_ != playing) return;
     }
 }

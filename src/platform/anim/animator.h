@@ -55,7 +55,9 @@ private:
         float number = 0;
     };
     struct LayerPlayback {
-        const AnimatorState* state = nullptr;
+        // Index into the layer's states (-1: none); indexes, not pointers, so a controller
+        // that content changes after the fact cannot leave the animator dangling.
+        int state = -1;
         // Normalized; double so a long-running loop keeps its precision.
         double time = 0;
     };
@@ -68,6 +70,8 @@ private:
     static Value DefaultOf(const AnimatorParameter& p);
     Value* Write(std::string_view name, AnimatorParameterType type);
     Value Read(std::string_view name, AnimatorParameterType type) const;
+    // The playing state of `layer`, or null.
+    const AnimatorState* StateOf(std::size_t layer) const;
     bool Holds(const AnimatorCondition& condition) const;
     const AnimatorTransition* ChooseTransition(const AnimatorLayer& layer, const LayerPlayback& playback) const;
     bool Ready(const AnimatorTransition& transition, const LayerPlayback& playback) const;

@@ -2,15 +2,15 @@
 
 namespace engine {
 
-const AnimatorState* AnimatorLayer::FindState(std::string_view stateName) const {
-    for (const AnimatorState& s : states)
-        if (s.name == stateName) return &s;
-    return nullptr;
+int AnimatorLayer::StateIndex(std::string_view stateName) const {
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == stateName) return static_cast<int>(i);
+    return -1;
 }
 
-const AnimatorState* AnimatorLayer::DefaultState() const {
-    if (const AnimatorState* s = FindState(defaultState)) return s;
-    return states.empty() ? nullptr : &states.front();
+int AnimatorLayer::DefaultStateIndex() const {
+    int i = StateIndex(defaultState);
+    return i >= 0 || states.empty() ? i : 0;
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

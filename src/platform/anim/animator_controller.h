@@ -79,8 +79,9 @@ struct AnimatorLayer {
     // Any-state transitions are tried before the current state's, each group in order.
     std::vector<AnimatorTransition> transitions{};
 
-    const AnimatorState* FindState(std::string_view stateName) const;
-    const AnimatorState* DefaultState() const;
+    // Index into `states`, or -1.
+    int StateIndex(std::string_view stateName) const;
+    int DefaultStateIndex() const;
 };
 
 struct AnimatorController {

@@ -299,6 +299,24 @@ TEST_F(AnimatorTest, APoseThatDestroysItsObjectEndsTheFrameSafely) {
     EXPECT_EQ(engine.System<AnimatorSystem>().animators().size(), 0u);
 }
 
+TEST_F(AnimatorTest, AControllerChangedInPlaceAfterUseIsReadSafely) {
+    auto c = GateController();
+    Animator& gate = Make(c);
+    gate.SetBool("Open", true);
+    engine.Frame(kFrame);
+    ASSERT_EQ(gate.currentStateName(), "Opening");
+    c->layers[0].states.resize(1);
+    engine.Frame(kFrame);
+    EXPECT_EQ(gate.currentStateName(), "");
+    c->parameters.clear();
+    c->layers.clear();
+    gate.SetBool("Open", false);
+    gate.Play("Closed");
+    engine.Frame(kFrame);
+    EXPECT_FALSE(gate.GetBool("Open"));
+    EXPECT_EQ(gate.currentStateName(), "");
+}
+
 struct ConditionCase {
     std::string name;
     Type type;
