@@ -109,6 +109,11 @@ void MeshBuilder::AddDisc(float radius, float y, int segments, bool facingUp) {
     }
 }
 
+void MeshBuilder::AddCaps(float radius, float halfHeight, int segments) {
+    AddDisc(radius, halfHeight, segments, true);
+    AddDisc(radius, -halfHeight, segments, false);
+}
+
 MeshBuilder& MeshBuilder::AddPrism(float radius, float height, int sides) {
     RequireAtLeast(sides, 3, "prism sides");
     float hh = height * 0.5f;
@@ -118,8 +123,7 @@ MeshBuilder& MeshBuilder::AddPrism(float radius, float height, int sides) {
         Vec3 p0 = RingPoint(radius, a0, 0), p1 = RingPoint(radius, a1, 0);
         AddFace((p0 + p1) * 0.5f, (p1 - p0) * 0.5f, {0, hh, 0}, Cross(p1 - p0, Vec3::Up()).Normalized());
     }
-    AddDisc(radius, hh, sides, true);
-    AddDisc(radius, -hh, sides, false);
+    AddCaps(radius, hh, sides);
     return *this;
 }
 
@@ -140,8 +144,7 @@ MeshBuilder& MeshBuilder::AddCylinder(float radius, float height, int segments) 
         AddTriangle(b0, b1, t1);
         AddTriangle(b0, t1, t0);
     }
-    AddDisc(radius, hh, segments, true);
-    AddDisc(radius, -hh, segments, false);
+    AddCaps(radius, hh, segments);
     return *this;
 }
 

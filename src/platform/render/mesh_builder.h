@@ -50,6 +50,8 @@ private:
     // A rectangle centre ± u ± v; u × v must point along `normal`.
     void AddFace(Vec3 center, Vec3 u, Vec3 v, Vec3 normal);
     void AddDisc(float radius, float y, int segments, bool facingUp);
+    // Top and bottom of an upright round part.
+    void AddCaps(float radius, float halfHeight, int segments);
 
     Mesh mesh_;
     Vec3 position_{};
