@@ -100,10 +100,11 @@ TEST_F(BoardBuildTest, ScatterFollowsTheOrderFromTheSolvedPositions) {
 }
 
 TEST_F(BoardBuildTest, IdentityOrderOrNoScatterLeavesTheSolvedLayout) {
+    // The identity order scatters nothing; with scattering off, even a shuffled order is unused.
     for (bool randomize : {true, false}) {
-        BoardSpec spec{.size = 3, .blanks = {8}, .randomOrder = {1, 2, 0, 3, 4, 5, 6, 7, -1}, .needRandomize = randomize};
-        if (randomize) spec.randomOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-        auto& b = *AddLevel(spec).FindChild("Board")->GetComponent<PuzzleTiles>();
+        BoardSpec shape{.size = 3, .blanks = {8}, .needRandomize = randomize};
+        shape.randomOrder = randomize ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} : std::vector<int>{1, 2, 0, 3, 4, 5, 6, 7, -1};
+        auto& b = *AddLevel(shape).FindChild("Board")->GetComponent<PuzzleTiles>();
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(b.blocksList[static_cast<std::size_t>(i)]->localPosition(), b.posList[static_cast<std::size_t>(i)]);
     }

@@ -71,31 +71,31 @@ BoardFixture::BoardFixture() {
 
 BoardFixture::~BoardFixture() = default;
 
-engine::SceneObject& BoardFixture::AddLevel(const BoardSpec& spec) {
+engine::SceneObject& BoardFixture::AddLevel(const BoardSpec& shape) {
     engine::Lifecycle::Batch batch(engine.lifecycle());
     auto& level = engine.CreateObject("Level " + std::to_string(levels.size() + 1), nullptr, false);
     level.AddComponent<LevelInfo>();
-    AddWalls(engine, engine.CreateObject("Walls", &level), spec.size);
+    AddWalls(engine, engine.CreateObject("Walls", &level), shape.size);
     auto& boardObject = engine.CreateObject("Board", &level);
     auto& parent = engine.CreateObject("Blocks", &boardObject);
     auto& board = boardObject.AddComponent<PuzzleTiles>();
-    board._pSize = static_cast<PuzzleTiles::puzzleSize>(spec.size - 3);
-    board.blanks = spec.blanks;
+    board._pSize = static_cast<PuzzleTiles::puzzleSize>(shape.size - 3);
+    board.blanks = shape.blanks;
     board.puzzleParen = engine::Ref<engine::SceneObject>(&parent);
-    int cells = spec.size * spec.size;
+    int cells = shape.size * shape.size;
     for (int i = 0; i < cells; ++i) {
         PuzzleTile tile;
         tile._objRef = engine::Ref<engine::SceneObject>(blockTemplate);
-        if (static_cast<std::size_t>(i) < spec.alternates.size()) tile.alterIndexes = spec.alternates[static_cast<std::size_t>(i)];
+        if (static_cast<std::size_t>(i) < shape.alternates.size()) tile.alterIndexes = shape.alternates[static_cast<std::size_t>(i)];
         board.tiles.push_back(tile);
     }
-    board.randomOrder = spec.randomOrder;
+    board.randomOrder = shape.randomOrder;
     if (board.randomOrder.empty())
         for (int i = 0; i < cells; ++i) board.randomOrder.push_back(i);
-    board.needRandomize = spec.needRandomize;
-    board.starPosIndexes = spec.stars;
-    board.extraObjectIndexes = spec.decorations;
-    for (std::size_t d = 0; d < spec.decorations.size(); ++d)
+    board.needRandomize = shape.needRandomize;
+    board.starPosIndexes = shape.stars;
+    board.extraObjectIndexes = shape.decorations;
+    for (std::size_t d = 0; d < shape.decorations.size(); ++d)
         board.extraObjs.push_back({engine::Ref<engine::SceneObject>(decorationTemplate), {0, 0, 0}});
     board.CreatePuzzleGrid();
     levels.push_back(&level);

@@ -31,8 +31,8 @@ protected:
     BoardFixture();
     ~BoardFixture() override;
 
-    // Adds a level object built from `spec`; call before Start().
-    engine::SceneObject& AddLevel(const BoardSpec& spec);
+    // Adds a level object built from `shape`; call before Start().
+    engine::SceneObject& AddLevel(const BoardSpec& shape);
     // Runs the first frame, which starts the controller and the level.
     void Start();
     // Presses on the block of solved cell `cell` and drags by `drag` screen pixels.
