@@ -1,0 +1,126 @@
+#pragma once
+// The page controller of a scene: shows one page at a time with its music, pauses and resumes,
+// runs the fade curtain around a level and keeps the sound buttons in step with the mute state.
+// It also holds the references that the score, failure, key and progress screens work with.
+#include <string>
+#include <vector>
+
+#include "platform/anim/animator.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/vec.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+class SoundManager;
+
+namespace BaseGame {
+
+class UIHandlerBase : public engine::CopyableBehaviour<UIHandlerBase> {
+public:
+    // Kept for the whole run of the app.
+    static inline engine::Ref<UIHandlerBase> Instance;
+    // The page the next controller opens first; set by whatever loads a scene.
+    static inline int StartPageIndex = 0;
+    static inline std::string GameSceneName = "GameScene 1";
+    static inline int lcIndex = 2;
+    static inline int lfIndex = 1;
+    static inline int preLf = 3;
+    static inline int starsCollected = 3;
+    static inline bool showFishUnlockOnLc = false;
+
+    engine::Ref<engine::Text> levelTxt;
+    engine::Ref<engine::Text> lcLevelNumTxt;
+    engine::Ref<SoundManager> _soundManager;
+    bool lcskipbtn = false;
+    engine::Ref<engine::Button> testVideoButton;
+    std::vector<engine::Ref<engine::SceneObject>> pages;
+    std::vector<engine::Ref<engine::Text>> textfields;
+    int lastPageIndex = -1;
+    int currentPageIndex = -1;
+    engine::Ref<engine::Image> failtimer;
+    engine::Ref<engine::Image> failTimer2;
+    engine::Ref<engine::SceneObject> tapbtn;
+    engine::Ref<engine::SceneObject> resumeBtn;
+    engine::Ref<engine::SceneObject> normalTimer;
+    engine::Ref<engine::SceneObject> skipLevel;
+    engine::Ref<engine::SceneObject> FishBtn;
+    engine::Ref<engine::SceneObject> bossLvlBtn;
+    engine::Ref<engine::SceneObject> chestBtn;
+    engine::Ref<engine::SceneObject> comingSoonPopup;
+    engine::Ref<engine::SceneObject> bonusBtn;
+    engine::Ref<engine::SceneObject> lvlSkippedInfo;
+    engine::Ref<engine::Text> timerTxt;
+    std::vector<engine::Ref<engine::SceneObject>> TryAgainTypes;
+    std::vector<engine::Ref<engine::Animator>> starAnimators;
+    engine::Ref<engine::SceneObject> bossSet1;
+    engine::Ref<engine::SceneObject> bossSet2;
+    std::vector<engine::Ref<engine::SceneObject>> bossProgressDots;
+    engine::Ref<engine::Image> bossEffectImg;
+    engine::Ref<engine::Image> fishProgressBar;
+    engine::Ref<engine::Image> progressEndImg;
+    // Sprite ids.
+    std::string bossImg;
+    std::string bonusImg;
+    engine::Ref<engine::Text> fishProgressTxt;
+    engine::Ref<engine::Text> bossProgressStartCount;
+    int totalFails = 0;
+    engine::Ref<engine::SceneObject> coinRef;
+    engine::Ref<engine::SceneObject> destinatioPoint;
+    engine::Ref<engine::SceneObject> creationPoint;
+    engine::Ref<engine::SceneObject> bossIntro;
+    float timerVal = 5;
+    bool startTimer = false;
+    engine::Ref<engine::Button> continueBtn;
+    engine::Ref<engine::SceneObject> sounOn;
+    engine::Ref<engine::SceneObject> soundOff;
+    std::vector<engine::Ref<engine::SceneObject>> stars;
+    std::vector<engine::Ref<engine::SceneObject>> keys;
+    engine::Color keysDefaultColor;
+    engine::Ref<engine::SceneObject> keyRef;
+    engine::Ref<engine::SceneObject> starPeiceRef;
+    engine::Ref<engine::SceneObject> keyOrgPoint;
+    engine::Ref<engine::SceneObject> keyGenPoint;
+    int index = 0;
+    engine::Ref<engine::Animator> fadeAnimator;
+    // Level completions per vehicle unlock; not a scene value.
+    float levelsTarget = 5;
+    int timesChecked = 0;
+
+    // Creation; a game-scene controller extends it.
+    void Awake() override;
+    void Start() override;
+
+    void ShowPage(int page, float delay);
+    void ShowPage(int page);
+    // Hides whatever page is up, waits `_delay` seconds of game time (a zero wait still ends
+    // on the next frame at time scale 0) and shows `page` with its music.
+    engine::Routine ShowPageFun(int page, float _delay);
+
+    void PauseGame();
+    void ResumeGame();
+
+    void FadeInGame();
+    void FadeOutGame();
+    void HideScreenOpen();
+
+    void SoundOn();
+    void SoundOff();
+    void CheckSoundBtn();
+
+    // Scheduled every second after the vehicle selection closes.
+    void CheckIngameUiActive();
+
+    void RemapRefs(const engine::RefRemap& map) override;
+
+private:
+    void HidePagesUp();
+    void ShowPageObject(int page);
+    void PlayPageMusic(int page);
+    // The active scene's name contains the game scene's name.
+    bool InGameScene() const;
+};
+
+}  // namespace BaseGame
