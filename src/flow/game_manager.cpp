@@ -1,12 +1,14 @@
 #include "flow/game_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "economy/game_enums.h"
 #include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
 #include "puzzle/puzzle_controller.h"
+#include "ui/ui_handler_base.h"
 
 namespace BaseGame {
 
@@ -41,7 +43,9 @@ void GameManager::InitLevel() {
         return;
     }
     ActivateLevel(level - 1);
+    LabelLevel(level);
     StartRoutine(BeginGame());
+    if (_uiHandler) _uiHandler->FadeInGame();
 }
 
 void GameManager::ActivateLevel(int index) {
@@ -49,6 +53,13 @@ void GameManager::ActivateLevel(int index) {
     if (!levelObject) return;
     levelObject->SetActive(true);
     currentLvlInfo = engine::Ref<LevelInfo>(levelObject->GetComponent<LevelInfo>());
+}
+
+void GameManager::LabelLevel(int level) {
+    if (!_uiHandler) return;
+    std::string label = "LEVEL " + std::to_string(level);
+    if (_uiHandler->levelTxt) _uiHandler->levelTxt->text = label;
+    if (_uiHandler->lcLevelNumTxt) _uiHandler->lcLevelNumTxt->text = label;
 }
 
 engine::Routine GameManager::BeginGame() {
@@ -62,6 +73,7 @@ void GameManager::RemapRefs(const engine::RefRemap& map) {
     map(themes);
     map(levelsList);
     map(bLevelsList);
+    map(_uiHandler);
     map(destinationPoint);
 }
 

@@ -8,6 +8,8 @@
 
 namespace BaseGame {
 
+class UIHandlerBase;
+
 class GameManager final : public engine::CopyableBehaviour<GameManager> {
 public:
     // Global state; initial values once per process, kept across scene loads.
@@ -31,6 +33,7 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> themes;
     std::vector<engine::Ref<engine::SceneObject>> levelsList;
     std::vector<engine::Ref<engine::SceneObject>> bLevelsList;
+    engine::Ref<UIHandlerBase> _uiHandler;
     int testingLevel = 22;
     engine::Ref<engine::SceneObject> destinationPoint;
 
@@ -47,6 +50,7 @@ public:
 
 private:
     void ActivateLevel(int index);
+    void LabelLevel(int level);
 };
 
 }  // namespace BaseGame

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/tween/tweens.h"
 #include "puzzle/puzzle_tiles.h"
+#include "services/sound_manager.h"
 
 namespace {
 constexpr float kLookAheadFraction = 0.05f;
@@ -45,6 +46,7 @@ void DriveCarOnComplete::FinishTheMove() {
         .OnComplete([self = engine::Ref<DriveCarOnComplete>(this)] {
             if (self) self->ShowComplete();
         });
+    if (SoundManager::obj) SoundManager::obj->PlaySource1Clip(0, 0);
 }
 
 void DriveCarOnComplete::ShowComplete() {

@@ -5,6 +5,7 @@
 #include "platform/tween/tweens.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
+#include "services/sound_manager.h"
 
 namespace {
 constexpr float kSlideRayLength = 5.0f;
@@ -26,6 +27,10 @@ void PuzzleBlock::MoveThere(engine::Vec3 dir) {
         .OnComplete([self = engine::Ref<PuzzleBlock>(this)] {
             if (self) self->Completed();
         });
+    // Drawn whether or not a sound manager listens, so the game's random sequence does not
+    // depend on it.
+    int clip = engine().random().Range(0, 3);
+    if (SoundManager::obj) SoundManager::obj->PlaySource2Clip(clip, 0);
 }
 
 void PuzzleBlock::Completed() {
