@@ -1,0 +1,63 @@
+#pragma once
+// The pictures of the pages and the HUD, painted in code at start-up. Image widgets name them
+// by these ids. White sprites (panel, circle, dot, bar fill, white, the control icons) are
+// meant to be tinted by the widget's colour; the others carry their own colours.
+#include <array>
+#include <string_view>
+
+#include "platform/render/texture_library.h"
+
+namespace content::art {
+
+namespace sprite {
+
+inline constexpr char kPanel[] = "ui/panel";
+inline constexpr char kButtonGreen[] = "ui/button_green";
+inline constexpr char kButtonBlue[] = "ui/button_blue";
+inline constexpr char kButtonOrange[] = "ui/button_orange";
+inline constexpr char kButtonRed[] = "ui/button_red";
+inline constexpr char kButtonGrey[] = "ui/button_grey";
+inline constexpr char kCircle[] = "ui/circle";
+inline constexpr char kDot[] = "ui/dot";
+inline constexpr char kProgressBack[] = "ui/progress_back";
+inline constexpr char kProgressFill[] = "ui/progress_fill";
+inline constexpr char kWhite[] = "ui/white";
+inline constexpr char kVignette[] = "ui/vignette";
+
+inline constexpr char kStar[] = "icon/star";
+inline constexpr char kStarOutline[] = "icon/star_outline";
+inline constexpr char kKey[] = "icon/key";
+inline constexpr char kCoin[] = "icon/coin";
+inline constexpr char kChest[] = "icon/chest";
+inline constexpr char kLock[] = "icon/lock";
+inline constexpr char kCrown[] = "icon/crown";
+inline constexpr char kGift[] = "icon/gift";
+inline constexpr char kPause[] = "icon/pause";
+inline constexpr char kPlay[] = "icon/play";
+inline constexpr char kSoundOn[] = "icon/sound_on";
+inline constexpr char kSoundOff[] = "icon/sound_off";
+inline constexpr char kMusic[] = "icon/music";
+inline constexpr char kVibration[] = "icon/vibration";
+inline constexpr char kArrowLeft[] = "icon/arrow_left";
+inline constexpr char kArrowRight[] = "icon/arrow_right";
+inline constexpr char kSettings[] = "icon/settings";
+inline constexpr char kHome[] = "icon/home";
+inline constexpr char kRetry[] = "icon/retry";
+inline constexpr char kVideo[] = "icon/video";
+inline constexpr char kCheck[] = "icon/check";
+inline constexpr char kClose[] = "icon/close";
+
+inline constexpr std::array<std::string_view, 34> kAll = {
+    kPanel,    kButtonGreen,  kButtonBlue,   kButtonOrange, kButtonRed, kButtonGrey, kCircle,
+    kDot,      kProgressBack, kProgressFill, kWhite,        kVignette,  kStar,       kStarOutline,
+    kKey,      kCoin,         kChest,        kLock,         kCrown,     kGift,       kPause,
+    kPlay,     kSoundOn,      kSoundOff,     kMusic,        kVibration, kArrowLeft,  kArrowRight,
+    kSettings, kHome,         kRetry,        kVideo,        kCheck,     kClose,
+};
+
+}  // namespace sprite
+
+// Paints every sprite of `sprite::kAll` into the library (replacing any of the same id).
+void RegisterSprites(engine::TextureLibrary& library);
+
+}  // namespace content::art

@@ -1,0 +1,152 @@
+#include "content/sound/synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace content::sound {
+
+namespace {
+
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
+constexpr int kTableSize = 4096;
+
+// One period of a sine; looked up with linear interpolation, far cheaper than std::sin per
+// harmonic per sample and well below hearing in error.
+const std::array<float, kTableSize + 1>& SineTable() {
+    static const auto table = [] {
+        std::array<float, kTableSize + 1> t{};
+        for (int i = 0; i <= kTableSize; ++i)
+            t[static_cast<std::size_t>(i)] = std::sin(kTau * static_cast<float>(i) / kTableSize);
+        return t;
+    }();
+    return table;
+}
+
+// `phase` in turns.
+float Sine(double phase) {
+    const auto& table = SineTable();
+    double turns = phase - std::floor(phase);
+    double at = turns * kTableSize;
+    auto i = static_cast<std::size_t>(at);
+    auto frac = static_cast<float>(at - static_cast<double>(i));
+    return table[i] + (table[i + 1] - table[i]) * frac;
+}
+
+float Level(const Envelope& e, float t, float hold) {
+    auto held = [&e](float at) {
+        if (at < e.attack) return at / e.attack;
+        return e.sustain + (1 - e.sustain) * std::exp(-(at - e.attack) / e.decay);
+    };
+    if (t < hold) return held(t);
+    if (e.release <= 0) return 0;
+    return held(hold) * std::max(0.0f, 1 - (t - hold) / e.release);
+}
+
+long SampleAt(float seconds) {
+    return std::lround(seconds * kSampleRate);
+}
+
+// xorshift64*: small, fast and the same everywhere.
+class NoiseSource {
+public:
+    explicit NoiseSource(std::uint64_t seed) : state_(seed ? seed : 0x9e3779b97f4a7c15ull) {}
+    float Next() {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        std::uint64_t bits = state_ * 0x2545f4914f6cdd1dull;
+        return static_cast<float>(bits >> 40) / static_cast<float>(1u << 23) - 1.0f;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+}  // namespace
+
+Mix::Mix(float seconds, bool loops)
+    : samples_(static_cast<std::size_t>(std::max(0L, SampleAt(seconds))), 0.0f), loops_(loops) {}
+
+float Mix::seconds() const {
+    return static_cast<float>(samples_.size()) / kSampleRate;
+}
+
+void Mix::Add(long index, float value) {
+    auto n = static_cast<long>(samples_.size());
+    if (n == 0) return;
+    if (loops_) index = ((index % n) + n) % n;
+    if (index < 0 || index >= n) return;
+    samples_[static_cast<std::size_t>(index)] += value;
+}
+
+void Mix::Tone(float start, float hold, float hz, float amplitude, const Timbre& timbre) {
+    Glide(start, hold, hz, hz, amplitude, timbre);
+}
+
+void Mix::Glide(float start, float hold, float fromHz, float toHz, float amplitude, const Timbre& timbre) {
+    Slide(start, hold, fromHz, toHz, hold + timbre.envelope.release, amplitude, timbre);
+}
+
+void Mix::Slide(float start, float hold, float fromHz, float toHz, float slideSeconds, float amplitude,
+                const Timbre& timbre) {
+    long first = SampleAt(start), count = SampleAt(hold + timbre.envelope.release);
+    double phase = 0;
+    float ratio = toHz / fromHz;
+    for (long i = 0; i < count; ++i) {
+        float t = static_cast<float>(i) / kSampleRate;
+        float hz = ratio == 1 || t >= slideSeconds ? toHz : fromHz * std::pow(ratio, t / slideSeconds);
+        if (timbre.vibratoCents != 0) hz *= std::exp2(timbre.vibratoCents / 1200 * Sine(timbre.vibratoHz * t));
+        float value = 0;
+        for (std::size_t k = 0; k < timbre.harmonics.size(); ++k) {
+            // Harmonics above the highest frequency we can sample would fold back as noise.
+            if (hz * static_cast<float>(k + 1) >= kSampleRate / 2.0f) break;
+            value += timbre.harmonics[k] * Sine(phase * static_cast<double>(k + 1));
+        }
+        Add(first + i, value * amplitude * Level(timbre.envelope, t, hold));
+        phase += hz / kSampleRate;
+    }
+}
+
+void Mix::Noise(float start, float hold, float amplitude, const Envelope& envelope, NoiseColor color,
+                std::uint64_t seed) {
+    NoiseSource source(seed);
+    long first = SampleAt(start), count = SampleAt(hold + envelope.release);
+    // One-pole coefficients from the cut-off as a fraction of the sample rate.
+    float lowK = color.lowPass > 0 ? 1 - std::exp(-kTau * color.lowPass) : 1;
+    float highK = color.highPass > 0 ? 1 - std::exp(-kTau * color.highPass) : 0;
+    float low = 0, slow = 0;
+    for (long i = 0; i < count; ++i) {
+        float t = static_cast<float>(i) / kSampleRate;
+        low += lowK * (source.Next() - low);
+        slow += highK * (low - slow);
+        Add(first + i, (low - slow) * amplitude * Level(envelope, t, hold));
+    }
+}
+
+std::vector<float> Mix::Finish(float peak) const {
+    float loudest = 0;
+    for (float s : samples_) loudest = std::max(loudest, std::abs(s));
+    std::vector<float> out = samples_;
+    if (loudest > 0) {
+        float gain = peak / loudest;
+        for (float& s : out) s *= gain;
+    }
+    return out;
+}
+
+float MidiToHz(float note) {
+    return 440.0f * std::exp2((note - 69) / 12);
+}
+
+std::shared_ptr<const engine::AudioClip> MakeClip(std::string name, std::vector<float> samples) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = std::move(name);
+    clip->sampleRate = kSampleRate;
+    clip->channels = 1;
+    clip->samples = std::move(samples);
+    return clip;
+}
+
+}  // namespace content::sound

@@ -1,0 +1,69 @@
+#pragma once
+// A small additive synthesiser for the game's sounds: tones made of harmonics under an
+// envelope, pitch glides and filtered noise, mixed into one mono buffer. Deterministic: noise
+// comes from a seeded generator of our own, so every run makes the same samples.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+
+namespace content::sound {
+
+inline constexpr int kSampleRate = 44100;
+
+// Attack to full level, decay towards the sustain level while held, then release to silence.
+// Times in seconds; the decay is exponential with `decay` as its time constant.
+struct Envelope {
+    float attack = 0.005f;
+    float decay = 0.2f;
+    float sustain = 0.6f;
+    float release = 0.1f;
+};
+
+struct Timbre {
+    // Amplitude of harmonic 1, 2, 3 ...
+    std::vector<float> harmonics = {1};
+    Envelope envelope;
+    float vibratoHz = 0;
+    float vibratoCents = 0;
+};
+
+struct NoiseColor {
+    // One-pole filters as fractions of the sample rate (0 .. 0.5); 0 leaves a side open.
+    float lowPass = 0;
+    float highPass = 0;
+};
+
+class Mix {
+public:
+    // A buffer of `seconds`. A looping mix wraps sounds that run past its end round to its
+    // start, so the loop has no seam; a plain mix drops them.
+    Mix(float seconds, bool loops);
+
+    // Holds the note for `hold` seconds, then releases it.
+    void Tone(float start, float hold, float hz, float amplitude, const Timbre& timbre);
+    // A tone whose pitch slides exponentially from `fromHz` to `toHz` over the whole note.
+    void Glide(float start, float hold, float fromHz, float toHz, float amplitude, const Timbre& timbre);
+    // Like Glide, but the slide takes `slideSeconds` and the pitch then stays at `toHz`.
+    void Slide(float start, float hold, float fromHz, float toHz, float slideSeconds, float amplitude,
+               const Timbre& timbre);
+    void Noise(float start, float hold, float amplitude, const Envelope& envelope, NoiseColor color,
+               std::uint64_t seed);
+
+    float seconds() const;
+    // The samples scaled so the loudest one is `peak` (a silent mix stays silent).
+    std::vector<float> Finish(float peak) const;
+
+private:
+    void Add(long index, float value);
+
+    std::vector<float> samples_;
+    bool loops_;
+};
+
+float MidiToHz(float note);
+std::shared_ptr<const engine::AudioClip> MakeClip(std::string name, std::vector<float> samples);
+
+}  // namespace content::sound

@@ -1,0 +1,71 @@
+#include "content/sound/synth.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace content::sound {
+namespace {
+
+float Peak(const std::vector<float>& s) {
+    float p = 0;
+    for (float v : s) p = std::max(p, std::abs(v));
+    return p;
+}
+
+TEST(Synth, NotesAreTuned) {
+    EXPECT_FLOAT_EQ(MidiToHz(69), 440);
+    EXPECT_NEAR(MidiToHz(81), 880, 1e-3f);
+    EXPECT_NEAR(MidiToHz(60), 261.626f, 1e-2f);
+    // A tone's zero crossings come at its pitch.
+    Mix mix(1, false);
+    mix.Tone(0, 1, 441, 1, {{1}, {0.0001f, 1, 1, 0}});
+    auto s = mix.Finish(1);
+    int crossings = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) crossings += (s[i - 1] < 0) != (s[i] < 0);
+    EXPECT_NEAR(crossings, 2 * 441, 3);
+}
+
+TEST(Synth, FinishScalesTheLoudestSampleToThePeak) {
+    Mix mix(0.5f, false);
+    Timbre t{{1, 0.5f}, {0.01f, 0.1f, 0.5f, 0.1f}};
+    mix.Tone(0, 0.2f, 300, 3, t);
+    mix.Tone(0.1f, 0.2f, 450, 3, t);
+    EXPECT_FLOAT_EQ(Peak(mix.Finish(0.8f)), 0.8f);
+    EXPECT_EQ(Peak(Mix(0.1f, false).Finish(0.8f)), 0) << "silence stays silence";
+}
+
+TEST(Synth, ALoopingMixWrapsTailsToItsStartAndAPlainOneDropsThem) {
+    Timbre t{{1}, {0.001f, 1, 1, 0.05f}};
+    Mix looping(1, true), plain(1, false);
+    for (Mix* m : {&looping, &plain}) m->Tone(0.9f, 0.3f, 200, 1, t);
+    auto wrapped = looping.Finish(1), dropped = plain.Finish(1);
+    float wrappedHead = 0, droppedHead = 0;
+    for (std::size_t i = 0; i < 4410; ++i) {
+        wrappedHead = std::max(wrappedHead, std::abs(wrapped[i]));
+        droppedHead = std::max(droppedHead, std::abs(dropped[i]));
+    }
+    EXPECT_GT(wrappedHead, 0.5f);
+    EXPECT_EQ(droppedHead, 0);
+}
+
+TEST(Synth, NoiseFollowsItsSeed) {
+    auto make = [](std::uint64_t seed) {
+        Mix mix(0.2f, false);
+        mix.Noise(0, 0.1f, 1, {0.001f, 0.1f, 1, 0.05f}, {0.3f, 0.01f}, seed);
+        return mix.Finish(1);
+    };
+    EXPECT_EQ(make(5), make(5));
+    EXPECT_NE(make(5), make(6));
+}
+
+TEST(Synth, AClipCarriesItsSamplesAsMonoAtTheGamesRate) {
+    auto clip = MakeClip("beep", std::vector<float>(22050, 0.1f));
+    EXPECT_EQ(clip->name, "beep");
+    EXPECT_EQ(clip->sampleRate, kSampleRate);
+    EXPECT_EQ(clip->channels, 1);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+}
+
+}  // namespace
+}  // namespace content::sound
