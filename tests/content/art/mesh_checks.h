@@ -1,6 +1,8 @@
 #pragma once
 // Checks shared by the art tests: what a drawing device needs of a mesh, and where its
 // surfaces are.
+#include <gtest/gtest.h>
+
 #include <optional>
 
 #include "platform/render/mesh.h"
