@@ -11,6 +11,18 @@ void CollectSubtree(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
     out.emplace_back(&root);
     for (std::size_t i = 0; i < root.childCount(); ++i) CollectSubtree(root.child(i), out);
 }
+}  // namespace
+
+// A batch remembers every object touched while it was open; objects under several of them are
+// visited once when it closes.
+void Lifecycle::CollectUnvisited(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
+    if (root.lifecycleMark_ == flushMark_) return;
+    root.lifecycleMark_ = flushMark_;
+    out.emplace_back(&root);
+    for (std::size_t i = 0; i < root.childCount(); ++i) CollectUnvisited(root.child(i), out);
+}
+
+namespace {
 std::vector<Ref<Component>> ComponentsOf(const SceneObject& o) {
     std::vector<Ref<Component>> out;
     out.reserve(o.components().size());
@@ -29,6 +41,10 @@ void Lifecycle::Refresh(SceneObject& root) {
     // Hooks may create, move or destroy objects, so the subtree is taken first.
     std::vector<Ref<SceneObject>> objects;
     CollectSubtree(root, objects);
+    RefreshAll(objects);
+}
+
+void Lifecycle::RefreshAll(const std::vector<Ref<SceneObject>>& objects) {
     for (auto& o : objects) {
         if (!o) continue;
         for (auto& c : ComponentsOf(*o))
@@ -126,8 +142,11 @@ Lifecycle::Batch::~Batch() {
     if (--lifecycle_.batchDepth_ > 0) return;
     auto roots = std::move(lifecycle_.deferred_);
     lifecycle_.deferred_.clear();
+    ++lifecycle_.flushMark_;
+    std::vector<Ref<SceneObject>> objects;
     for (auto& r : roots)
-        if (r) lifecycle_.Refresh(*r);
+        if (r) lifecycle_.CollectUnvisited(*r, objects);
+    lifecycle_.RefreshAll(objects);
 }
 
 }  // namespace engine

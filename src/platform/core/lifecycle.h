@@ -45,11 +45,14 @@ public:
 
 private:
     static bool Started(const Behaviour& b);
+    void RefreshAll(const std::vector<Ref<SceneObject>>& objects);
+    void CollectUnvisited(SceneObject& root, std::vector<Ref<SceneObject>>& out);
     void Enable(Component& c);
     void Disable(Component& c);
     void Compact();
 
     int batchDepth_ = 0;
+    unsigned flushMark_ = 0;
     std::vector<Ref<SceneObject>> deferred_;
     std::vector<Behaviour*> updateList_;
     std::size_t holes_ = 0;

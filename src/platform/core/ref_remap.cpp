@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void RefRemap::Add(const SceneObject* from, SceneObject* to) { objects_[from] = to; }
-void RefRemap::Add(const Component* from, Component* to) { components_[from] = to; }
+void RefRemap::Add(const SceneObject* from, SceneObject* to) { objects_.emplace_back(from, to); }
+void RefRemap::Add(const Component* from, Component* to) { components_.emplace_back(from, to); }
 
 }  // namespace engine

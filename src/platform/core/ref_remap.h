@@ -2,7 +2,7 @@
 // Old-to-new map used while copying a template: references that pointed into the original
 // hierarchy are pointed at the matching objects of the copy.
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -22,11 +22,9 @@ public:
         const T* old = static_cast<const T*>(ref.identity());
         if (!old) return;
         if constexpr (std::is_base_of_v<Component, T>) {
-            auto it = components_.find(static_cast<const Component*>(old));
-            if (it != components_.end()) ref = Ref<T>(dynamic_cast<T*>(it->second));
+            if (Component* to = Lookup(components_, static_cast<const Component*>(old))) ref = Ref<T>(dynamic_cast<T*>(to));
         } else {
-            auto it = objects_.find(old);
-            if (it != objects_.end()) ref = Ref<T>(it->second);
+            if (SceneObject* to = Lookup(objects_, old)) ref = Ref<T>(to);
         }
     }
     template <class T>
@@ -35,8 +33,15 @@ public:
     }
 
 private:
-    std::unordered_map<const SceneObject*, SceneObject*> objects_;
-    std::unordered_map<const Component*, Component*> components_;
+    // Copies are small (a block, a car), so a plain list beats a hash map's allocations.
+    template <class From, class To>
+    static To* Lookup(const std::vector<std::pair<const From*, To*>>& list, const From* from) {
+        for (const auto& [f, t] : list)
+            if (f == from) return t;
+        return nullptr;
+    }
+    std::vector<std::pair<const SceneObject*, SceneObject*>> objects_;
+    std::vector<std::pair<const Component*, Component*>> components_;
 };
 
 }  // namespace engine

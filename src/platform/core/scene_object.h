@@ -142,6 +142,7 @@ private:
     bool activeInHierarchy_ = true;
     bool survivesLoads_ = false;
     bool destroying_ = false;
+    unsigned lifecycleMark_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,0 +1,27 @@
+#pragma once
+// What the command line asks for.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<int> autoplayLevels;
+    std::string dataDirectory;
+    std::string levelsDirectory;
+    // Plays this level at every level start when positive (for level designers).
+    int level = 0;
+    std::uint64_t seed = 1;
+    bool json = false;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool developmentKeys = false;
+    std::string screenshotFile;
+    int screenshotFrames = 1;
+    bool help = false;
+};
+
+}  // namespace app

@@ -1,0 +1,94 @@
+#include "app/autoplay_bot.h"
+
+#include "app/board_reading.h"
+#include "flow/level_selection_handler.h"
+#include "levels/block_numbering.h"
+#include "levels/solver.h"
+#include "platform/render/camera.h"
+#include "puzzle/drive_car_on_complete.h"
+#include "puzzle/puzzle_controller.h"
+#include "puzzle/puzzle_tiles.h"
+
+namespace app {
+namespace {
+constexpr int kFramesToWaitForPlay = 5 * 60;
+constexpr int kFramesPerSlide = 60;
+constexpr int kFramesForDrive = 8 * 60;
+constexpr int kMaxSlidesPerLevel = 200;
+constexpr float kSwipePixels = 120;
+
+engine::Vec2 ScreenDrag(levels::Direction d) {
+    switch (d) {
+        case levels::Direction::right: return {kSwipePixels, 0};
+        case levels::Direction::left: return {-kSwipePixels, 0};
+        case levels::Direction::forward: return {0, kSwipePixels};
+        case levels::Direction::back: return {0, -kSwipePixels};
+    }
+    return {};
+}
+
+DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
+}  // namespace
+
+bool AutoplayBot::Solved() const {
+    auto* car = Car(device_.engine());
+    return car && car->driving();
+}
+
+bool AutoplayBot::WaitForPlay() {
+    return device_.RunUntil([] { return PuzzleTiles::Instance && PuzzleController::movingActive; }, kFramesToWaitForPlay);
+}
+
+bool AutoplayBot::SlideOnce(BotResult& result) {
+    auto reading = ReadBoard(*PuzzleTiles::Instance);
+    if (!reading) return false;
+    levels::SolveOptions options;
+    options.firstMoveBlocks = reading->unlockedBlocks;
+    auto solution = levels::solve(reading->rule, reading->state, options);
+    if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) {
+        out_ << "solver: " << levels::statusName(solution.status) << "\n";
+        return false;
+    }
+    const levels::Move move = solution.moves.front();
+    auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
+    auto* camera = engine::Camera::Main();
+    if (!camera) return false;
+    engine::Vec3 p = camera->WorldToScreenPoint(block.position());
+    engine::Vec2 from{p.x, p.y};
+    device_.Drag(from, from + ScreenDrag(move.direction));
+    bool ended = device_.RunUntil([this] { return PuzzleController::movingActive || Solved(); }, kFramesPerSlide);
+    ++result.slides;
+    out_ << "slide " << block.name() << " " << levels::directionName(move.direction) << "\n";
+    return ended;
+}
+
+BotResult AutoplayBot::Play(int levels) {
+    BotResult result;
+    for (int played = 0; played < levels; ++played) {
+        if (!WaitForPlay()) {
+            result.stop = "the level never opened for swipes";
+            break;
+        }
+        out_ << "level " << LevelSelectionHandler::currentLevel << " started\n";
+        int slides = 0;
+        while (!Solved() && slides < kMaxSlidesPerLevel && SlideOnce(result)) ++slides;
+        if (!Solved()) {
+            result.stop = "could not solve level " + std::to_string(LevelSelectionHandler::currentLevel);
+            break;
+        }
+        out_ << "solved level " << LevelSelectionHandler::currentLevel << " in " << slides << " slides\n";
+        if (!device_.RunUntil([this] { return !Solved(); }, kFramesForDrive)) {
+            result.stop = "the drive did not finish";
+            break;
+        }
+        ++result.levelsSolved;
+        out_ << "drive finished\n";
+        result.stop = "the level-complete sequence is not built yet, so the game stops after the drive";
+        break;
+    }
+    if (result.stop.empty()) result.stop = "played every level asked for";
+    out_ << "bot stopped: " << result.stop << "\n";
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// The active board as the level solver sees it: which block stands on each cell, which cells
+// count as solved for each block, and which blocks may move now.
+#include <optional>
+#include <vector>
+
+#include "levels/board_state.h"
+#include "levels/solution_rule.h"
+#include "puzzle/puzzle_tiles.h"
+
+namespace app {
+
+struct BoardReading {
+    levels::BoardState state;
+    levels::SolutionRule rule;
+    std::vector<int> unlockedBlocks;
+};
+
+// None while a block stands between cells.
+std::optional<BoardReading> ReadBoard(const PuzzleTiles& board);
+
+}  // namespace app

@@ -1,0 +1,99 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+}
+
+struct Flag {
+    bool takesValue;
+    std::function<bool(AppOptions&, const std::string&)> apply;
+    const char* valueHint;
+};
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags = {
+        {"--headless", {false, [](AppOptions& o, const std::string&) { return o.headless = true; }, ""}},
+        {"--autoplay", {true, [](AppOptions& o, const std::string& v) {
+                            int n = 0;
+                            if (!ParseNumber(v, n) || n < 1) return false;
+                            o.autoplayLevels = n;
+                            return true;
+                        }, "N"}},
+        {"--data-dir", {true, [](AppOptions& o, const std::string& v) { o.dataDirectory = v; return !v.empty(); }, "DIR"}},
+        {"--levels", {true, [](AppOptions& o, const std::string& v) { o.levelsDirectory = v; return !v.empty(); }, "DIR"}},
+        {"--level", {true, [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.level) && o.level > 0; }, "N"}},
+        {"--seed", {true, [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }, "S"}},
+        {"--json", {false, [](AppOptions& o, const std::string&) { return o.json = true; }, ""}},
+        {"--size", {true, [](AppOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }, "WxH"}},
+        {"--fullscreen", {false, [](AppOptions& o, const std::string&) { return o.fullscreen = true; }, ""}},
+        {"--dev", {false, [](AppOptions& o, const std::string&) { return o.developmentKeys = true; }, ""}},
+        {"--screenshot", {true, [](AppOptions& o, const std::string& v) { o.screenshotFile = v; return !v.empty(); }, "FILE"}},
+        {"--frames", {true, [](AppOptions& o, const std::string& v) {
+                          return ParseNumber(v, o.screenshotFrames) && o.screenshotFrames > 0;
+                      }, "N"}},
+        {"--help", {false, [](AppOptions& o, const std::string&) { return o.help = true; }, ""}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<std::string>& arguments) {
+    AppOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        auto it = Flags().find(name);
+        if (it == Flags().end()) return CommandLineError{"unknown option '" + name + "' (see --help)"};
+        std::string value;
+        if (it->second.takesValue) {
+            if (i + 1 >= arguments.size()) return CommandLineError{name + " needs a value " + it->second.valueHint};
+            value = arguments[++i];
+        }
+        if (!it->second.apply(options, value))
+            return CommandLineError{"bad value '" + value + "' for " + name + " (expected " + it->second.valueHint + ")"};
+    }
+    if (options.json && !options.autoplayLevels) return CommandLineError{"--json reports an --autoplay run"};
+    return options;
+}
+
+std::string UsageText() {
+    return R"(Usage: roadblocks [options]
+
+Road Blocks: slide the road blocks until the road is whole.
+
+Options:
+  --data-dir DIR     keep saved progress in DIR (default: $XDG_DATA_HOME/roadblocks,
+                     else ~/.local/share/roadblocks)
+  --levels DIR       read the level files from DIR (default: the shipped levels/)
+  --size WxH         window size in pixels (default 540x960)
+  --fullscreen       start in fullscreen (F11 toggles, Esc leaves it)
+  --dev              development keys (L completes the level, Delete resets the tutorial)
+                     and diagnostic lines on standard error
+  --level N          play level N at every level start (to try a level you are making)
+  --seed S           seed of the game's random numbers (default 1)
+  --headless         run without a window
+  --autoplay N       a bot plays up to N levels through the real input path, printing
+                     one line per event
+  --json             with --autoplay: end with a JSON object of the saved keys and counters
+  --screenshot FILE  render --frames N frames (after --autoplay, if given) and write a PNG
+  --frames N         frames to render before the screenshot (default 1)
+  --help             show this help
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/game_app.h"
+
+#include "app/autoplay_bot.h"
+#include "app/run_report.h"
+#include "content/scenes/scene_list.h"
+#include "content/scenes/scene_names.h"
+#include "platform/device/headless/headless_device.h"
+#include "platform/store/prefs_service.h"
+#include "platform/store/user_prefs.h"
+
+#ifndef RB_LEVELS_DIR
+#define RB_LEVELS_DIR "levels"
+#endif
+
+namespace app {
+
+GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
+    : options_(options), out_(out), err_(err), engine_(options.seed) {
+    engine_.log().SetEcho(options.developmentKeys);
+}
+
+void GameApp::Boot() {
+    engine_.System<engine::PrefsService>().Install(
+        engine::OpenUserPrefs(options_.dataDirectory, engine::ProcessEnvironment, engine_.log()));
+    content::GameSceneOptions game;
+    game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
+    game.testingLevel = options_.level;
+    content::RegisterScenes(engine_.scenes(), game);
+    engine_.scenes().LoadNow(engine_.scenes().IndexOf(std::string(content::scene::kGame)));
+}
+
+int GameApp::RunAutoplay() {
+    engine::HeadlessDevice device(engine_);
+    AutoplayBot bot(device, out_);
+    BotResult result = bot.Play(*options_.autoplayLevels);
+    if (options_.json) out_ << RunReport(result) << "\n";
+    return result.levelsSolved > 0 ? 0 : 1;
+}
+
+int GameApp::Run() {
+    Boot();
+    if (options_.autoplayLevels) return RunAutoplay();
+    err_ << "roadblocks: the game window is not built yet; run with --headless --autoplay N\n";
+    return 2;
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#include "app/run_report.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "economy/game_enums.h"
+#include "flow/game_manager.h"
+#include "flow/level_selection_handler.h"
+#include "platform/store/prefs_service.h"
+
+namespace app {
+namespace {
+
+std::vector<std::string> IntKeys() {
+    std::vector<std::string> keys = {GameEnums::totalCoins, GameEnums::levelsCompleted, GameEnums::bestScore,
+                                     GameEnums::keysCollected, GameEnums::fishesAvailable, "musicIsOn",
+                                     "soundsIsOn", "_vibration", "DayKey"};
+    for (int flag = 1; flag <= 11; ++flag) keys.push_back("help" + std::to_string(flag));
+    return keys;
+}
+const std::vector<std::string> kStringKeys = {GameEnums::charactersBought, "IsRated", "_dailyTimer"};
+
+}  // namespace
+
+std::string RunReport(const BotResult& result) {
+    using BaseGame::GameManager;
+    auto& prefs = engine::CurrentPrefs();
+    nlohmann::ordered_json saved = nlohmann::ordered_json::object();
+    for (const auto& key : IntKeys())
+        if (prefs.HasKey(key)) saved[key] = prefs.GetInt(key);
+    for (const auto& key : kStringKeys)
+        if (prefs.HasKey(key)) saved[key] = prefs.GetString(key);
+    nlohmann::ordered_json report = {
+        {"levelsSolved", result.levelsSolved},
+        {"slides", result.slides},
+        {"stoppedBecause", result.stop},
+        {"saved", saved},
+        {"counters",
+         {{"currentLevel", LevelSelectionHandler::currentLevel},
+          {"unlockedLevels", LevelSelectionHandler::unlockedLevels},
+          {"totalCompletes", GameManager::totalCompletes},
+          {"completesCount", GameManager::completesCount},
+          {"completesForChest", GameManager::completesForChest},
+          {"completesForChest2", GameManager::completesForChest2},
+          {"Score", GameManager::Score},
+          {"coinsCollected", GameManager::coinsCollected},
+          {"isPause", GameManager::isPause},
+          {"gameActive", GameManager::gameActive}}},
+    };
+    return report.dump(2);
+}
+
+}  // namespace app

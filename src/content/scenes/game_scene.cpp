@@ -1,0 +1,88 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/art/scenery_art.h"
+#include "content/layout.h"
+#include "content/levels/level_catalogue.h"
+#include "content/levels/level_object_builder.h"
+#include "content/scenery/board_walls.h"
+#include "content/templates/template_library.h"
+#include "flow/game_manager.h"
+#include "platform/anim/light.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "puzzle/puzzle_controller.h"
+
+namespace content {
+namespace {
+
+constexpr int kThemeCount = 3;
+
+void AddCameraAndLight(engine::Engine& engine) {
+    auto& cam = engine.CreateObject("Main Camera");
+    // Tilted down onto the board: screen-up is world forward (+z), screen-right is +x.
+    cam.SetPosition({0, 10.5f, -6.3f});
+    cam.SetEulerAngles({59, 0, 0});
+    auto& camera = cam.AddComponent<engine::Camera>();
+    camera.fieldOfView = 60;
+    camera.background = art::SkyColor(0);
+
+    auto& sun = engine.CreateObject("Sun");
+    sun.SetEulerAngles({50, -30, 0});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.type = engine::Light::Type::Directional;
+    light.intensity = 1.0f;
+}
+
+engine::SceneObject& AddMeshObject(engine::Engine& engine, const char* name, engine::SceneObject* parent,
+                                   std::shared_ptr<const engine::Mesh> mesh) {
+    auto& o = engine.CreateObject(name, parent);
+    auto& r = o.AddComponent<engine::MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material = std::make_shared<engine::Material>();
+    return o;
+}
+
+// The 3 x 3 and 4 x 4 borders the boards switch on by size.
+void AddBorders(engine::Engine& engine, BaseGame::GameManager& manager) {
+    const char* names[] = {"Border 3x3", "Border 4x4"};
+    for (int i = 0; i < 2; ++i) {
+        int n = 3 + i;
+        // The border is drawn from its board's cell 0; its walls stand around the board's centre.
+        auto& border = AddMeshObject(engine, names[i], nullptr, art::BorderMesh(n, layout::kTileSpace));
+        border.SetPosition(layout::BoardOrigin(n));
+        auto& walls = engine.CreateObject("Walls", &border);
+        walls.SetLocalPosition(-layout::BoardOrigin(n));
+        AddBoardWalls(engine, walls, n, layout::kTileSpace);
+        manager.puzzleBoarders.emplace_back(&border);
+    }
+    // The largest board has no border of its own; these walls stand around every board.
+    AddBoardWalls(engine, engine.CreateObject("Bounds 5x5"), 5, layout::kTileSpace);
+}
+
+void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
+    const char* names[] = {"Theme Green", "Theme Desert", "Theme Snow"};
+    for (int t = 0; t < kThemeCount; ++t)
+        manager.themes.emplace_back(&AddMeshObject(engine, names[t], nullptr, art::ThemeGroundMesh(t)));
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
+    AddCameraAndLight(engine);
+    TemplateLibrary templates(engine);
+
+    auto& manager = engine.CreateObject("GameManager").AddComponent<BaseGame::GameManager>();
+    manager.testingLevel = options.testingLevel;
+    auto& controller = engine.CreateObject("PuzzleController").AddComponent<PuzzleController>();
+    controller.starRef = engine::Ref<engine::SceneObject>(&templates.Star());
+    AddBorders(engine, manager);
+    AddThemes(engine, manager);
+
+    auto& levelsRoot = engine.CreateObject("Levels");
+    for (const auto& loaded : LevelCatalogue::Levels(options.levelsDirectory, engine.log())) {
+        auto& level = BuildLevelObject(engine, templates, loaded.level, "Level " + loaded.name, &levelsRoot);
+        manager.levelsList.emplace_back(&level);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,6 @@
+#pragma once
+#include <string_view>
+
+namespace content::scene {
+inline constexpr std::string_view kGame = "GameScene 1";
+}

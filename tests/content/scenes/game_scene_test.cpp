@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/scenes/game_scene.h"
+#include "flow/game_manager.h"
+#include "levels/level_loader.h"
+#include "puzzle/puzzle_tiles.h"
+
+namespace {
+
+std::filesystem::path ShippedLevels() { return std::filesystem::path(std::getenv("RB_SOURCE_DIR")) / "levels"; }
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void Build(const std::filesystem::path& levels) {
+        engine.log().StartCapture();
+        engine.scenes().Add("GameScene 1", [levels](engine::Engine& e) {
+            content::BuildGameScene(e, {.levelsDirectory = levels});
+        });
+        engine.scenes().LoadNow(0);
+        engine.Frame(1.0f / 60.0f);
+    }
+    BaseGame::GameManager& manager() { return *BaseGame::GameManager::Instance(); }
+    engine::Engine engine;
+};
+
+TEST_F(GameSceneTest, EveryShippedLevelIsBuiltAndOnlyTheFirstIsActive) {
+    Build(ShippedLevels());
+    ASSERT_EQ(manager().levelsList.size(), 100u);
+    EXPECT_FALSE(engine.log().Contains("level left out"));
+    for (std::size_t i = 0; i < manager().levelsList.size(); ++i)
+        EXPECT_EQ(manager().levelsList[i]->activeSelf(), i == 0) << i;
+    EXPECT_EQ(manager().testingLevel, 0);
+}
+
+// The board a level file describes, scattered by its order, is the board the scene holds.
+TEST_F(GameSceneTest, BuiltBoardsEqualTheAuthoredOnes) {
+    Build(ShippedLevels());
+    auto set = levels::loadLevelDirectory(ShippedLevels());
+    ASSERT_EQ(set.levels.size(), manager().levelsList.size());
+    for (std::size_t l = 0; l < set.levels.size(); ++l) {
+        const auto& d = set.levels[l].level.puzzleTiles;
+        auto* board = manager().levelsList[l]->FindChild("Board")->GetComponent<PuzzleTiles>();
+        ASSERT_EQ(board->blocksList.size(), static_cast<std::size_t>(d._pSize * d._pSize));
+        for (std::size_t i = 0; i < board->blocksList.size(); ++i) {
+            const bool blank = std::find(d.blanks.begin(), d.blanks.end(), static_cast<int>(i)) != d.blanks.end();
+            ASSERT_EQ(static_cast<bool>(board->blocksList[i]), !blank) << set.levels[l].name << " cell " << i;
+            if (blank) continue;
+            auto target = static_cast<std::size_t>(d.randomOrder[i]);
+            EXPECT_EQ(board->blocksList[i]->localPosition(), board->posList[target]) << set.levels[l].name << " " << i;
+            EXPECT_EQ(board->blocksList[i]->name(), "block " + std::to_string(i + 1));
+        }
+        std::size_t stars = 0;
+        for (const auto& b : board->blocksList)
+            if (b && b->FindChild("Star")) ++stars;
+        EXPECT_EQ(stars, d.starPosIndexes.size()) << set.levels[l].name;
+    }
+}
+
+TEST_F(GameSceneTest, ABadLevelFileIsLeftOutWithAnErrorNamingItAndTheRestStillLoad) {
+    auto dir = std::filesystem::temp_directory_path() / ("rb-levels-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(ShippedLevels() / "001.json", dir / "001.json", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(ShippedLevels() / "002.json", dir / "003.json", std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "002.json") << "{ \"format\": 1, \"puzzleTiles\": ";
+    Build(dir);
+    EXPECT_EQ(manager().levelsList.size(), 2u);
+    EXPECT_TRUE(engine.log().Contains("level left out"));
+    EXPECT_TRUE(engine.log().Contains("002.json"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
