@@ -16,7 +16,9 @@ void PuzzleTiles::ValidatePuzzle() {
     for (std::size_t i = 0; i < blocksList.size(); ++i) {
         if (!blocksList[i]) continue;
         if (i < posList.size() && Matches(blocksList[i]->localPosition(), posList[i])) continue;
-        solved = solved && !CheckAtAnyAlternatePos(static_cast<int>(i));
+        // Every misplaced block is looked at, so the log names all of them.
+        const bool misfit = CheckAtAnyAlternatePos(static_cast<int>(i));
+        solved = solved && !misfit;
     }
     if (solved) {
         engine().log().Error("SUCCESS");

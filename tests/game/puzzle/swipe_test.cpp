@@ -100,6 +100,25 @@ TEST_F(SwipeTest, PressesDuringASlideAreIgnored) {
     EXPECT_EQ(CellOf(4), 4);
 }
 
+TEST_F(SwipeTest, EachFinishedSlideIsCheckedExactlyOnce) {
+    engine.log().StartCapture();
+    auto misfitLines = [&] {
+        int n = 0;
+        for (const auto& l : engine.log().captured()) n += l.text == "is misFit True";
+        return n;
+    };
+    Swipe(7, {100, 0});
+    device.RunFrames(6);
+    EXPECT_EQ(misfitLines(), 0);  // not while the block is on its way
+    FinishSlide();
+    device.RunFrames(5);
+    EXPECT_EQ(misfitLines(), 1);  // block 7 off its cell
+    Swipe(4, {0, -100});
+    FinishSlide();
+    device.RunFrames(5);
+    EXPECT_EQ(misfitLines(), 3);  // blocks 7 and 4 off their cells, one check
+}
+
 TEST_F(SwipeTest, PressOnScenerySelectsNothing) {
     engine::Vec2 offBoard = ScreenPointOfBlock(0) + engine::Vec2{-400, 300};
     device.Drag(offBoard, offBoard + engine::Vec2{100, 0});
