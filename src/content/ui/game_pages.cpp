@@ -1,0 +1,76 @@
+#include "content/ui/game_pages.h"
+
+#include "content/anim/fade_controller.h"
+#include "content/art/sprites.h"
+#include "content/ui/game_sound.h"
+#include "content/ui/page_frame.h"
+#include "platform/ui/canvas.h"
+
+namespace content {
+namespace {
+namespace sp = art::sprite;
+using ui::kCentre;
+using ui::kTop;
+
+constexpr int kTextfieldCount = 7;
+
+// Notices and templates that live beside the pages.
+void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
+    auto notice = [&](const char* name, const char* text) {
+        auto& object = ui::Widget(canvas, name, {kCentre, {}, {800, 300}}, false);
+        ui::AddImage(object, sp::kPanel, engine::Color::Hex(0x26323f));
+        ui::Label(object, "Text", {kCentre, {}, {760, 200}}, text, 64);
+        return engine::Ref<engine::SceneObject>(&object);
+    };
+    handler.comingSoonPopup = notice("Coming soon", "MORE LEVELS SOON");
+    handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED");
+    handler.bossIntro = notice("Boss intro", "BOSS LEVEL");
+
+    auto& video = ui::ButtonWidget(canvas, "Test video", {ui::kBottomLeft, {90, 90}, {120, 120}}, sp::kButtonGrey,
+                                   sp::kVideo, nullptr);
+    handler.testVideoButton = engine::Ref<engine::Button>(&video);
+
+    // Flying pieces travel on their own layer above the pages.
+    auto& flying = ui::FullScreen(canvas, "Flying");
+    handler.keyOrgPoint = engine::Ref<engine::SceneObject>(&ui::Widget(flying, "Key home", {kTop, {0, -360}, {10, 10}}));
+    handler.keyGenPoint = engine::Ref<engine::SceneObject>(&ui::Widget(flying, "Key start", {kCentre, {}, {10, 10}}));
+    auto& key = ui::Widget(flying, "Flying key", {kCentre, {}, {90, 90}}, false);
+    ui::AddImage(key, sp::kKey).raycastTarget = false;
+    handler.keyRef = engine::Ref<engine::SceneObject>(&key);
+    auto& star = ui::Widget(flying, "Flying star", {kCentre, {}, {90, 90}}, false);
+    ui::AddImage(star, sp::kStar).raycastTarget = false;
+    handler.starPeiceRef = engine::Ref<engine::SceneObject>(&star);
+}
+
+// Black over everything, cleared and darkened by its animator around a level.
+void AddCurtain(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
+    auto& curtain = ui::FullScreen(canvas, "Fade curtain", false);
+    ui::AddImage(curtain, sp::kWhite, engine::Color::Black());
+    auto& animator = curtain.AddComponent<engine::Animator>();
+    animator.controller = FadeController();
+    animator.unscaledTime = true;
+    handler.fadeAnimator = engine::Ref<engine::Animator>(&animator);
+}
+
+}  // namespace
+
+void BuildGamePages(engine::Engine& engine, BaseGame::GameManager& manager) {
+    engine::Lifecycle::Batch batch(engine.lifecycle());
+    SoundManager& sound = BuildSoundManager(engine);
+    auto& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>().referenceResolution = {1080, 1920};
+    auto& handler = engine.CreateObject("UIHandler").AddComponent<BaseGame::UIHandlerBase>();
+    handler._soundManager = engine::Ref<SoundManager>(&sound);
+    handler.textfields.assign(kTextfieldCount, {});
+
+    ui::PageContext context{canvas, handler};
+    using PageBuilder = engine::SceneObject& (*)(ui::PageContext&);
+    for (PageBuilder build : {ui::BuildHudPage, ui::BuildLevelFailedPage, ui::BuildLevelCompletePage,
+                              ui::BuildPreFailPage, ui::BuildSettingsPage, ui::BuildPausePage, ui::BuildStorePage})
+        handler.pages.emplace_back(&build(context));
+    AddOverlays(canvas, handler);
+    AddCurtain(canvas, handler);
+    manager._uiHandler = engine::Ref<BaseGame::UIHandlerBase>(&handler);
+}
+
+}  // namespace content

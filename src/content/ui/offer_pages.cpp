@@ -1,0 +1,63 @@
+#include "content/art/sprites.h"
+#include "content/ui/page_frame.h"
+
+namespace content::ui {
+namespace sp = art::sprite;
+namespace {
+
+engine::Image& Ring(engine::SceneObject& parent, const char* name, float size, engine::Color color) {
+    auto& image = AddImage(Widget(parent, name, {kCentre, {}, {size, size}}), sp::kCircle, color);
+    image.fillMethod = engine::Image::FillMethod::Radial360;
+    image.fillOrigin = engine::Image::FillOrigin::Top;
+    return image;
+}
+
+}  // namespace
+
+engine::SceneObject& BuildPreFailPage(PageContext& context) {
+    auto& handler = context.handler;
+    Page page = NewPage(context, "Page 3 PreFail", true);
+    Title(page, "CONTINUE?");
+    auto& clock = Widget(page.object, "Countdown", {kCentre, {0, 250}, {360, 360}});
+    handler.failtimer = engine::Ref<engine::Image>(&Ring(clock, "Ring", 360, engine::Color::Hex(0xf5a623)));
+    handler.failTimer2 = engine::Ref<engine::Image>(&Ring(clock, "Inner ring", 300, engine::Color::Hex(0xffd36b)));
+    handler.timerTxt = engine::Ref<engine::Text>(&Label(clock, "Seconds", {kCentre, {}, {200, 160}}, "5", 120));
+    page.animation.scaleElements.elements.emplace_back(&clock);
+
+    for (int i = 0; i < 2; ++i) {
+        auto& offer = Widget(page.object, "Offer " + std::to_string(i), {kCentre, {0, -80}, {700, 120}}, i == 0);
+        Label(offer, "Text", {kCentre, {}, {700, 120}}, i == 0 ? "Watch a video to go on" : "Go on for free", 52);
+        handler.TryAgainTypes.emplace_back(&offer);
+        page.animation.onlyFadeElements.elements.emplace_back(&offer);
+    }
+    auto& go = Hold(page, ButtonWidget(page.object, "Continue", {kBottom, {0, 520}, {460, 170}}, sp::kButtonGreen,
+                                       sp::kVideo, nullptr));
+    handler.continueBtn = engine::Ref<engine::Button>(&go);
+    handler.resumeBtn = engine::Ref<engine::SceneObject>(&go.object());
+    auto& tap = Hold(page, ButtonWidget(page.object, "No thanks", {kBottom, {0, 300}, {360, 120}}, sp::kButtonGrey,
+                                        nullptr, nullptr));
+    handler.tapbtn = engine::Ref<engine::SceneObject>(&tap.object());
+    page.animation.bottomElements.elements = {&go.object(), &tap.object()};
+    return page.object;
+}
+
+engine::SceneObject& BuildStorePage(PageContext& context) {
+    auto& handler = context.handler;
+    Page page = NewPage(context, "Page 6 Store", true);
+    Title(page, "STORE");
+    page.animation.topElements.elements.emplace_back(&CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}}));
+    const char* items[] = {"500", "1500", "5000"};
+    for (int i = 0; i < 3; ++i) {
+        auto& item = Widget(page.object, "Item " + std::to_string(i), {kCentre, {0, 300.0f - 260.0f * static_cast<float>(i)}, {760, 220}});
+        AddImage(item, sp::kPanel, engine::Color::Hex(0x2f3e4e));
+        AddImage(Widget(item, "Coin", {{0, 0.5f}, {120, 0}, {140, 140}}), sp::kCoin);
+        Label(item, "Amount", {kCentre, {60, 0}, {400, 120}}, items[i], 72);
+        (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&item);
+    }
+    auto& close = Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 280}, {220, 180}}, sp::kButtonRed,
+                                          sp::kClose, [&handler] { handler.ShowPage(5); }));
+    page.animation.bottomElements.elements.emplace_back(&close.object());
+    return page.object;
+}
+
+}  // namespace content::ui

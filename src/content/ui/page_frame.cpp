@@ -1,0 +1,44 @@
+#include "content/ui/page_frame.h"
+
+#include "content/art/sprites.h"
+#include "economy/coins_status.h"
+
+namespace content::ui {
+namespace {
+constexpr engine::Color kVeil{0, 0, 0, 0.55f};
+}  // namespace
+
+Page NewPage(PageContext& context, const std::string& name, bool dimmed) {
+    auto& object = FullScreen(context.canvas, name, false);
+    auto& animation = object.AddComponent<BaseGame::UIBase>();
+    if (dimmed) {
+        auto& veil = FullScreen(object, "Veil");
+        AddImage(veil, art::sprite::kWhite, kVeil);
+        animation.onlyFadeElements.elements.emplace_back(&veil);
+    }
+    return {object, animation};
+}
+
+engine::Text& Title(Page& page, std::string text) {
+    auto& title = Label(page.object, "Title", {kTop, {0, -260}, {900, 140}}, std::move(text), 96);
+    page.animation.topElements.elements.emplace_back(&title.object());
+    return title;
+}
+
+engine::SceneObject& CoinCounter(engine::SceneObject& parent, const Place& place) {
+    auto& counter = Widget(parent, "Coins", place);
+    AddImage(counter, art::sprite::kPanel, engine::Color::Hex(0x26323f, 0.8f));
+    auto& icon = Widget(counter, "Coin icon", {{0, 0.5f}, {place.size.y * 0.5f, 0}, {place.size.y * 0.8f, place.size.y * 0.8f}});
+    AddImage(icon, art::sprite::kCoin);
+    Label(counter, "Amount", {kCentre, {place.size.y * 0.3f, 0}, {place.size.x - place.size.y, place.size.y}}, "+0",
+          place.size.y * 0.55f);
+    counter.AddComponent<CoinsStatus>();
+    return counter;
+}
+
+engine::Button& Hold(Page& page, engine::Button& button) {
+    page.animation.buttons.emplace_back(&button);
+    return button;
+}
+
+}  // namespace content::ui

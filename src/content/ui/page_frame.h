@@ -1,0 +1,39 @@
+#pragma once
+// What the game scene's pages share: the page object with its animated base, its title, a coin
+// counter, and the controller the pages' buttons talk to.
+#include <string>
+
+#include "content/ui/widgets.h"
+#include "ui/ui_base.h"
+#include "ui/ui_handler_base.h"
+
+namespace content::ui {
+
+struct PageContext {
+    engine::SceneObject& canvas;
+    BaseGame::UIHandlerBase& handler;
+};
+
+struct Page {
+    engine::SceneObject& object;
+    BaseGame::UIBase& animation;
+};
+
+// A hidden full-screen page; `dimmed` lays a dark veil over the game behind it.
+Page NewPage(PageContext& context, const std::string& name, bool dimmed);
+// The page's title, entering from above.
+engine::Text& Title(Page& page, std::string text);
+// "+" and the balance with a coin icon, following the wallet; returns the counter's object.
+engine::SceneObject& CoinCounter(engine::SceneObject& parent, const Place& place);
+// The button takes clicks only once its page has settled.
+engine::Button& Hold(Page& page, engine::Button& button);
+
+engine::SceneObject& BuildHudPage(PageContext& context);
+engine::SceneObject& BuildLevelFailedPage(PageContext& context);
+engine::SceneObject& BuildLevelCompletePage(PageContext& context);
+engine::SceneObject& BuildPreFailPage(PageContext& context);
+engine::SceneObject& BuildSettingsPage(PageContext& context);
+engine::SceneObject& BuildPausePage(PageContext& context);
+engine::SceneObject& BuildStorePage(PageContext& context);
+
+}  // namespace content::ui

@@ -1,0 +1,57 @@
+#include "content/anim/toggle_controller.h"
+#include "content/art/sprites.h"
+#include "content/ui/page_frame.h"
+#include "services/settings.h"
+
+namespace content::ui {
+namespace sp = art::sprite;
+namespace {
+
+// A row with an icon, a name and a toggle whose click flips it and then runs `apply`.
+engine::Animator& ToggleRow(Page& page, Settings& settings, const char* name, const char* icon, float y,
+                            void (Settings::*apply)(engine::Animator&)) {
+    auto& row = Widget(page.object, name, {kCentre, {0, y}, {760, 150}});
+    AddImage(Widget(row, "Icon", {{0, 0.5f}, {80, 0}, {100, 100}}), icon);
+    Label(row, "Name", {kCentre, {-60, 0}, {360, 120}}, name, 60);
+    auto& toggle = Widget(row, "Toggle", {{1, 0.5f}, {-120, 0}, {180, 90}});
+    AddImage(toggle, sp::kPanel);
+    AddImage(Widget(toggle, std::string(kToggleKnobName), {kCentre, {kToggleKnobTravel, 0}, {80, 80}}), sp::kCircle)
+        .raycastTarget = false;
+    auto& animator = toggle.AddComponent<engine::Animator>();
+    animator.controller = ToggleController();
+    // Toggles keep moving while the game's time stands still.
+    animator.unscaledTime = true;
+    auto& button = toggle.AddComponent<engine::Button>();
+    button.AddListener([&settings, &animator, apply] {
+        settings.OnOrOFF(animator);
+        (settings.*apply)(animator);
+    });
+    Hold(page, button);
+    page.animation.leftElements.elements.emplace_back(&row);
+    return animator;
+}
+
+}  // namespace
+
+engine::SceneObject& BuildSettingsPage(PageContext& context) {
+    auto& handler = context.handler;
+    Page page = NewPage(context, "Page 4 Settings", true);
+    Title(page, "SETTINGS");
+    auto& settings = page.object.AddComponent<Settings>();
+    settings.soundBtn = engine::Ref<engine::Animator>(&ToggleRow(page, settings, "Sound", sp::kSoundOn, 300, &Settings::OnOffSounds));
+    settings.musicBtn = engine::Ref<engine::Animator>(&ToggleRow(page, settings, "Music", sp::kMusic, 120, &Settings::OnOffMuisc));
+    settings.vibrationBtn =
+        engine::Ref<engine::Animator>(&ToggleRow(page, settings, "Vibration", sp::kVibration, -60, &Settings::OnOffVibration));
+
+    auto& privacy = Hold(page, ButtonWidget(page.object, "Privacy", {kBottom, {-200, 520}, {340, 120}}, sp::kButtonGrey,
+                                            nullptr, [&settings] { settings.Privacypolicyclicked(); }));
+    Label(privacy.object(), "Text", {kCentre, {}, {320, 100}}, "PRIVACY", 44);
+    auto& rate = Hold(page, ButtonWidget(page.object, "Rate", {kBottom, {200, 520}, {340, 120}}, sp::kButtonBlue,
+                                         sp::kStar, nullptr));
+    auto& close = Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 300}, {220, 180}}, sp::kButtonRed,
+                                          sp::kClose, [&handler] { handler.ResumeGame(); }));
+    page.animation.bottomElements.elements = {&privacy.object(), &rate.object(), &close.object()};
+    return page.object;
+}
+
+}  // namespace content::ui

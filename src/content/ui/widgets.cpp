@@ -1,0 +1,55 @@
+#include "content/ui/widgets.h"
+
+#include "platform/ui/rect_transform.h"
+
+namespace content::ui {
+
+engine::SceneObject& Widget(engine::SceneObject& parent, const std::string& name, const Place& place, bool active) {
+    auto& w = parent.engine().CreateObject(name, &parent, active);
+    auto& rect = w.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = place.anchor;
+    rect.sizeDelta = place.size;
+    w.SetLocalPosition({place.offset.x, place.offset.y, 0});
+    return w;
+}
+
+engine::SceneObject& FullScreen(engine::SceneObject& parent, const std::string& name, bool active) {
+    auto& w = parent.engine().CreateObject(name, &parent, active);
+    auto& rect = w.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    return w;
+}
+
+engine::Image& AddImage(engine::SceneObject& widget, const char* sprite, engine::Color color) {
+    auto& image = widget.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.color = color;
+    return image;
+}
+
+engine::Text& Label(engine::SceneObject& parent, const std::string& name, const Place& place, std::string text,
+                    float fontSize) {
+    auto& label = Widget(parent, name, place).AddComponent<engine::Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.bold = true;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Button& ButtonWidget(engine::SceneObject& parent, const std::string& name, const Place& place,
+                             const char* sprite, const char* icon, std::function<void()> onClick) {
+    auto& w = Widget(parent, name, place);
+    AddImage(w, sprite);
+    if (icon) {
+        auto& mark = Widget(w, "Icon", {kCentre, {}, {place.size.y * 0.6f, place.size.y * 0.6f}});
+        AddImage(mark, icon).raycastTarget = false;
+    }
+    auto& button = w.AddComponent<engine::Button>();
+    if (onClick) button.AddListener(std::move(onClick));
+    return button;
+}
+
+}  // namespace content::ui
