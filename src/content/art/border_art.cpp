@@ -17,7 +17,7 @@ namespace {
 constexpr float kInnerMargin = 0.6f;
 constexpr float kFrameWidth = 0.32f;
 constexpr float kFrameTop = -0.03f;
-constexpr float kFrameBottom = -kBlockDepth - 0.08f;
+constexpr float kFrameBottom = kLandLevel;
 constexpr float kTrayThickness = 0.05f;
 constexpr engine::Color kFrame = engine::Color::Hex(0xd9cdb4);
 constexpr engine::Color kFrameLip = engine::Color::Hex(0xb8a98a);

@@ -10,6 +10,9 @@ namespace content::art {
 
 // Themes, as levels number them.
 inline constexpr int kThemeCount = 3;
+// Where the land lies below road level: under the blocks' bottoms and the board's tray, with
+// the frame standing on it.
+inline constexpr float kLandLevel = -0.6f;
 
 // A low frame around a board of `cellsPerSide` cells `tileSpace` apart, with the origin at
 // the centre of cell (0, 0) (rows run along -z, columns along +x). The frame's inner edge lies
@@ -22,7 +25,8 @@ std::shared_ptr<const engine::Mesh> BorderMesh(int cellsPerSide, float tileSpace
 // board: the same surface and body as a straight road block.
 std::shared_ptr<const engine::Mesh> RoadStripMesh(float length);
 
-// The land around the board: flat at its origin's height for a good way out (well beyond a
+// The land around the board, to be placed kLandLevel under road level: flat at its origin's
+// height for a good way out (well beyond a
 // 5 x 5 board centred on it), then hills and trees (0, green), dunes and cacti (1, desert)
 // or snow drifts and pines (2, snow). Throws std::out_of_range for another theme.
 std::shared_ptr<const engine::Mesh> ThemeGroundMesh(int theme);

@@ -27,6 +27,7 @@ TEST_P(BorderArt, FramesTheBoardSixTenthsBeyondTheEdgeCellsAndStaysUnderTheRoad)
     float left = -0.6f, right = span + 0.6f, front = 0.6f, back = -span - 0.6f;
     auto b = BoundsOf(*mesh);
     EXPECT_LT(b.max.y, 0.0f) << "an approach road laid across it stays on top";
+    EXPECT_NEAR(b.min.y, kLandLevel, 1e-4f) << "it stands on the land";
     bool touchesLeft = false, touchesBack = false;
     for (engine::Vec3 p : mesh->positions) {
         // Above the blocks' bottoms, nothing may stand inside the inner edge.
