@@ -1,0 +1,103 @@
+#include "platform/device/desktop/desktop_device.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "platform/audio/audio_system.h"
+#include "platform/device/desktop/frame_clock.h"
+#include "platform/device/desktop/gl_api.h"
+#include "platform/device/desktop/openal_audio.h"
+#include "platform/device/desktop/png_file.h"
+
+namespace engine {
+
+Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, const DesktopOptions& options) {
+    WindowOptions windowOptions = options.window;
+    windowOptions.visible = windowOptions.visible && !options.offscreen;
+    auto window = DesktopWindow::Open(engine.input(), windowOptions);
+    if (!window) return DeviceError{window.error()};
+    std::string missing;
+    if (!gl::LoadGl(glfwGetProcAddress, missing)) return DeviceError{"no OpenGL 3.3: the driver lacks " + missing};
+
+    std::unique_ptr<RenderTarget> target;
+    if (options.offscreen) {
+        // Pictures come out at the size asked for, whatever the screen's pixel density.
+        auto offscreen = RenderTarget::Offscreen(options.window.width, options.window.height);
+        if (!offscreen) return DeviceError{offscreen.error()};
+        target = std::move(offscreen.value());
+    } else {
+        Vec2 size = window.value()->framebufferSize();
+        target = RenderTarget::Window(static_cast<int>(size.x), static_cast<int>(size.y));
+    }
+    GlRenderer& renderer = engine.System<GlRenderer>();
+    if (auto error = renderer.Start(options.fonts)) return *error;
+    window.value()->SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
+
+    std::unique_ptr<DesktopDevice> device(
+        new DesktopDevice(engine, std::move(window.value()), std::move(target), renderer));
+    if (options.audio) {
+        auto audio = OpenAlAudio::Open(engine.log());
+        device->audio_ = audio.get();
+        engine.System<AudioSystem>().SetBackend(std::move(audio));
+    }
+    return device;
+}
+
+DesktopDevice::DesktopDevice(Engine& engine, std::unique_ptr<DesktopWindow> window,
+                             std::unique_ptr<RenderTarget> target, GlRenderer& renderer)
+    : engine_(engine), window_(std::move(window)), target_(std::move(target)), renderer_(renderer) {
+    renderer_.SetTarget(target_.get());
+    engine_.screen() = {target_->width(), target_->height()};
+    window_->OnFramebufferResized([this](int w, int h) { Resized(w, h); });
+}
+
+DesktopDevice::~DesktopDevice() {
+    if (audio()) engine_.System<AudioSystem>().SetBackend(nullptr);
+    // GPU resources go while their context still exists.
+    renderer_.Stop();
+    renderer_.SetTarget(nullptr);
+    target_.reset();
+    window_.reset();
+}
+
+OpenAlAudio* DesktopDevice::audio() const {
+    AudioSystem* system = engine_.FindSystem<AudioSystem>();
+    return system && audio_ && system->backend() == audio_ ? audio_ : nullptr;
+}
+
+void DesktopDevice::Resized(int width, int height) {
+    if (target_->offscreen()) return;
+    target_->Resize(width, height);
+    engine_.screen() = {width, height};
+}
+
+bool DesktopDevice::Step(float seconds, Picture* picture) {
+    window_->PollEvents();
+    engine_.Frame(seconds);
+    if (OpenAlAudio* audio = this->audio()) audio->Pump();
+    if (picture) *picture = target_->Read();
+    if (!target_->offscreen()) window_->SwapBuffers();
+    return !window_->ShouldClose();
+}
+
+bool DesktopDevice::RunFrame(float seconds) {
+    return Step(seconds, nullptr);
+}
+
+void DesktopDevice::Run() {
+    FrameClock clock;
+    while (!window_->ShouldClose()) Step(clock.Tick(window_->Now()), nullptr);
+}
+
+std::optional<DeviceError> DesktopDevice::RenderFrames(int frames, const std::string& pngPath) {
+    if (frames < 1) return DeviceError{"at least one frame must be drawn for a picture"};
+    Picture picture;
+    for (int i = 0; i < frames; ++i) Step(kPictureFrameTime, i + 1 == frames ? &picture : nullptr);
+    return WritePng(picture, pngPath);
+}
+
+Picture DesktopDevice::Capture() const {
+    return target_->Read();
+}
+
+}  // namespace engine

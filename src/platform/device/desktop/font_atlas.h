@@ -1,0 +1,67 @@
+#pragma once
+// One font's glyphs as signed distance fields in a single-channel atlas: sharp at any text size
+// from one bake. Glyphs are made the first time they are asked for, so start-up pays only for
+// the text it shows; the atlas's version grows with each new glyph so the device knows to
+// upload it again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/vec.h"
+#include "platform/device/desktop/expected.h"
+
+struct stbtt_fontinfo;
+
+namespace engine {
+
+class FontAtlas {
+public:
+    struct Glyph {
+        // Where the glyph's quad sits from the pen on the baseline, in pixels of the baked
+        // size, y up; empty for a blank (a space).
+        Vec2 offset, size;
+        Vec2 uvMin, uvMax;
+        float advance = 0;
+    };
+
+    // Glyphs are baked for lines this many pixels high (ascent to descent).
+    static constexpr float kBakedLineHeight = 48;
+    // The distance field's reach beyond a glyph's outline, in baked pixels.
+    static constexpr int kPadding = 6;
+
+    // A missing or unreadable file is an error naming it.
+    static Expected<std::unique_ptr<FontAtlas>> Load(const std::string& path);
+    ~FontAtlas();
+
+    // Characters the font has no glyph for, and those that no longer fit, show as '?'.
+    const Glyph& Get(char32_t codepoint);
+    // Extra advance between two characters, in baked pixels.
+    float Kerning(char32_t left, char32_t right) const;
+    // From the baseline up to the top of the line, in baked pixels.
+    float ascent() const { return ascent_; }
+
+    int width() const { return kSize; }
+    int height() const { return kSize; }
+    // kSize x kSize distances, rows from the bottom up; 128 is on the outline, more is inside.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::uint64_t version() const { return version_; }
+
+private:
+    static constexpr int kSize = 1024;
+    FontAtlas() = default;
+    bool Bake(char32_t codepoint);
+
+    std::vector<unsigned char> file_;
+    std::unique_ptr<stbtt_fontinfo> info_;
+    float scale_ = 1;
+    float ascent_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    // Shelf packing: glyphs fill rows left to right, from the top of the image down.
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Draws the active scene with OpenGL 3.3 core at the drawing step of every frame: the 3D pass
+// (meshes, particles, world labels) through the main camera, on its background colour, then
+// the widget pass. The scene is read only in Draw().
+//
+// The renderer draws nothing until Start() has succeeded, which needs the GL context current;
+// Stop() releases what it holds on the GPU (the desktop device calls it while its context
+// still exists).
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/engine_system.h"
+#include "platform/device/desktop/expected.h"
+
+namespace engine {
+
+class RenderTarget;
+
+struct RendererFonts {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int meshesDrawn = 0;
+};
+
+class GlRenderer : public EngineSystem {
+public:
+    explicit GlRenderer(Engine& engine);
+    ~GlRenderer() override;
+
+    // Compiles the shaders and loads the fonts; an error says which part failed.
+    std::optional<DeviceError> Start(const RendererFonts& fonts);
+    void Stop();
+    bool started() const { return impl_ != nullptr; }
+    // Where the frames go; not owned. Nothing is drawn without one.
+    void SetTarget(RenderTarget* target) { target_ = target; }
+    RenderTarget* target() const { return target_; }
+
+    void Draw() override;
+    const FrameStats& lastFrame() const { return stats_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    RenderTarget* target_ = nullptr;
+    FrameStats stats_;
+};
+
+}  // namespace engine

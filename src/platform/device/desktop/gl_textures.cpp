@@ -1,0 +1,110 @@
+#include "platform/device/desktop/gl_textures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+GLuint NewTexture() {
+    GLuint t = 0;
+    gl::GenTextures(1, &t);
+    return t;
+}
+
+// Uploads straight-alpha RGBA as premultiplied, with mipmaps for drawing it small.
+void UploadRgba(GLuint texture, int width, int height, const std::vector<std::uint8_t>& straight) {
+    std::vector<std::uint8_t> premultiplied(straight.size());
+    for (std::size_t i = 0; i + 3 < straight.size(); i += 4) {
+        unsigned a = straight[i + 3];
+        for (std::size_t k = 0; k < 3; ++k)
+            premultiplied[i + k] = static_cast<std::uint8_t>((straight[i + k] * a + 127) / 255);
+        premultiplied[i + 3] = static_cast<std::uint8_t>(a);
+    }
+    gl::BindTexture(GL_TEXTURE_2D, texture);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    gl::GenerateMipmap(GL_TEXTURE_2D);
+}
+
+std::vector<std::uint8_t> SoftDiscPixels(int size) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            auto i = static_cast<std::size_t>((y * size + x) * 4);
+            px[i] = px[i + 1] = px[i + 2] = 255;
+            px[i + 3] = static_cast<std::uint8_t>(std::lround(255 * t * t * (3 - 2 * t)));
+        }
+    }
+    return px;
+}
+
+GLuint NewSampler(GLint wrap) {
+    GLuint s = 0;
+    gl::GenSamplers(1, &s);
+    gl::SamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+    gl::SamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+    gl::SamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::SamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return s;
+}
+
+}  // namespace
+
+GlTextures::GlTextures() {
+    white_ = NewTexture();
+    UploadRgba(white_, 1, 1, {255, 255, 255, 255});
+    softDisc_ = NewTexture();
+    UploadRgba(softDisc_, 64, 64, SoftDiscPixels(64));
+    repeat_ = NewSampler(GL_REPEAT);
+    clamp_ = NewSampler(GL_CLAMP_TO_EDGE);
+}
+
+GlTextures::~GlTextures() {
+    for (auto& [id, t] : images_) gl::DeleteTextures(1, &t.texture);
+    for (auto& [font, t] : fonts_) gl::DeleteTextures(1, &t.texture);
+    gl::DeleteTextures(1, &white_);
+    gl::DeleteTextures(1, &softDisc_);
+    gl::DeleteSamplers(1, &repeat_);
+    gl::DeleteSamplers(1, &clamp_);
+}
+
+GLuint GlTextures::Image(const TextureLibrary& library, std::string_view id) {
+    const Texture* source = library.Find(id);
+    if (!source) return 0;
+    auto it = images_.find(std::string(id));
+    if (it == images_.end()) it = images_.emplace(std::string(id), Uploaded{NewTexture(), 0}).first;
+    if (it->second.version != source->version) {
+        UploadRgba(it->second.texture, source->width, source->height, source->pixels);
+        it->second.version = source->version;
+    }
+    return it->second.texture;
+}
+
+GLuint GlTextures::Font(const FontAtlas& font) {
+    Uploaded& u = fonts_[&font];
+    if (!u.texture) u.texture = NewTexture();
+    if (u.version != font.version() + 1) {
+        gl::BindTexture(GL_TEXTURE_2D, u.texture);
+        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.width(), font.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                       font.pixels().data());
+        gl::GenerateMipmap(GL_TEXTURE_2D);
+        // Kept one ahead so a fresh atlas (version 0) still counts as not uploaded.
+        u.version = font.version() + 1;
+    }
+    return u.texture;
+}
+
+void GlTextures::Bind(GLuint texture, Edges edges) const {
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, texture);
+    gl::BindSampler(0, edges == Edges::repeat ? repeat_ : clamp_);
+}
+
+}  // namespace engine

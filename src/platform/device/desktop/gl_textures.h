@@ -1,0 +1,42 @@
+#pragma once
+// Textures on the GPU: the library's images (uploaded again when their version changes), font
+// atlases, and the renderer's own white and soft-disc textures. Two samplers choose between
+// repeating (mesh materials scroll their textures) and clamped (widgets) edges.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/device/desktop/font_atlas.h"
+#include "platform/device/desktop/gl_api.h"
+#include "platform/render/texture_library.h"
+
+namespace engine {
+
+class GlTextures {
+public:
+    GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+    ~GlTextures();
+
+    // The library's image `id`, or 0 when there is none.
+    GLuint Image(const TextureLibrary& library, std::string_view id);
+    GLuint Font(const FontAtlas& font);
+    GLuint white() const { return white_; }
+    GLuint softDisc() const { return softDisc_; }
+
+    enum class Edges { repeat, clamp };
+    void Bind(GLuint texture, Edges edges) const;
+
+private:
+    struct Uploaded {
+        GLuint texture = 0;
+        std::uint64_t version = 0;
+    };
+    std::unordered_map<std::string, Uploaded> images_;
+    std::unordered_map<const FontAtlas*, Uploaded> fonts_;
+    GLuint white_ = 0, softDisc_ = 0;
+    GLuint repeat_ = 0, clamp_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "platform/device/desktop/openal_audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/playback.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
+    std::vector<std::int16_t> pcm(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    return pcm;
+}
+
+void Apply(ALuint voice, const AudioParams& p) {
+    alSourcef(voice, AL_GAIN, p.mute ? 0.0f : std::max(p.volume, 0.0f));
+    alSourcef(voice, AL_PITCH, std::max(p.pitch, Playback::kMinPitch));
+    alSourcei(voice, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+}
+
+}  // namespace
+
+std::unique_ptr<OpenAlAudio> OpenAlAudio::Open(Log& log, const std::string& deviceName) {
+    std::unique_ptr<OpenAlAudio> audio(new OpenAlAudio);
+    audio->device_ = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    if (audio->device_) {
+        audio->context_ = alcCreateContext(audio->device_, nullptr);
+        if (!audio->context_ || !alcMakeContextCurrent(audio->context_)) {
+            if (audio->context_) alcDestroyContext(audio->context_);
+            alcCloseDevice(audio->device_);
+            audio->context_ = nullptr;
+            audio->device_ = nullptr;
+        }
+    }
+    if (!audio->device_) log.Info("no audio device: the game plays silently");
+    return audio;
+}
+
+OpenAlAudio::~OpenAlAudio() {
+    if (!device_) return;
+    for (auto& [source, voice] : voices_) {
+        alSourceStop(voice.id);
+        alDeleteSources(1, &voice.id);
+    }
+    for (ALuint voice : spareVoices_) alDeleteSources(1, &voice);
+    for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+unsigned OpenAlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+    auto it = buffers_.find(clip.get());
+    if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.id;
+    if (it != buffers_.end()) {
+        alDeleteBuffers(1, &it->second.id);
+        buffers_.erase(it);
+    }
+    if (clip->channels != 1 && clip->channels != 2) return 0;
+    if (clip->sampleRate <= 0 || clip->samples.empty()) return 0;
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    std::vector<std::int16_t> pcm = ToPcm16(clip->samples);
+    alBufferData(id, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->sampleRate);
+    buffers_[clip.get()] = {id, clip};
+    return id;
+}
+
+void OpenAlAudio::Start(const AudioSource& source, float delay) {
+    Release(&source);
+    if (!device_) return;
+    if (delay > 0)
+        waiting_.emplace_back(&source);
+    else
+        Sound(source);
+}
+
+void OpenAlAudio::Sound(const AudioSource& source) {
+    const auto& clip = source.playingClip();
+    if (!clip) return;
+    ALuint buffer = BufferFor(clip);
+    if (!buffer) return;
+    ALuint voice = 0;
+    if (!spareVoices_.empty()) {
+        voice = spareVoices_.back();
+        spareVoices_.pop_back();
+    } else {
+        alGenSources(1, &voice);
+        if (alGetError() != AL_NO_ERROR) return;
+    }
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+    Apply(voice, source.params());
+    // Pick up where the engine says the sound is, so a late start stays in step.
+    float length = clip->length();
+    float at = length > 0 ? std::fmod(source.time(), length) : 0;
+    alSourcef(voice, AL_SEC_OFFSET, at);
+    alSourcePlay(voice);
+    voices_[&source] = {voice, Ref<const AudioSource>(&source)};
+}
+
+void OpenAlAudio::Silence(ALuint voice) {
+    alSourceStop(voice);
+    alSourcei(voice, AL_BUFFER, 0);
+    spareVoices_.push_back(voice);
+}
+
+void OpenAlAudio::Release(const AudioSource* source) {
+    std::erase_if(waiting_, [source](const Ref<const AudioSource>& w) { return w.identity() == source; });
+    auto it = voices_.find(source);
+    if (it == voices_.end()) return;
+    Silence(it->second.id);
+    voices_.erase(it);
+}
+
+void OpenAlAudio::Stop(const AudioSource& source) {
+    Release(&source);
+}
+
+void OpenAlAudio::Update(const AudioSource& source, const AudioParams& params) {
+    auto it = voices_.find(&source);
+    if (it != voices_.end()) Apply(it->second.id, params);
+}
+
+void OpenAlAudio::Pump() {
+    if (!device_) return;
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (it->second.source) {
+            ++it;
+            continue;
+        }
+        Silence(it->second.id);
+        it = voices_.erase(it);
+    }
+    std::vector<const AudioSource*> due;
+    std::erase_if(waiting_, [](const Ref<const AudioSource>& w) { return !w; });
+    for (const Ref<const AudioSource>& w : waiting_)
+        if (w->delayLeft() <= 0) due.push_back(w.get());
+    for (const AudioSource* s : due) {
+        std::erase_if(waiting_, [s](const Ref<const AudioSource>& w) { return w.get() == s; });
+        Sound(*s);
+    }
+    ReleaseUnusedBuffers();
+}
+
+void OpenAlAudio::ReleaseUnusedBuffers() {
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        if (it->second.clip.expired()) {
+            alDeleteBuffers(1, &it->second.id);
+            it = buffers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

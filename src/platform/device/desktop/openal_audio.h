@@ -1,0 +1,68 @@
+#pragma once
+// Sounds the engine's audio sources through OpenAL. Each clip becomes one buffer, shared by
+// every source that plays it; each sounding source holds an OpenAL source while it plays.
+// A machine without an audio device gets one log line and silence: every call still works.
+//
+// OpenAL cannot start a sound later by itself, so delayed starts wait here until Pump() (once
+// a frame) finds their delay over.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/handle.h"
+#include "platform/log/log.h"
+
+struct ALCdevice_struct;
+struct ALCcontext_struct;
+
+namespace engine {
+
+class OpenAlAudio final : public AudioBackend {
+public:
+    // `deviceName` empty opens the default device.
+    static std::unique_ptr<OpenAlAudio> Open(Log& log, const std::string& deviceName = "");
+    ~OpenAlAudio() override;
+
+    bool hasDevice() const { return device_ != nullptr; }
+    // Starts the sources whose delay is over, and lets go of any that were destroyed while
+    // sounding.
+    void Pump();
+
+    void Start(const AudioSource& source, float delay) override;
+    void Stop(const AudioSource& source) override;
+    void Update(const AudioSource& source, const AudioParams& params) override;
+
+    // What is held, for tests and leak checks.
+    std::size_t soundingCount() const { return voices_.size(); }
+    std::size_t waitingCount() const { return waiting_.size(); }
+    std::size_t bufferCount() const { return buffers_.size(); }
+
+private:
+    OpenAlAudio() = default;
+    struct Buffer {
+        unsigned id = 0;
+        std::weak_ptr<const AudioClip> clip;
+    };
+    struct Voice {
+        unsigned id = 0;
+        Ref<const AudioSource> source;
+    };
+    unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
+    void Sound(const AudioSource& source);
+    void Release(const AudioSource* source);
+    void Silence(unsigned voice);
+    void ReleaseUnusedBuffers();
+
+    ALCdevice_struct* device_ = nullptr;
+    ALCcontext_struct* context_ = nullptr;
+    std::unordered_map<const AudioClip*, Buffer> buffers_;
+    // By the source's address; the Ref tells whether the source still exists.
+    std::unordered_map<const AudioSource*, Voice> voices_;
+    std::vector<Ref<const AudioSource>> waiting_;
+    std::vector<unsigned> spareVoices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "platform/device/desktop/overlay_batch.h"
+
+#include <cstddef>
+
+#include "platform/device/desktop/gl_shaders.h"
+
+namespace engine {
+
+Expected<std::unique_ptr<OverlayBatch>> OverlayBatch::Create() {
+    auto program = GlProgram::Build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment);
+    if (!program) return DeviceError{program.error()};
+    return std::unique_ptr<OverlayBatch>(new OverlayBatch(std::move(program.value())));
+}
+
+OverlayBatch::OverlayBatch(GlProgram program)
+    : program_(std::move(program)),
+      transform_(program_.Uniform("uTransform")),
+      mode_(program_.Uniform("uMode")),
+      texture_(program_.Uniform("uTexture")) {
+    gl::GenVertexArrays(1, &vao_);
+    gl::GenBuffers(1, &buffer_);
+    gl::BindVertexArray(vao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(OverlayVertex));
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(OverlayVertex, position)));
+    gl::EnableVertexAttribArray(1);
+    gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(OverlayVertex, uv)));
+    gl::EnableVertexAttribArray(2);
+    gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(OverlayVertex, color)));
+    gl::BindVertexArray(0);
+}
+
+OverlayBatch::~OverlayBatch() {
+    gl::DeleteVertexArrays(1, &vao_);
+    gl::DeleteBuffers(1, &buffer_);
+}
+
+void OverlayBatch::Add(const Look& look, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c) {
+    if (runs_.empty() || !(runs_.back().look == look)) runs_.push_back({look, static_cast<GLint>(vertices_.size()), 0});
+    vertices_.insert(vertices_.end(), {a, b, c});
+    runs_.back().count += 3;
+}
+
+void OverlayBatch::AddQuad(const Look& look, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c,
+                           const OverlayVertex& d) {
+    Add(look, a, b, c);
+    Add(look, a, c, d);
+}
+
+int OverlayBatch::Flush(const Mat4& transform, const GlTextures& textures) {
+    int calls = 0;
+    if (!vertices_.empty()) {
+        program_.Use();
+        gl::UniformMatrix4fv(transform_, 1, GL_FALSE, transform.data());
+        gl::Uniform1i(texture_, 0);
+        gl::BindVertexArray(vao_);
+        gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(OverlayVertex)),
+                       vertices_.data(), GL_STREAM_DRAW);
+        for (const Run& run : runs_) {
+            textures.Bind(run.look.texture, run.look.edges);
+            gl::Uniform1i(mode_, static_cast<GLint>(run.look.mode));
+            gl::DrawArrays(GL_TRIANGLES, run.first, run.count);
+            ++calls;
+        }
+        gl::BindVertexArray(0);
+    }
+    vertices_.clear();
+    runs_.clear();
+    return calls;
+}
+
+}  // namespace engine

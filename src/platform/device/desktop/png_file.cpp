@@ -1,0 +1,29 @@
+#include "platform/device/desktop/png_file.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <vector>
+
+namespace engine {
+
+std::optional<DeviceError> WritePng(const Picture& picture, const std::string& path) {
+    if (picture.width <= 0 || picture.height <= 0)
+        return DeviceError{"nothing to write to " + path + ": empty picture"};
+    auto w = static_cast<std::size_t>(picture.width), h = static_cast<std::size_t>(picture.height);
+    if (picture.pixels.size() != w * h * 4)
+        return DeviceError{"picture for " + path + " has the wrong number of pixels"};
+    std::vector<unsigned char> rgb(w * h * 3);
+    for (std::size_t y = 0; y < h; ++y) {
+        // Read-back rows run bottom-up.
+        const std::uint8_t* from = &picture.pixels[(h - 1 - y) * w * 4];
+        unsigned char* to = &rgb[y * w * 3];
+        for (std::size_t x = 0; x < w; ++x)
+            for (std::size_t k = 0; k < 3; ++k) to[x * 3 + k] = from[x * 4 + k];
+    }
+    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 3, rgb.data(), picture.width * 3))
+        return DeviceError{"cannot write " + path};
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "platform/device/desktop/widget_pass.h"
+
+#include "platform/device/desktop/text_layout.h"
+#include "platform/render/texture_library.h"
+#include "platform/ui/image.h"
+#include "platform/ui/image_shape.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget_draw_order.h"
+
+namespace engine {
+
+namespace {
+
+void AddImage(const Image& image, const DrawnGraphic& drawn, const TextureLibrary* library, OverlayBatch& batch,
+              GlTextures& textures) {
+    std::vector<Vec2> region = FillRegion(image);
+    if (region.size() < 3) return;
+    const Texture* sprite = library && !image.sprite.empty() ? library->Find(image.sprite) : nullptr;
+    GLuint texture = sprite ? textures.Image(*library, image.sprite) : textures.white();
+    Rect rect = DrawnRect(image, drawn.layout.rect, sprite ? sprite->aspect() : 0);
+    Vec2 size = rect.size();
+    auto corner = [&](Vec2 unit) {
+        return OverlayVertex{{rect.min.x + unit.x * size.x, rect.min.y + unit.y * size.y, 0}, unit, drawn.color};
+    };
+    OverlayBatch::Look look{texture, GlTextures::Edges::clamp, OverlayBatch::Mode::picture};
+    // The region is a fan around its first point.
+    for (std::size_t i = 1; i + 1 < region.size(); ++i)
+        batch.Add(look, corner(region[0]), corner(region[i]), corner(region[i + 1]));
+}
+
+void AddText(const Text& text, const DrawnGraphic& drawn, FontAtlas& font, OverlayBatch& batch, GlTextures& textures) {
+    if (text.text.empty()) return;
+    float lineHeight = text.fontSize * drawn.layout.pixelsPerUnit.y;
+    auto quads = LayOutText(font, text.text, lineHeight, drawn.layout.rect, text.alignment);
+    OverlayBatch::Look look{textures.Font(font), GlTextures::Edges::clamp, OverlayBatch::Mode::distanceField};
+    for (const GlyphQuad& q : quads) {
+        batch.AddQuad(look, {{q.min.x, q.min.y, 0}, q.uvMin, drawn.color},
+                      {{q.max.x, q.min.y, 0}, {q.uvMax.x, q.uvMin.y}, drawn.color},
+                      {{q.max.x, q.max.y, 0}, q.uvMax, drawn.color},
+                      {{q.min.x, q.max.y, 0}, {q.uvMin.x, q.uvMax.y}, drawn.color});
+    }
+}
+
+}  // namespace
+
+int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, OverlayBatch& batch, GlTextures& textures) {
+    const TextureLibrary* library = engine.FindSystem<TextureLibrary>();
+    for (const DrawnGraphic& drawn : GraphicsInDrawOrder(engine)) {
+        if (drawn.color.a <= 0) continue;
+        if (const auto* image = dynamic_cast<const Image*>(drawn.graphic))
+            AddImage(*image, drawn, library, batch, textures);
+        else if (const auto* text = dynamic_cast<const Text*>(drawn.graphic))
+            AddText(*text, drawn, text->bold ? fonts.bold : fonts.regular, batch, textures);
+    }
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_CULL_FACE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Screen pixels, y up, as the layout gives them.
+    Mat4 pixels = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+    return batch.Flush(pixels, textures);
+}
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "content/art/block_art.h"
+#include "content/art/palette.h"
+#include "content/art/sprites.h"
+#include "desktop_fixture.h"
+#include "picture_checks.h"
+#include "platform/anim/light.h"
+#include "platform/anim/particle_simulation.h"
+#include "platform/anim/particle_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace engine::test {
+namespace {
+
+namespace art = content::art;
+
+// A small scene from the game's own art: a camera looking down on three blocks in a row, lit
+// straight from above so a top face shows exactly its own colour (ambient 0.4 plus sun 0.6).
+class RenderTest : public DesktopTest {
+protected:
+    void SetUp() override {
+        Open();
+        if (!device_) return;
+        art::RegisterSprites(engine_.System<TextureLibrary>());
+        SceneObject& eye = engine_.CreateObject("camera");
+        camera_ = &eye.AddComponent<Camera>();
+        camera_->background = Color::Hex(0x203040);
+        eye.SetPosition({1.1f, 6, -3.5f});
+        eye.SetRotation(Quat::LookRotation(Vec3{1.1f, 0, 0} - eye.position()));
+        SceneObject& sun = engine_.CreateObject("sun");
+        sun.SetEulerAngles({90, 0, 0});
+        sunLight_ = &sun.AddComponent<Light>();
+        sunLight_->type = Light::Type::Directional;
+        sunLight_->intensity = 0.6f;
+        Block("ground_grass", {0, 0, 0});
+        Block("road_straight", {1.1f, 0, 0});
+        Block("no_such_block", {2.2f, 0, 0});
+    }
+
+    SceneObject& Block(std::string_view name, Vec3 at) {
+        SceneObject& o = engine_.CreateObject(std::string(name));
+        o.SetPosition(at);
+        MeshRenderer& r = o.AddComponent<MeshRenderer>();
+        r.mesh = art::BlockMesh(name);
+        r.material = std::make_shared<Material>();
+        return o;
+    }
+
+    SceneObject& Canvas() {
+        if (!canvas_) {
+            canvas_ = &engine_.CreateObject("canvas");
+            canvas_->AddComponent<engine::Canvas>();
+        }
+        return *canvas_;
+    }
+
+    // A widget of `size` canvas units whose bottom-left corner is `corner` units from the
+    // canvas's bottom-left.
+    SceneObject& Widget(const std::string& name, Vec2 corner, Vec2 size) {
+        SceneObject& o = engine_.CreateObject(name, &Canvas());
+        RectTransform& rt = o.AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.pivot = {0, 0};
+        rt.sizeDelta = size;
+        o.SetLocalPosition({corner.x, corner.y, 0});
+        return o;
+    }
+
+    Picture Draw() {
+        device_->RunFrame(DesktopDevice::kPictureFrameTime);
+        return device_->Capture();
+    }
+
+    Vec3 OnScreen(Vec3 world) const { return camera_->WorldToScreenPoint(world); }
+
+    Camera* camera_ = nullptr;
+    Light* sunLight_ = nullptr;
+    SceneObject* canvas_ = nullptr;
+};
+
+TEST_F(RenderTest, BlocksShowTheirColoursWhereTheCameraPutsThem) {
+    if (!device_) return;
+    Picture p = Draw();
+    ASSERT_EQ(p.width, 270);
+    ASSERT_EQ(p.height, 480);
+    EXPECT_EQ(engine_.screen().width, 270);
+    EXPECT_GT(DistinctColours(p), 8u) << "not a blank picture";
+    int scene = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) scene += !Near(PixelAt(p, x, y), ToRgb(camera_->background), 2);
+    EXPECT_GT(scene, p.width * p.height / 20) << "the three blocks show";
+    EXPECT_TRUE(Near(PixelAt(p, 2, p.height - 3), ToRgb(camera_->background), 2)) << "the background shows in a corner";
+    // The grass on the left, the asphalt between the kerbs in the middle, magenta for a block
+    // nobody drew on the right: a mirrored picture or culled top faces would swap or lose them.
+    EXPECT_TRUE(Near(PixelAt(p, OnScreen({0, 0, 0})), ToRgb(art::palette::kGrass), 6));
+    EXPECT_TRUE(Near(PixelAt(p, OnScreen({1.1f, 0, 0.05f})), ToRgb(art::palette::kAsphalt), 6));
+    EXPECT_TRUE(Near(PixelAt(p, OnScreen({1.1f + 0.4f, 0.03f, 0})), ToRgb(art::palette::kPavement), 6));
+    EXPECT_TRUE(Near(PixelAt(p, OnScreen({2.2f, 0, 0})), ToRgb(art::palette::kMissing), 6));
+}
+
+TEST_F(RenderTest, SurfacesTurnedFromTheSunAreDarkerAndPointLightsBrightenWhatIsNear) {
+    if (!device_) return;
+    // The soil side facing the camera gets ambient light only.
+    Vec3 side = OnScreen({0, -0.25f, -0.5f});
+    Picture lit = Draw();
+    Rgb soil = ToRgb(art::palette::kSoil);
+    Rgb shaded = PixelAt(lit, side);
+    EXPECT_TRUE(Near(shaded, {soil.r * 4 / 10, soil.g * 4 / 10, soil.b * 4 / 10}, 6));
+
+    SceneObject& lamp = engine_.CreateObject("lamp");
+    lamp.SetPosition({0, 0, -1.2f});
+    Light& point = lamp.AddComponent<Light>();
+    point.type = Light::Type::Point;
+    point.range = 3;
+    Rgb brighter = PixelAt(Draw(), side);
+    EXPECT_GT(brighter.r, shaded.r + 20);
+    point.SetEnabled(false);
+    EXPECT_TRUE(Near(PixelAt(Draw(), side), shaded, 2)) << "a disabled light gives nothing";
+}
+
+TEST_F(RenderTest, TransparentMaterialsBlendOverWhatIsBehindThem) {
+    if (!device_) return;
+    MeshBuilder b;
+    b.SetColor(Color::White()).AddQuad({0.6f, 0.6f});
+    SceneObject& glass = engine_.CreateObject("glass");
+    glass.SetPosition({0, 0.3f, 0});
+    MeshRenderer& r = glass.AddComponent<MeshRenderer>();
+    r.mesh = b.Share();
+    r.material = std::make_shared<Material>();
+    r.material->color = {1, 0, 0, 0.5f};
+    r.material->transparent = true;
+    r.material->unlit = true;
+    Rgb grass = ToRgb(art::palette::kGrass);
+    Rgb seen = PixelAt(Draw(), OnScreen({0, 0.3f, 0}));
+    EXPECT_TRUE(Near(seen, {(255 + grass.r) / 2, grass.g / 2, grass.b / 2}, 8))
+        << seen.r << " " << seen.g << " " << seen.b;
+}
+
+TEST_F(RenderTest, TexturedMaterialsScrollWithTheirOffset) {
+    if (!device_) return;
+    // Left half red, right half blue.
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            px.insert(px.end(),
+                      {static_cast<std::uint8_t>(x < 2 ? 255 : 0), 0, static_cast<std::uint8_t>(x < 2 ? 0 : 255), 255});
+    engine_.System<TextureLibrary>().Add("halves", 4, 4, px);
+    MeshBuilder b;
+    b.AddQuad({0.8f, 0.8f});
+    SceneObject& sheet = engine_.CreateObject("sheet");
+    sheet.SetPosition({0, 0.2f, 0});
+    MeshRenderer& r = sheet.AddComponent<MeshRenderer>();
+    r.mesh = b.Share();
+    r.material = std::make_shared<Material>();
+    r.material->texture = "halves";
+    r.material->unlit = true;
+    Vec3 left = OnScreen({-0.2f, 0.2f, 0});
+    Rgb before = PixelAt(Draw(), left);
+    EXPECT_GT(before.r, 200);
+    EXPECT_LT(before.b, 50);
+    r.material->mainTextureOffset = {0.5f, 0};
+    Rgb after = PixelAt(Draw(), left);
+    EXPECT_LT(after.r, 50);
+    EXPECT_GT(after.b, 200);
+}
+
+TEST_F(RenderTest, ParticlesShowWhereTheyAre) {
+    if (!device_) return;
+    engine_.System<ParticleSimulation>();
+    SceneObject& emitter = engine_.CreateObject("emitter");
+    emitter.SetPosition({0, 0.5f, 0});
+    ParticleSystem& ps = emitter.AddComponent<ParticleSystem>();
+    ps.startSpeed = 0;
+    ps.startSize = 0.6f;
+    ps.lifetime = 100;
+    ps.emissionRate = 0;
+    ps.startColor = ps.endColor = {1, 1, 1, 1};
+    ps.Emit(20);
+    Rgb seen = PixelAt(Draw(), OnScreen({0, 0.5f, 0}));
+    EXPECT_GT(seen.r, 230);
+    EXPECT_GT(seen.b, 230) << "white smoke over the grass";
+}
+
+TEST_F(RenderTest, WidgetsDrawOverTheSceneWithSpritesFillsAndText) {
+    if (!device_) return;
+    // Canvas units are 1080 x 1920 over the 270 x 480 picture: four units a pixel.
+    Image& red = Widget("red", {40, 40}, {400, 200}).AddComponent<Image>();
+    red.sprite = art::sprite::kWhite;
+    red.color = {1, 0, 0, 1};
+    Image& half = Widget("half", {40, 400}, {400, 200}).AddComponent<Image>();
+    half.color = {0, 1, 0, 1};
+    half.fillMethod = Image::FillMethod::Horizontal;
+    half.SetFillAmount(0.5f);
+    Image& sheet = Widget("sheet", {500, 40}, {560, 300}).AddComponent<Image>();
+    sheet.color = Color::White();
+    Text& label = Widget("label", {500, 40}, {560, 300}).AddComponent<Text>();
+    label.text = "88";
+    label.fontSize = 200;
+    label.color = Color::Black();
+
+    Picture p = Draw();
+    EXPECT_TRUE(Near(PixelAt(p, 60, 35), {255, 0, 0}, 2));
+    EXPECT_TRUE(Near(PixelAt(p, 10 + 25, 100 + 25), {0, 255, 0}, 2)) << "the filled left half";
+    EXPECT_FALSE(Near(PixelAt(p, 10 + 75, 100 + 25), {0, 255, 0}, 60)) << "the empty right half";
+    auto darkInLabel = [](const Picture& pic) {
+        int dark = 0;
+        for (int y = 10; y < 10 + 75; ++y)
+            for (int x = 125; x < 125 + 140; ++x) dark += PixelAt(pic, x, y).r < 80;
+        return dark;
+    };
+    int withText = darkInLabel(p);
+    EXPECT_GT(withText, 300) << "the label's glyphs";
+    label.text.clear();
+    EXPECT_EQ(darkInLabel(Draw()), 0) << "the sheet without its label is all white";
+}
+
+TEST_F(RenderTest, RenderFramesWritesThePictureAsAPng) {
+    if (!device_) return;
+    std::string path = ::testing::TempDir() + "render_test.png";
+    std::remove(path.c_str());
+    ASSERT_FALSE(device_->RenderFrames(3, path).has_value());
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "no file at " << path;
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(signature, signature + 8, head));
+    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    EXPECT_EQ(be32(16), 270) << "width in the header";
+    EXPECT_EQ(be32(20), 480) << "height in the header";
+    EXPECT_TRUE(device_->RenderFrames(0, path).has_value()) << "no frames, no picture";
+}
+
+}  // namespace
+}  // namespace engine::test
