@@ -6,6 +6,7 @@
 #include "content/levels/level_object_builder.h"
 #include "content/scenery/board_walls.h"
 #include "content/templates/template_library.h"
+#include "content/ui/game_pages.h"
 #include "flow/game_manager.h"
 #include "platform/anim/light.h"
 #include "platform/render/camera.h"
@@ -77,6 +78,7 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     controller.starRef = engine::Ref<engine::SceneObject>(&templates.Star());
     AddBorders(engine, manager);
     AddThemes(engine, manager);
+    BuildGamePages(engine, manager);
 
     auto& levelsRoot = engine.CreateObject("Levels");
     for (const auto& loaded : LevelCatalogue::Levels(options.levelsDirectory, engine.log())) {
