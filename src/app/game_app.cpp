@@ -2,6 +2,7 @@
 
 #include "app/autoplay_bot.h"
 #include "app/run_report.h"
+#include "app/window_run.h"
 #include "content/scenes/scene_list.h"
 #include "content/scenes/scene_names.h"
 #include "platform/device/headless/headless_device.h"
@@ -13,6 +14,9 @@
 #endif
 
 namespace app {
+namespace {
+constexpr int kFallbackLevels = 3;
+}  // namespace
 
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err), engine_(options.seed) {
@@ -39,9 +43,29 @@ int GameApp::RunAutoplay() {
 
 int GameApp::Run() {
     Boot();
+    if (!options_.screenshotFile.empty()) {
+        if (options_.headless) {
+            err_ << "roadblocks: --screenshot draws the game, so it cannot be --headless\n";
+            return 2;
+        }
+        int botStatus = 0;
+        auto bot = [&] {
+            if (options_.autoplayLevels) botStatus = RunAutoplay();
+        };
+        int status = TakeScreenshot(engine_, options_, bot, out_, err_);
+        return status != 0 ? status : botStatus;
+    }
     if (options_.autoplayLevels) return RunAutoplay();
-    err_ << "roadblocks: the game window is not built yet; run with --headless --autoplay N\n";
-    return 2;
+    if (options_.headless) {
+        err_ << "roadblocks: --headless has nothing to show; add --autoplay N to let the bot play\n";
+        return 2;
+    }
+    int status = PlayInWindow(engine_, options_, err_);
+    if (status >= 0) return status;
+    out_ << "No window can be opened here, so the autoplay bot plays " << kFallbackLevels
+         << " levels headless instead:\n";
+    options_.autoplayLevels = kFallbackLevels;
+    return RunAutoplay();
 }
 
 }  // namespace app

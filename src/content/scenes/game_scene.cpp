@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/art/scenery_art.h"
+#include "content/art/sprites.h"
 #include "content/layout.h"
 #include "content/levels/level_catalogue.h"
 #include "content/levels/level_object_builder.h"
@@ -69,6 +70,9 @@ void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
 }  // namespace
 
 void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
+    // The pictures outlive scenes; they are drawn once per run.
+    auto& textures = engine.System<engine::TextureLibrary>();
+    if (!textures.Find(art::sprite::kPanel)) art::RegisterSprites(textures);
     AddCameraAndLight(engine);
     TemplateLibrary templates(engine);
 
