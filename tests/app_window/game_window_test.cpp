@@ -1,0 +1,119 @@
+// The real game scene drawn in a (hidden) desktop window, and played through the window's
+// own input callbacks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/scenes/game_scene.h"
+#include "platform/device/desktop/desktop_device.h"
+// After the device's headers, which bring in the OpenGL declarations GLFW must not replace.
+#include <GLFW/glfw3.h>
+
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/ui/widget_input.h"
+#include "puzzle/puzzle_controller.h"
+#include "puzzle/puzzle_tiles.h"
+#include "ui/ui_handler_base.h"
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const engine::Picture& p, engine::Vec2 at) {
+    auto x = static_cast<std::size_t>(at.x), y = static_cast<std::size_t>(at.y);
+    std::size_t i = (y * static_cast<std::size_t>(p.width) + x) * 4;
+    return {p.pixels[i], p.pixels[i + 1], p.pixels[i + 2]};
+}
+int Difference(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
+        auto levels = std::filesystem::path(std::getenv("RB_SOURCE_DIR")) / "levels";
+        engine_.scenes().Add("GameScene 1", [levels](engine::Engine& e) {
+            content::BuildGameScene(e, {.levelsDirectory = levels});
+        });
+        engine_.scenes().LoadNow(0);
+        engine::DesktopOptions options;
+        options.window = {kWidth, kHeight, "test", false};
+        options.offscreen = true;
+        options.audio = false;
+        auto made = engine::DesktopDevice::Create(engine_, options);
+        ASSERT_TRUE(made) << made.error();
+        device_ = std::move(made.value());
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) device_->RunFrame(1.0f / 60.0f);
+    }
+    engine::Vec2 ScreenPointOf(const engine::SceneObject& o) const {
+        engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(o.position());
+        return {p.x, p.y};
+    }
+
+    engine::Engine engine_;
+    std::unique_ptr<engine::DesktopDevice> device_;
+};
+
+TEST_F(GameWindowTest, TheBoardAndTheLevelLabelAreDrawn) {
+    Frames(120);  // past the fade-in
+    engine::Picture picture = device_->Capture();
+    ASSERT_EQ(picture.width, kWidth);
+    ASSERT_EQ(picture.height, kHeight);
+
+    // Road blocks stand out from the land around the board.
+    Rgb land = PixelAt(picture, {20, 300});
+    int roads = 0;
+    for (const auto& block : PuzzleTiles::Instance->blocksList) {
+        if (!block || block->GetComponent<engine::MeshRenderer>() == nullptr) continue;
+        engine::Vec2 at = ScreenPointOf(*block);
+        ASSERT_GT(at.x, 0);
+        ASSERT_LT(at.x, kWidth);
+        ASSERT_GT(at.y, 0);
+        ASSERT_LT(at.y, kHeight);
+        if (PixelAt(picture, at).r == land.r && PixelAt(picture, at).g == land.g) continue;
+        ++roads;
+    }
+    EXPECT_GE(roads, 6) << "road blocks of level 1 drawn apart from the land";
+
+    // "LEVEL 1" is light text on the land: some pixels inside its label are near white.
+    auto& label = BaseGame::UIHandlerBase::Instance->levelTxt->object();
+    engine::Vec2 centre = engine_.System<engine::WidgetInput>().ScreenCenterOf(label);
+    int light = 0;
+    for (int dx = -120; dx <= 120; dx += 2)
+        for (int dy = -20; dy <= 20; dy += 2) {
+            Rgb p = PixelAt(picture, {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)});
+            if (p.r > 220 && p.g > 220 && p.b > 220) ++light;
+        }
+    EXPECT_GT(light, 40);
+    EXPECT_GT(Difference(PixelAt(picture, centre), land), 0);
+}
+
+TEST_F(GameWindowTest, ASwipeThroughTheWindowSlidesTheBlock) {
+    Frames(75);
+    ASSERT_TRUE(PuzzleController::movingActive);
+    // Level 1 is one slide from solved: the block of cell 13 moves back onto its own cell.
+    auto& board = *PuzzleTiles::Instance;
+    auto& block = *board.blocksList[13];
+    ASSERT_NE(block.localPosition(), board.posList[13]);
+    engine::Vec2 at = ScreenPointOf(block);
+    GLFWwindow* w = device_->window().handle();
+    // Window coordinates run down from the top.
+    engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y);
+    engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
+    Frames(1);
+    engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y + 120);
+    engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    Frames(20);
+    EXPECT_EQ(block.localPosition(), board.posList[13]);
+    EXPECT_FALSE(PuzzleController::movingActive);  // solved: the car drives
+}
+
+}  // namespace
