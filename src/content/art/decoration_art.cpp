@@ -28,7 +28,7 @@ Mesh Tree() {
     MeshBuilder b;
     b.SetColor(palette::kBark);
     AddPost(b, 0, 0, 0.05f, 0.42f, 8);
-    b.SetColor(palette::kLeaves).SetTransform({0, 0.36f, 0}).AddSphere(0.24f, 6, 10);
+    b.SetColor(palette::kLeaves).SetTransform({0, 0.36f, 0}).AddSphere(0.24f, 5, 9);
     b.SetColor(palette::kLeavesLight).SetTransform({0.1f, 0.46f, 0.08f}).AddSphere(0.14f, 5, 8);
     b.SetTransform({-0.12f, 0.3f, -0.06f}).AddSphere(0.13f, 5, 8);
     return b.mesh();
@@ -37,7 +37,7 @@ Mesh Tree() {
 Mesh Bush() {
     MeshBuilder b;
     b.SetColor(palette::kLeaves).SetTransform({0, kGround + 0.12f, 0}, Quat::Identity(), {1, 0.8f, 1});
-    b.AddSphere(0.17f, 5, 10);
+    b.AddSphere(0.17f, 5, 9);
     b.SetColor(palette::kLeavesLight).SetTransform({0.14f, kGround + 0.1f, 0.05f}).AddSphere(0.11f, 4, 8);
     b.SetTransform({-0.13f, kGround + 0.09f, -0.04f}).AddSphere(0.1f, 4, 8);
     // A few berries make it read as a bush rather than a small tree top.
@@ -81,8 +81,8 @@ Mesh TrafficCone() {
 Mesh Cactus() {
     MeshBuilder b;
     b.SetColor(palette::kCactus);
-    AddPost(b, 0, 0, 0.07f, 0.55f, 10);
-    b.SetTransform({0, kGround + 0.55f, 0}).AddSphere(0.07f, 4, 10);
+    AddPost(b, 0, 0, 0.07f, 0.55f, 8);
+    b.SetTransform({0, kGround + 0.55f, 0}).AddSphere(0.07f, 3, 8);
     for (float side : {-1.0f, 1.0f}) {
         float x = side * 0.13f, y = kGround + (side > 0 ? 0.3f : 0.22f);
         b.SetTransform({side * 0.08f, y, 0}, Quat::Euler(0, 0, 90)).AddCylinder(0.04f, 0.12f, 8);
@@ -96,17 +96,17 @@ Mesh Cactus() {
 Mesh Snowman() {
     MeshBuilder b;
     b.SetColor(palette::kSnow);
-    b.SetTransform({0, kGround + 0.15f, 0}).AddSphere(0.17f, 6, 12);
-    b.SetTransform({0, kGround + 0.39f, 0}).AddSphere(0.12f, 6, 12);
-    b.SetTransform({0, kGround + 0.56f, 0}).AddSphere(0.085f, 6, 10);
+    b.SetTransform({0, kGround + 0.15f, 0}).AddSphere(0.17f, 5, 9);
+    b.SetTransform({0, kGround + 0.39f, 0}).AddSphere(0.12f, 5, 10);
+    b.SetTransform({0, kGround + 0.56f, 0}).AddSphere(0.085f, 5, 8);
     b.SetColor(palette::kSafetyOrange).SetTransform({0, kGround + 0.56f, 0.11f}, Quat::Euler(90, 0, 0));
     b.AddCone(0.02f, 0.08f, 6);
     b.SetColor(palette::kCharcoal);
     for (float x : {-0.03f, 0.03f}) b.SetTransform({x, kGround + 0.59f, 0.075f}).AddSphere(0.012f, 3, 5);
     for (float y : {0.33f, 0.4f, 0.47f}) b.SetTransform({0, kGround + y, 0.115f}).AddSphere(0.014f, 3, 5);
-    b.SetTransform({0, kGround + 0.64f, 0}).AddCylinder(0.09f, 0.015f, 12);
-    b.SetTransform({0, kGround + 0.69f, 0}).AddCylinder(0.06f, 0.09f, 12);
-    b.SetColor(palette::kSignalRed).SetTransform({0, kGround + 0.49f, 0}).AddCylinder(0.09f, 0.03f, 12);
+    b.SetTransform({0, kGround + 0.64f, 0}).AddCylinder(0.09f, 0.015f, 10);
+    b.SetTransform({0, kGround + 0.69f, 0}).AddCylinder(0.06f, 0.09f, 10);
+    b.SetColor(palette::kSignalRed).SetTransform({0, kGround + 0.49f, 0}).AddCylinder(0.09f, 0.03f, 10);
     return b.mesh();
 }
 

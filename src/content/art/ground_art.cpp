@@ -26,9 +26,7 @@ void AddLayeredBody(MeshBuilder& b, Color top) {
 
 void AddGrassTufts(MeshBuilder& b) {
     b.SetColor(palette::kGrassDark);
-    for (Vec3 spot : kDetailSpots) {
-        for (float dx : {-0.03f, 0.03f}) b.SetTransform(spot + Vec3{dx, 0.04f, 0}).AddCone(0.035f, 0.08f, 5);
-    }
+    for (Vec3 spot : kDetailSpots) b.SetTransform(spot + Vec3{0, 0.04f, 0}).AddCone(0.04f, 0.08f, 5);
 }
 
 void AddSandRipples(MeshBuilder& b) {
@@ -43,9 +41,9 @@ void AddSandRipples(MeshBuilder& b) {
 void AddSnowLumps(MeshBuilder& b) {
     b.SetColor(palette::kSnowShade);
     for (int i = 0; i < 2; ++i) {
-        b.SetTransform(kDetailSpots[i + 1], Quat::Identity(), {1.4f, 0.5f, 1.0f}).AddSphere(0.07f, 4, 8);
+        b.SetTransform(kDetailSpots[i + 1], Quat::Identity(), {1.4f, 0.5f, 1.0f}).AddSphere(0.07f, 3, 8);
     }
-    b.SetColor(palette::kIce).SetTransform(kDetailSpots[3] + Vec3{0, 0.004f, 0}).AddCylinder(0.09f, 0.008f, 10);
+    b.SetColor(palette::kIce).SetTransform(kDetailSpots[3] + Vec3{0, 0.004f, 0}).AddCylinder(0.09f, 0.008f, 8);
 }
 
 }  // namespace

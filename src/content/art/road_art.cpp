@@ -31,7 +31,7 @@ constexpr float kEdgeLineOffset = kRoadWidth / 2 - 0.05f;
 constexpr float kDashWidth = 0.035f;
 constexpr float kDashLength = 0.22f;
 constexpr float kDashPeriod = 0.5f;
-constexpr int kArcSegments = 16;
+constexpr int kArcSegments = 10;
 // The curve turns about the block's forward-right corner.
 constexpr Vec3 kCurveCorner{kBlockSize / 2, 0, kBlockSize / 2};
 constexpr float kCurveRadius = kBlockSize / 2;
