@@ -76,7 +76,13 @@ bool DesktopDevice::Step(float seconds, Picture* picture) {
     engine_.Frame(seconds);
     if (OpenAlAudio* audio = this->audio()) audio->Pump();
     if (picture) *picture = target_->Read();
-    if (!target_->offscreen()) window_->SwapBuffers();
+    if (target_->offscreen()) {
+        // Nothing paces offscreen frames as showing them would, and a software rasteriser
+        // queues them up (and the memory they hold) without end: wait for each one.
+        gl::Finish();
+    } else {
+        window_->SwapBuffers();
+    }
     return !window_->ShouldClose();
 }
 

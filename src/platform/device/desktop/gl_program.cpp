@@ -14,8 +14,9 @@ std::string ShaderLog(GLuint shader) {
     return log.data();
 }
 
-Expected<GLuint> Compile(GLenum kind, const char* source, const std::string& what) {
+Expected<GLuint> Compile(GLenum kind, const std::string& text, const std::string& what) {
     GLuint shader = gl::CreateShader(kind);
+    const char* source = text.c_str();
     gl::ShaderSource(shader, 1, &source, nullptr);
     gl::CompileShader(shader);
     GLint ok = GL_FALSE;
@@ -30,7 +31,8 @@ Expected<GLuint> Compile(GLenum kind, const char* source, const std::string& wha
 
 }  // namespace
 
-Expected<GlProgram> GlProgram::Build(const std::string& name, const char* vertexSource, const char* fragmentSource) {
+Expected<GlProgram> GlProgram::Build(const std::string& name, const std::string& vertexSource,
+                                     const std::string& fragmentSource) {
     auto vertex = Compile(GL_VERTEX_SHADER, vertexSource, name + " (vertex)");
     if (!vertex) return DeviceError{vertex.error()};
     auto fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, name + " (fragment)");

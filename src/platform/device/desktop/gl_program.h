@@ -9,7 +9,8 @@ namespace engine {
 
 class GlProgram {
 public:
-    static Expected<GlProgram> Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    static Expected<GlProgram> Build(const std::string& name, const std::string& vertexSource,
+                                     const std::string& fragmentSource);
 
     GlProgram(GlProgram&& other) noexcept : id_(other.id_) { other.id_ = 0; }
     GlProgram& operator=(GlProgram&& other) noexcept;

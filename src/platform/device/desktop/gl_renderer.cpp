@@ -67,8 +67,9 @@ void GlRenderer::Draw() {
     if (camera && width > 0 && height > 0) {
         Mat4 viewProjection =
             camera->ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera->ViewMatrix();
-        stats_.meshesDrawn = r.meshPass->Draw(engine(), *camera, viewProjection, r.meshes, r.textures);
-        stats_.drawCalls += stats_.meshesDrawn;
+        MeshPass::Counts meshes = r.meshPass->Draw(engine(), *camera, viewProjection, r.meshes, r.textures);
+        stats_.meshesDrawn = meshes.objects;
+        stats_.drawCalls += meshes.drawCalls;
         stats_.drawCalls += DrawParticles(engine(), *camera, viewProjection, *r.overlay, r.textures);
         stats_.drawCalls += DrawLabels(engine(), viewProjection, *r.regular, *r.overlay, r.textures);
     }

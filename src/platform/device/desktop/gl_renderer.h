@@ -24,6 +24,7 @@ struct RendererFonts {
 
 struct FrameStats {
     int drawCalls = 0;
+    // Objects with a mesh drawn (several of them may share one call).
     int meshesDrawn = 0;
 };
 

@@ -2,38 +2,32 @@
 
 namespace engine::shaders {
 
-const char* const kMeshVertex = R"(#version 330 core
+namespace {
+
+std::string Header(bool feature, const char* name) {
+    return std::string("#version 330 core\n") + (feature ? std::string("#define ") + name + "\n" : std::string());
+}
+
+}  // namespace
+
+std::string MeshVertex() {
+    return Header(false, "") + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+// Per object: its world matrix by columns, and the matrix for its normals.
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec3 aNormal0;
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
 uniform mat4 uViewProjection;
+uniform vec4 uColor;
 uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vUv = aUv * uUvScale + uUvOffset;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform int uTextured;
-uniform sampler2D uTexture;
 uniform int uUnlit;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
@@ -41,27 +35,48 @@ uniform vec3 uSunColor;
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
-out vec4 fragColor;
+out vec4 vColor;
+out vec2 vUv;
 void main() {
-    vec4 tint = vColor * uColor;
-    vec4 color = vec4(tint.rgb * tint.a, tint.a);
-    if (uTextured != 0) color *= texture(uTexture, vUv);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 tint = aColor * uColor;
+    vec3 light = vec3(1.0);
     if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        vec3 light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
+        vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+        light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
         for (int i = 0; i < uPointCount; ++i) {
-            vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+            vec3 toLight = uPointPositionRange[i].xyz - world.xyz;
             float distance = length(toLight);
             float reach = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
             light += uPointColor[i] * reach * reach * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
         }
-        color.rgb *= light;
     }
-    fragColor = color;
+    vColor = vec4(tint.rgb * light * tint.a, tint.a);
+    vUv = aUv * uUvScale + uUvOffset;
+    gl_Position = uViewProjection * world;
 }
 )";
+}
 
-const char* const kOverlayVertex = R"(#version 330 core
+std::string MeshFragment(bool textured) {
+    return Header(textured, "TEXTURED") + R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    fragColor = vColor * texture(uTexture, vUv);
+#else
+    fragColor = vColor;
+#endif
+}
+)";
+}
+
+std::string OverlayVertex() {
+    return Header(false, "") + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -70,29 +85,29 @@ out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
-    vColor = aColor;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
     gl_Position = uTransform * vec4(aPosition, 1.0);
 }
 )";
+}
 
-const char* const kOverlayFragment = R"(#version 330 core
+std::string OverlayFragment(bool distanceField) {
+    return Header(distanceField, "DISTANCE_FIELD") + R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 fragColor;
 void main() {
-    vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
-    if (uMode == 1) {
-        // Distance field: 0.5 on the outline; smooth over about one screen pixel.
-        float d = texture(uTexture, vUv).r;
-        float w = max(fwidth(d) * 0.75, 1e-4);
-        color *= smoothstep(0.5 - w, 0.5 + w, d);
-    } else {
-        color *= texture(uTexture, vUv);
-    }
-    fragColor = color;
+#ifdef DISTANCE_FIELD
+    // 0.5 on the outline; smooth over about one screen pixel.
+    float d = texture(uTexture, vUv).r;
+    float w = max(fwidth(d) * 0.75, 1e-4);
+    fragColor = vColor * smoothstep(0.5 - w, 0.5 + w, d);
+#else
+    fragColor = vColor * texture(uTexture, vUv);
+#endif
 }
 )";
+}
 
 }  // namespace engine::shaders

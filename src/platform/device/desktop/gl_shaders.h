@@ -2,18 +2,25 @@
 // Shader sources. Every fragment shader writes premultiplied colour (blended with one and one
 // minus source alpha), and every texture is uploaded premultiplied, so filtering and blending
 // never leave dark fringes around soft edges.
+//
+// The work is kept in the vertex shaders and the fragment shaders are as small as they can be:
+// on a software rasteriser each pixel's cost is what a frame costs, and the art is flat-shaded
+// low-poly, so lighting per vertex looks the same as lighting per pixel.
+#include <string>
+
 namespace engine::shaders {
 
-// Meshes: vertex colour times material colour times texture, lit by a directional light,
-// ambient light and a few point lights.
-extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
-
-// Textured, coloured triangles for particles, labels and widgets; uMode 1 reads the texture
-// as a font's distance field.
-extern const char* const kOverlayVertex;
-extern const char* const kOverlayFragment;
-
 inline constexpr int kMaxPointLights = 8;
+
+// Meshes, one draw per mesh and material for all the objects that show them (instanced):
+// vertex colour times material colour, lit by a directional light, ambient light and up to
+// kMaxPointLights point lights; `textured` adds the material's texture.
+std::string MeshVertex();
+std::string MeshFragment(bool textured);
+
+// Textured, coloured triangles for particles, labels and widgets; `distanceField` reads the
+// texture as a font's distance field instead of a picture.
+std::string OverlayVertex();
+std::string OverlayFragment(bool distanceField);
 
 }  // namespace engine::shaders

@@ -7,16 +7,20 @@
 namespace engine {
 
 Expected<std::unique_ptr<OverlayBatch>> OverlayBatch::Create() {
-    auto program = GlProgram::Build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment);
-    if (!program) return DeviceError{program.error()};
-    return std::unique_ptr<OverlayBatch>(new OverlayBatch(std::move(program.value())));
+    auto picture = GlProgram::Build("overlay", shaders::OverlayVertex(), shaders::OverlayFragment(false));
+    if (!picture) return DeviceError{picture.error()};
+    auto distanceField = GlProgram::Build("text", shaders::OverlayVertex(), shaders::OverlayFragment(true));
+    if (!distanceField) return DeviceError{distanceField.error()};
+    return std::unique_ptr<OverlayBatch>(
+        new OverlayBatch(std::move(picture.value()), std::move(distanceField.value())));
 }
 
-OverlayBatch::OverlayBatch(GlProgram program)
-    : program_(std::move(program)),
-      transform_(program_.Uniform("uTransform")),
-      mode_(program_.Uniform("uMode")),
-      texture_(program_.Uniform("uTexture")) {
+OverlayBatch::OverlayBatch(GlProgram picture, GlProgram distanceField)
+    : programs_{{std::move(picture), 0, 0}, {std::move(distanceField), 0, 0}} {
+    for (Program& p : programs_) {
+        p.transform = p.program.Uniform("uTransform");
+        p.texture = p.program.Uniform("uTexture");
+    }
     gl::GenVertexArrays(1, &vao_);
     gl::GenBuffers(1, &buffer_);
     gl::BindVertexArray(vao_);
@@ -54,16 +58,18 @@ void OverlayBatch::AddQuad(const Look& look, const OverlayVertex& a, const Overl
 int OverlayBatch::Flush(const Mat4& transform, const GlTextures& textures) {
     int calls = 0;
     if (!vertices_.empty()) {
-        program_.Use();
-        gl::UniformMatrix4fv(transform_, 1, GL_FALSE, transform.data());
-        gl::Uniform1i(texture_, 0);
+        for (const Program& p : programs_) {
+            p.program.Use();
+            gl::UniformMatrix4fv(p.transform, 1, GL_FALSE, transform.data());
+            gl::Uniform1i(p.texture, 0);
+        }
         gl::BindVertexArray(vao_);
         gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
         gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(OverlayVertex)),
                        vertices_.data(), GL_STREAM_DRAW);
         for (const Run& run : runs_) {
             textures.Bind(run.look.texture, run.look.edges);
-            gl::Uniform1i(mode_, static_cast<GLint>(run.look.mode));
+            programs_[static_cast<int>(run.look.mode)].program.Use();
             gl::DrawArrays(GL_TRIANGLES, run.first, run.count);
             ++calls;
         }

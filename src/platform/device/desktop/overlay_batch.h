@@ -40,14 +40,18 @@ public:
     int Flush(const Mat4& transform, const GlTextures& textures);
 
 private:
-    explicit OverlayBatch(GlProgram program);
+    struct Program {
+        GlProgram program;
+        GLint transform, texture;
+    };
+    OverlayBatch(GlProgram picture, GlProgram distanceField);
     struct Run {
         Look look;
         GLint first;
         GLsizei count;
     };
-    GlProgram program_;
-    GLint transform_, mode_, texture_;
+    // By Mode.
+    Program programs_[2];
     GLuint vao_ = 0, buffer_ = 0;
     std::vector<OverlayVertex> vertices_;
     std::vector<Run> runs_;

@@ -52,13 +52,22 @@ int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, Overla
         else if (const auto* text = dynamic_cast<const Text*>(drawn.graphic))
             AddText(*text, drawn, text->bold ? fonts.bold : fonts.regular, batch, textures);
     }
-    gl::Disable(GL_DEPTH_TEST);
+    // Widgets lie over everything: with the depth cleared they pass its test anyway, and
+    // drawing them in the same state as the world's particles and labels lets a software
+    // rasteriser reuse the shaders it made for those instead of making more at start-up.
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_FALSE);
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Screen pixels, y up, as the layout gives them.
     Mat4 pixels = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
-    return batch.Flush(pixels, textures);
+    int calls = batch.Flush(pixels, textures);
+    gl::DepthMask(GL_TRUE);
+    return calls;
 }
 
 }  // namespace engine

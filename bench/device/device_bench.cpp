@@ -1,0 +1,97 @@
+// Drawing on the desktop device with Mesa's software OpenGL (run under xvfb-run where there
+// is no screen): the frame time of a busy scene at the default window size, the cold start
+// to the first drawn frame, and the process's peak memory.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "content/art/sprites.h"
+#include "content/sound/clips.h"
+#include "device_scene.h"
+#include "platform/device/desktop/desktop_device.h"
+#include "platform/device/desktop/gl_api.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+engine::DesktopOptions Options() {
+    engine::DesktopOptions o;
+    o.offscreen = true;
+    o.audio = false;
+    return o;
+}
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Only the first start in a process is cold (meshes and sprites are made once), so this runs
+// once and first; run the program again for another sample.
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto start = Clock::now();
+        engine::Engine engine;
+        content::art::RegisterSprites(engine.System<engine::TextureLibrary>());
+        auto device = engine::DesktopDevice::Create(engine, Options());
+        if (!device) {
+            state.SkipWithError(device.error().c_str());
+            return;
+        }
+        bench::BuildDeviceScene(engine);
+        device.value()->RunFrame(1.0f / 60);
+        engine::gl::Finish();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.counters["start_ms"] = Milliseconds(Clock::now() - start);
+        state.counters["peak_MB"] = bench::PeakMemoryMegabytes();
+    }
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_FrameAt540x960(benchmark::State& state) {
+    engine::Engine engine;
+    content::art::RegisterSprites(engine.System<engine::TextureLibrary>());
+    auto device = engine::DesktopDevice::Create(engine, Options());
+    if (!device) {
+        state.SkipWithError(device.error().c_str());
+        return;
+    }
+    bench::BuildDeviceScene(engine);
+    // Uploads and first glyphs out of the way.
+    for (int i = 0; i < 30; ++i) device.value()->RunFrame(1.0f / 60);
+    engine::gl::Finish();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        device.value()->RunFrame(1.0f / 60);
+        // The software rasteriser works in threads; a frame is done when they are.
+        engine::gl::Finish();
+        frames.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["draw_calls"] = device.value()->renderer().lastFrame().drawCalls;
+    state.counters["peak_MB"] = bench::PeakMemoryMegabytes();
+}
+BENCHMARK(BM_FrameAt540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The sounds the game makes at start-up, for the rest of a cold start's bill.
+void BM_SynthesiseEveryClip(benchmark::State& state) {
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int i = 0; i < content::sound::kSlideClipCount; ++i)
+            benchmark::DoNotOptimize(content::sound::SlideClip(i));
+        benchmark::DoNotOptimize(content::sound::DriveClip());
+        benchmark::DoNotOptimize(content::sound::CoinClip());
+        benchmark::DoNotOptimize(content::sound::ChimeClip());
+        benchmark::DoNotOptimize(content::sound::ClickClip());
+        for (int i = 0; i < content::sound::kMusicClipCount; ++i)
+            benchmark::DoNotOptimize(content::sound::MusicClip(i));
+        state.counters["synth_ms"] = Milliseconds(Clock::now() - start);
+    }
+}
+BENCHMARK(BM_SynthesiseEveryClip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
