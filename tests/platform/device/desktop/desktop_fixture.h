@@ -16,6 +16,11 @@ inline bool CanMakeDisplay() {
     return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
 }
 
+inline bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
 class DesktopTest : public ::testing::Test {
 protected:
     static DesktopOptions Offscreen(int width, int height) {
@@ -30,8 +35,7 @@ protected:
     // Leaves device_ empty when the test cannot go on: it is then skipped or has failed, as
     // fits. Tests go on only with a device: `Open(); if (!device_) return;`.
     void Open(const DesktopOptions& options = Offscreen(270, 480)) {
-        const char* display = std::getenv("DISPLAY");
-        if ((!display || !*display) && !CanMakeDisplay())
+        if (!HasDisplay() && !CanMakeDisplay())
             GTEST_SKIP() << "no display, and no xvfb-run to make one: the desktop device cannot be tried here";
         auto made = DesktopDevice::Create(engine_, options);
         ASSERT_TRUE(made) << made.error() << " (run under xvfb-run -a when there is no screen)";

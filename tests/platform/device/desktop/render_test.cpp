@@ -241,5 +241,19 @@ TEST_F(RenderTest, RenderFramesWritesThePictureAsAPng) {
     EXPECT_TRUE(device_->RenderFrames(0, path).has_value()) << "no frames, no picture";
 }
 
+TEST(DesktopFonts, AMissingFontIsReportedByItsPath) {
+    if (!HasDisplay() && !CanMakeDisplay()) GTEST_SKIP() << "no display, and no xvfb-run to make one";
+    Engine engine;
+    DesktopOptions o;
+    o.offscreen = true;
+    o.audio = false;
+    o.fonts.bold = "/nonexistent/Bold.ttf";
+    auto device = DesktopDevice::Create(engine, o);
+    ASSERT_FALSE(device);
+    EXPECT_NE(device.error().find("missing font"), std::string::npos) << device.error();
+    EXPECT_NE(device.error().find("/nonexistent/Bold.ttf"), std::string::npos);
+    EXPECT_FALSE(engine.System<GlRenderer>().started());
+}
+
 }  // namespace
 }  // namespace engine::test

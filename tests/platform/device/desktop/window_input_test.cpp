@@ -84,6 +84,16 @@ TEST_F(WindowInputTest, KeysArriveAsTheEnginesCodes) {
     EXPECT_TRUE(engine_.input().keyWentDown(Key::Escape)) << "outside fullscreen the game sees Escape";
 }
 
+TEST_F(WindowInputTest, F11TogglesFullscreenAndEscapeLeavesItWithoutReachingTheGame) {
+    if (!device_) return;
+    DesktopWindow::KeyCallback(handle(), GLFW_KEY_F11, 0, GLFW_PRESS, 0);
+    ASSERT_TRUE(device_->window().fullscreen());
+    DesktopWindow::KeyCallback(handle(), GLFW_KEY_ESCAPE, 0, GLFW_PRESS, 0);
+    Frame();
+    EXPECT_FALSE(device_->window().fullscreen());
+    EXPECT_FALSE(engine_.input().keyWentDown(Key::Escape));
+}
+
 TEST_F(WindowInputTest, TheScreenFollowsTheFramebufferWhenTheWindowIsResized) {
     if (!device_) return;
     DesktopWindow::FramebufferSizeCallback(handle(), 360, 640);
