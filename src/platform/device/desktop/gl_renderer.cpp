@@ -64,7 +64,9 @@ void GlRenderer::Draw() {
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     int width = target_->width(), height = target_->height();
-    if (camera && width > 0 && height > 0) {
+    // A minimised window has nothing to draw into.
+    if (width <= 0 || height <= 0) return;
+    if (camera) {
         Mat4 viewProjection =
             camera->ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera->ViewMatrix();
         MeshPass::Counts meshes = r.meshPass->Draw(engine(), *camera, viewProjection, r.meshes, r.textures);

@@ -100,6 +100,11 @@ TEST_F(WindowInputTest, TheScreenFollowsTheFramebufferWhenTheWindowIsResized) {
     EXPECT_EQ(engine_.screen().width, 360);
     EXPECT_EQ(engine_.screen().height, 640);
     EXPECT_EQ(device_->renderer().target()->width(), 360);
+    // Minimised: nothing to draw into, and frames go on.
+    DesktopWindow::FramebufferSizeCallback(handle(), 0, 0);
+    EXPECT_EQ(engine_.screen().height, 0);
+    Frame();
+    EXPECT_EQ(device_->renderer().lastFrame().drawCalls, 0);
 }
 
 }  // namespace
