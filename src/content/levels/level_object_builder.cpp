@@ -1,6 +1,11 @@
 #include "content/levels/level_object_builder.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "content/art/scenery_art.h"
 #include "content/layout.h"
+#include "platform/render/mesh_renderer.h"
 #include "flow/level_info.h"
 #include "platform/physics/collider.h"
 #include "puzzle/drive_car_on_complete.h"
@@ -54,6 +59,31 @@ void AddCar(engine::Engine& engine, const TemplateLibrary& templates, const leve
     car.GetComponent<DriveCarOnComplete>()->pathParent = engine::Ref<engine::SceneObject>(&waypoints);
 }
 
+// A straight stretch of road outside the board, from `from` to `to` at road level.
+void AddRoadStrip(engine::Engine& engine, engine::SceneObject& levelObject, engine::Vec3 from, engine::Vec3 to) {
+    engine::Vec3 along = to - from;
+    float length = along.Length();
+    if (length < 1e-3f) return;
+    auto& strip = engine.CreateObject("Approach", &levelObject);
+    strip.SetLocalPosition((from + to) * 0.5f);
+    strip.SetLocalEulerAngles({0, std::atan2(along.x, along.z) * 180.0f / std::numbers::pi_v<float>, 0});
+    auto& r = strip.AddComponent<engine::MeshRenderer>();
+    r.mesh = art::RoadStripMesh(length);
+    r.material = std::make_shared<engine::Material>();
+}
+
+// The road the car comes along to the board, and the one it leaves by through the gate. The
+// first waypoint and the one before the last lie on the board's edge.
+void AddApproachRoads(engine::Engine& engine, const levels::LevelDescription& level, engine::SceneObject& levelObject) {
+    const auto& w = level.waypoints;
+    if (w.size() < 2) return;
+    constexpr float kBehind = 0.6f, kBeyond = 0.6f;
+    engine::Vec3 start = ToVec3(level.car.position), entry = ToVec3(w.front());
+    AddRoadStrip(engine, levelObject, start - (entry - start).Normalized() * kBehind, entry);
+    engine::Vec3 exit = ToVec3(w[w.size() - 2]), end = ToVec3(w.back());
+    AddRoadStrip(engine, levelObject, exit, end + (end - exit).Normalized() * kBeyond);
+}
+
 void AddGates(engine::Engine& engine, const TemplateLibrary& templates, const levels::LevelDescription& level,
               engine::SceneObject& levelObject) {
     for (std::size_t i = 0; i < level.gates.size(); ++i) {
@@ -94,6 +124,7 @@ engine::SceneObject& BuildLevelObject(engine::Engine& engine, const TemplateLibr
     board.CreatePuzzleGrid();
 
     AddCar(engine, templates, level, levelObject);
+    AddApproachRoads(engine, level, levelObject);
     AddGates(engine, templates, level, levelObject);
 
     if (level.levelInfo.helpBlock) {

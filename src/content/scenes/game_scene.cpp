@@ -63,8 +63,12 @@ void AddBorders(engine::Engine& engine, BaseGame::GameManager& manager) {
 
 void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
     const char* names[] = {"Theme Green", "Theme Desert", "Theme Snow"};
-    for (int t = 0; t < kThemeCount; ++t)
-        manager.themes.emplace_back(&AddMeshObject(engine, names[t], nullptr, art::ThemeGroundMesh(t)));
+    for (int t = 0; t < kThemeCount; ++t) {
+        // The land lies below the blocks, so their sides and the empty cells show.
+        auto& land = AddMeshObject(engine, names[t], nullptr, art::ThemeGroundMesh(t));
+        land.SetPosition({0, art::kLandLevel, 0});
+        manager.themes.emplace_back(&land);
+    }
 }
 
 }  // namespace
