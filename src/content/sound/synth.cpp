@@ -34,15 +34,59 @@ float Sine(double phase) {
     return table[i] + (table[i + 1] - table[i]) * frac;
 }
 
-float Level(const Envelope& e, float t, float hold) {
-    auto held = [&e](float at) {
-        if (at < e.attack) return at / e.attack;
-        return e.sustain + (1 - e.sustain) * std::exp(-(at - e.attack) / e.decay);
-    };
-    if (t < hold) return held(t);
-    if (e.release <= 0) return 0;
-    return held(hold) * std::max(0.0f, 1 - (t - hold) / e.release);
+// A phase as a fraction of a turn in 32 bits: it wraps by itself, and harmonic k of a phase is
+// k times it, wrapping the same way.
+using Phase = std::uint32_t;
+constexpr double kPhasePerTurn = 4294967296.0;
+constexpr int kTableBits = 12;
+constexpr int kFractionBits = 32 - kTableBits;
+
+float SineAt(Phase phase) {
+    const auto& table = SineTable();
+    std::size_t i = phase >> kFractionBits;
+    float frac = static_cast<float>(phase & ((1u << kFractionBits) - 1)) / static_cast<float>(1u << kFractionBits);
+    return table[i] + (table[i + 1] - table[i]) * frac;
 }
+
+// Walks an envelope one sample at a time, the decay by one multiply a sample.
+class EnvelopeCursor {
+public:
+    EnvelopeCursor(const Envelope& e, float hold)
+        : e_(e),
+          holdSamples_(std::lround(hold * kSampleRate)),
+          attackSamples_(std::max(1L, std::lround(e.attack * kSampleRate))),
+          decayStep_(std::exp(-1.0f / (std::max(e.decay, 1e-6f) * kSampleRate))),
+          releaseSamples_(std::lround(e.release * kSampleRate)) {}
+
+    float Next() {
+        float level;
+        if (i_ < holdSamples_) {
+            if (i_ < attackSamples_) {
+                level = static_cast<float>(i_) / static_cast<float>(attackSamples_);
+            } else {
+                level = e_.sustain + (1 - e_.sustain) * decayed_;
+                decayed_ *= decayStep_;
+            }
+            released_ = level;
+        } else {
+            long into = i_ - holdSamples_;
+            level = releaseSamples_ > 0
+                        ? released_ * std::max(0.0f, 1 - static_cast<float>(into) / static_cast<float>(releaseSamples_))
+                        : 0;
+        }
+        ++i_;
+        return level;
+    }
+
+private:
+    const Envelope& e_;
+    long holdSamples_, attackSamples_;
+    float decayStep_;
+    long releaseSamples_;
+    long i_ = 0;
+    float decayed_ = 1;
+    float released_ = 0;
+};
 
 long SampleAt(float seconds) {
     return std::lround(seconds * kSampleRate);
@@ -92,20 +136,26 @@ void Mix::Glide(float start, float hold, float fromHz, float toHz, float amplitu
 void Mix::Slide(float start, float hold, float fromHz, float toHz, float slideSeconds, float amplitude,
                 const Timbre& timbre) {
     long first = SampleAt(start), count = SampleAt(hold + timbre.envelope.release);
-    double phase = 0;
+    EnvelopeCursor envelope(timbre.envelope, hold);
+    Phase phase = 0;
     float ratio = toHz / fromHz;
+    // Vibrato moves the pitch by a few cents: exp2 of so small a number is its first terms.
+    const float vibratoTurns = timbre.vibratoCents / 1200;
     for (long i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / kSampleRate;
         float hz = ratio == 1 || t >= slideSeconds ? toHz : fromHz * std::pow(ratio, t / slideSeconds);
-        if (timbre.vibratoCents != 0) hz *= std::exp2(timbre.vibratoCents / 1200 * Sine(timbre.vibratoHz * t));
+        if (vibratoTurns != 0) {
+            float x = vibratoTurns * Sine(timbre.vibratoHz * t);
+            hz *= 1 + x * (0.6931472f + x * 0.2402265f);
+        }
         float value = 0;
         for (std::size_t k = 0; k < timbre.harmonics.size(); ++k) {
             // Harmonics above the highest frequency we can sample would fold back as noise.
             if (hz * static_cast<float>(k + 1) >= kSampleRate / 2.0f) break;
-            value += timbre.harmonics[k] * Sine(phase * static_cast<double>(k + 1));
+            value += timbre.harmonics[k] * SineAt(phase * static_cast<Phase>(k + 1));
         }
-        Add(first + i, value * amplitude * Level(timbre.envelope, t, hold));
-        phase += hz / kSampleRate;
+        Add(first + i, value * amplitude * envelope.Next());
+        phase += static_cast<Phase>(std::llround(hz / kSampleRate * kPhasePerTurn));
     }
 }
 
@@ -117,11 +167,11 @@ void Mix::Noise(float start, float hold, float amplitude, const Envelope& envelo
     float lowK = color.lowPass > 0 ? 1 - std::exp(-kTau * color.lowPass) : 1;
     float highK = color.highPass > 0 ? 1 - std::exp(-kTau * color.highPass) : 0;
     float low = 0, slow = 0;
+    EnvelopeCursor level(envelope, hold);
     for (long i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / kSampleRate;
         low += lowK * (source.Next() - low);
         slow += highK * (low - slow);
-        Add(first + i, (low - slow) * amplitude * Level(envelope, t, hold));
+        Add(first + i, (low - slow) * amplitude * level.Next());
     }
 }
 

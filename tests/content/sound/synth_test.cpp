@@ -26,6 +26,23 @@ TEST(Synth, NotesAreTuned) {
     EXPECT_NEAR(crossings, 2 * 441, 3);
 }
 
+TEST(Synth, ANoteRisesDecaysToItsSustainAndFallsSilentAfterItsRelease) {
+    Mix mix(1, false);
+    mix.Tone(0, 0.5f, 441, 1, {{1}, {0.1f, 0.05f, 0.5f, 0.2f}});
+    auto s = mix.Finish(1);
+    auto loudest = [&](float from, float to) {
+        float p = 0;
+        for (auto i = static_cast<std::size_t>(from * kSampleRate); i < static_cast<std::size_t>(to * kSampleRate); ++i)
+            p = std::max(p, std::abs(s[i]));
+        return p;
+    };
+    EXPECT_LT(loudest(0, 0.02f), 0.25f) << "still rising";
+    EXPECT_NEAR(loudest(0.09f, 0.11f), 1, 0.02f) << "the top of the attack";
+    EXPECT_NEAR(loudest(0.45f, 0.5f), 0.5f, 0.03f) << "held at the sustain level";
+    EXPECT_NEAR(loudest(0.58f, 0.6f), 0.5f * (1 - 0.08f / 0.2f), 0.04f) << "releasing";
+    EXPECT_EQ(loudest(0.71f, 1), 0) << "silent after the release";
+}
+
 TEST(Synth, FinishScalesTheLoudestSampleToThePeak) {
     Mix mix(0.5f, false);
     Timbre t{{1, 0.5f}, {0.01f, 0.1f, 0.5f, 0.1f}};
