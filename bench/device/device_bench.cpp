@@ -17,11 +17,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-engine::DesktopOptions Options() {
+// The sprites, an offscreen device at the default window size and the scene, with one frame
+// drawn and finished; null (and the benchmark marked) when there is no display.
+std::unique_ptr<engine::DesktopDevice> StartDevice(engine::Engine& engine, benchmark::State& state) {
+    content::art::RegisterSprites(engine.System<engine::TextureLibrary>());
     engine::DesktopOptions o;
     o.offscreen = true;
     o.audio = false;
-    return o;
+    auto device = engine::DesktopDevice::Create(engine, o);
+    if (!device) {
+        state.SkipWithError(device.error().c_str());
+        return nullptr;
+    }
+    bench::BuildDeviceScene(engine);
+    device.value()->RunFrame(1.0f / 60);
+    engine::gl::Finish();
+    return std::move(device.value());
 }
 
 double Milliseconds(Clock::duration d) {
@@ -34,15 +45,8 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto start = Clock::now();
         engine::Engine engine;
-        content::art::RegisterSprites(engine.System<engine::TextureLibrary>());
-        auto device = engine::DesktopDevice::Create(engine, Options());
-        if (!device) {
-            state.SkipWithError(device.error().c_str());
-            return;
-        }
-        bench::BuildDeviceScene(engine);
-        device.value()->RunFrame(1.0f / 60);
-        engine::gl::Finish();
+        auto device = StartDevice(engine, state);
+        if (!device) return;
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         state.counters["start_ms"] = Milliseconds(Clock::now() - start);
         state.counters["peak_MB"] = bench::PeakMemoryMegabytes();
@@ -52,27 +56,22 @@ BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1
 
 void BM_FrameAt540x960(benchmark::State& state) {
     engine::Engine engine;
-    content::art::RegisterSprites(engine.System<engine::TextureLibrary>());
-    auto device = engine::DesktopDevice::Create(engine, Options());
-    if (!device) {
-        state.SkipWithError(device.error().c_str());
-        return;
-    }
-    bench::BuildDeviceScene(engine);
+    auto device = StartDevice(engine, state);
+    if (!device) return;
     // Uploads and first glyphs out of the way.
-    for (int i = 0; i < 30; ++i) device.value()->RunFrame(1.0f / 60);
+    for (int i = 0; i < 30; ++i) device->RunFrame(1.0f / 60);
     engine::gl::Finish();
     std::vector<double> frames;
     for (auto _ : state) {
         auto start = Clock::now();
-        device.value()->RunFrame(1.0f / 60);
+        device->RunFrame(1.0f / 60);
         // The software rasteriser works in threads; a frame is done when they are.
         engine::gl::Finish();
         frames.push_back(Milliseconds(Clock::now() - start));
     }
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["draw_calls"] = device.value()->renderer().lastFrame().drawCalls;
+    state.counters["draw_calls"] = device->renderer().lastFrame().drawCalls;
     state.counters["peak_MB"] = bench::PeakMemoryMegabytes();
 }
 BENCHMARK(BM_FrameAt540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
