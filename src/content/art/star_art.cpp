@@ -6,6 +6,7 @@
 
 #include "content/art/facets.h"
 #include "content/art/palette.h"
+#include "platform/render/mesh_builder.h"
 
 namespace content::art {
 
@@ -14,15 +15,16 @@ using engine::Vec3;
 namespace {
 
 constexpr int kPoints = 5;
-constexpr float kOuterRadius = 0.17f;
-constexpr float kInnerRadius = 0.075f;
+constexpr float kOuterRadius = 0.21f;
+constexpr float kInnerRadius = 0.093f;
 // How far the middle bulges out in front and behind.
 constexpr float kBulge = 0.055f;
 // The rim has some thickness too, so the star never looks like paper edge-on.
 constexpr float kRim = 0.012f;
 
-engine::Mesh MakeStar() {
-    Vec3 center{0, kStarCenterHeight, 0};
+// Upright in the x-y plane around the origin.
+engine::Mesh UprightStar() {
+    Vec3 center{0, 0, 0};
     std::vector<Vec3> outline;
     for (int i = 0; i < 2 * kPoints; ++i) {
         // Point 0 straight up.
@@ -51,11 +53,23 @@ engine::Mesh MakeStar() {
     return mesh;
 }
 
+engine::Mesh MakeStar() {
+    engine::MeshBuilder b;
+    b.SetTransform({0, kStarCenterHeight, 0}, engine::Quat::Euler(kStarLeanDegrees, 0, 0)).AddMesh(UprightStar());
+    return b.mesh();
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::Mesh> StarMesh() {
     static const auto mesh = std::make_shared<const engine::Mesh>(MakeStar());
     return mesh;
+}
+
+engine::Mesh MakeStar() {
+    engine::MeshBuilder b;
+    b.SetTransform({0, kStarCenterHeight, 0}, engine::Quat::Euler(kStarLeanDegrees, 0, 0)).AddMesh(UprightStar());
+    return b.mesh();
 }
 
 }  // namespace content::art

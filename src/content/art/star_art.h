@@ -1,6 +1,7 @@
 #pragma once
-// The collectable star that stands on road blocks: a faceted golden star upright in its x-y
-// plane, its middle 0.3 above its origin, so a spin about y shows it from every side.
+// The collectable star that stands on road blocks: a faceted golden star, its middle 0.3 above
+// its origin, leaning back so that its face looks up at a camera above the board, its points
+// running up and away along +z. Both faces are drawn, so a spin about y keeps it in view.
 #include <memory>
 
 #include "platform/render/mesh.h"
@@ -8,6 +9,8 @@
 namespace content::art {
 
 inline constexpr float kStarCenterHeight = 0.3f;
+// How far the star leans back from standing upright.
+inline constexpr float kStarLeanDegrees = 65.0f;
 
 std::shared_ptr<const engine::Mesh> StarMesh();
 

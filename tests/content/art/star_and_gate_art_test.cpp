@@ -12,14 +12,19 @@ using engine::Quat;
 using engine::Vec3;
 using testing::BoundsOf;
 
-TEST(StarArt, AStarStandsUprightAboutItsSpinAxis) {
+TEST(StarArt, AStarHoversOverItsBlockFacingTheCameraAbove) {
     auto mesh = StarMesh();
     ASSERT_TRUE(testing::IsDrawable(*mesh));
     auto b = BoundsOf(*mesh);
     EXPECT_GT(b.min.y, 0.0f) << "clear of the road";
     EXPECT_NEAR((b.min.y + b.max.y) / 2, kStarCenterHeight, 0.05f);
     EXPECT_NEAR(b.min.x + b.max.x, 0, 1e-4f) << "centred on the y axis it spins about";
-    EXPECT_GT(b.size().y, 2 * b.size().z) << "upright, thinner front to back";
+    // Seen from above it shows most of its face, not its edge.
+    EXPECT_GT(b.size().z, 0.6f * b.size().x);
+    EXPECT_LT(b.size().y, b.size().z);
+    double upward = 0;
+    for (Vec3 n : mesh->normals) upward += std::abs(n.y);
+    EXPECT_GT(upward / static_cast<double>(mesh->normals.size()), 0.5) << "its faces look up";
     EXPECT_EQ(StarMesh(), mesh);
 }
 
