@@ -7,10 +7,11 @@
 #include "content/scenes/game_scene.h"
 #include "economy/game_enums.h"
 #include "platform/store/prefs_service.h"
+#include "support/shipped_levels.h"
 
 namespace {
 
-std::filesystem::path ShippedLevels() { return std::filesystem::path(std::getenv("RB_SOURCE_DIR")) / "levels"; }
+using testing_support::ShippedLevels;
 
 struct Played {
     app::BotResult result;

@@ -15,6 +15,7 @@
 #include "platform/ui/widget_input.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
+#include "support/shipped_levels.h"
 #include "ui/ui_handler_base.h"
 
 namespace {
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
-        auto levels = std::filesystem::path(std::getenv("RB_SOURCE_DIR")) / "levels";
+        auto levels = testing_support::ShippedLevels();
         engine_.scenes().Add("GameScene 1", [levels](engine::Engine& e) {
             content::BuildGameScene(e, {.levelsDirectory = levels});
         });

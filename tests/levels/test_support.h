@@ -17,10 +17,7 @@
 
 namespace levels::testing {
 
-inline std::filesystem::path sourceDir() {
-  const char* dir = std::getenv("RB_SOURCE_DIR");
-  return dir ? std::filesystem::path(dir) : std::filesystem::path(".");
-}
+inline std::filesystem::path sourceDir() { return std::filesystem::path(RB_SOURCE_DIR); }
 
 inline std::filesystem::path shippedLevelsDir() { return sourceDir() / "levels"; }
 

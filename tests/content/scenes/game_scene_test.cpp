@@ -7,10 +7,11 @@
 #include "flow/game_manager.h"
 #include "levels/level_loader.h"
 #include "puzzle/puzzle_tiles.h"
+#include "support/shipped_levels.h"
 
 namespace {
 
-std::filesystem::path ShippedLevels() { return std::filesystem::path(std::getenv("RB_SOURCE_DIR")) / "levels"; }
+using testing_support::ShippedLevels;
 
 class GameSceneTest : public ::testing::Test {
 protected:
