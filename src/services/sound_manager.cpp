@@ -46,8 +46,6 @@ void SoundManager::DisableMusic() {
     ismutemusic = true;
     for (auto& source : MUSICSOURCE) {
         if (!source) continue;
-        // A source that has not been enabled yet is not told it is disabled, so it would play on.
-        source->Stop();
         source->SetEnabled(false);
         source->mute = true;
     }
@@ -70,10 +68,7 @@ void SoundManager::EnableSounds() {
 void SoundManager::DisableSounds() {
     ismutesound = true;
     auto channels = EffectChannels();
-    for (auto* source : channels) {
-        source->Stop();
-        source->SetEnabled(false);
-    }
+    for (auto* source : channels) source->SetEnabled(false);
     for (auto* source : channels) source->mute = true;
 }
 

@@ -31,7 +31,7 @@ void AudioSource::Stop() {
     if (playback_.started()) engine().System<AudioSystem>().Stopped(*this);
 }
 
-bool AudioSource::isPlaying() const { return playback_.started() && playback_.Playing(Now()); }
+bool AudioSource::isPlaying() const { return isActiveAndEnabled() && playback_.started() && playback_.Playing(Now()); }
 
 float AudioSource::time() const { return playback_.started() ? static_cast<float>(playback_.Position(Now())) : 0; }
 

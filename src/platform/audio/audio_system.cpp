@@ -34,7 +34,9 @@ void AudioSystem::Release(AudioSource& source) {
 }
 
 bool AudioSystem::Sync(AudioSource& source, double now) {
-    if (!source.playback_.Playing(now)) {
+    // A source switched off is silent even when its disable hook could not run yet (it was
+    // switched off while the scene was still being built).
+    if (!source.isActiveAndEnabled() || !source.playback_.Playing(now)) {
         Release(source);
         return false;
     }

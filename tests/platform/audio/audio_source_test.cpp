@@ -108,6 +108,23 @@ TEST_F(AudioSourceTest, SwitchingOffTheSourceOrItsObjectStopsItAndBlocksPlay) {
     }
 }
 
+// While a scene is being built no enable or disable hook has run yet; a source started and
+// switched off in that time is silent all the same.
+TEST_F(AudioSourceTest, SwitchedOffBeforeItsHooksRanIsSilentAndEndsAtTheFrame) {
+    AudioSource* source = nullptr;
+    {
+        Lifecycle::Batch building(engine.lifecycle());
+        source = &MakeSource(1.0f);
+        source->loop = true;
+        source->Play();
+        source->SetEnabled(false);
+        EXPECT_FALSE(source->isPlaying());
+    }
+    Advance(0.25f);
+    source->SetEnabled(true);
+    EXPECT_FALSE(source->isPlaying()) << "the sound ended with the frame it was switched off in";
+}
+
 TEST_F(AudioSourceTest, PlayOnInactiveObjectDoesNothingUntilPlayedAfterActivation) {
     auto& s = MakeSource(1.0f, /*active=*/false);
     s.Play();
