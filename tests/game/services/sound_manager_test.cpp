@@ -17,9 +17,9 @@ using testing_support::SoundRigSpec;
 
 class SoundManagerTest : public ::testing::Test {
 protected:
-    SoundManager& Build(const SoundRigSpec& spec = {.effectClips = {2, 3, 2, 4}}) {
+    SoundManager& Build(const SoundRigSpec& rig = {.effectClips = {2, 3, 2, 4}}) {
         engine.log().StartCapture();
-        sound = &BuildSoundRig(engine, spec);
+        sound = &BuildSoundRig(engine, rig);
         return *sound;
     }
     engine::AudioSource& music(std::size_t i = 0) const { return *sound->MUSICSOURCE.at(i); }

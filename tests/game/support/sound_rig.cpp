@@ -23,19 +23,19 @@ std::shared_ptr<const engine::AudioClip> MakeClip(std::string name, float second
     return clip;
 }
 
-SoundManager& BuildSoundRig(engine::Engine& e, const SoundRigSpec& spec) {
+SoundManager& BuildSoundRig(engine::Engine& e, const SoundRigSpec& rig) {
     engine::Lifecycle::Batch batch(e.lifecycle());
     auto& root = e.CreateObject("SoundManager");
     auto& sound = root.AddComponent<SoundManager>();
-    sound.PlayMusicDefault = spec.playMusicDefault;
+    sound.PlayMusicDefault = rig.playMusicDefault;
     sound.MUSICSOURCE = {AddSource(e, root, "Music"), AddSource(e, root, "Music 2")};
     sound.SORUCE1 = AddSource(e, root, "Fx1");
     sound.SOURCE2 = AddSource(e, root, "Fx2");
     sound.SOURCE3 = AddSource(e, root, "Fx3");
     sound.SOURCE4 = AddSource(e, root, "Fx4");
-    sound.bg_music_clip = MakeClips("music", spec.musicClips, spec.clipSeconds);
+    sound.bg_music_clip = MakeClips("music", rig.musicClips, rig.clipSeconds);
     SoundManager::Clips* lists[4] = {&sound.source1clips, &sound.source2clips, &sound.source3clips, &sound.source4clips};
-    for (int c = 0; c < 4; ++c) *lists[c] = MakeClips("fx" + std::to_string(c + 1), spec.effectClips[c], spec.clipSeconds);
+    for (int c = 0; c < 4; ++c) *lists[c] = MakeClips("fx" + std::to_string(c + 1), rig.effectClips[c], rig.clipSeconds);
     return sound;
 }
 

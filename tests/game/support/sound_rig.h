@@ -21,7 +21,7 @@ struct SoundRigSpec {
 std::shared_ptr<const engine::AudioClip> MakeClip(std::string name, float seconds);
 
 // Builds the sound manager; it wakes when the current lifecycle batch closes (at once outside one).
-SoundManager& BuildSoundRig(engine::Engine& engine, const SoundRigSpec& spec = {});
+SoundManager& BuildSoundRig(engine::Engine& engine, const SoundRigSpec& rig = {});
 
 // The clip playing on `source`, by name; empty when it is silent.
 std::string Playing(const engine::AudioSource* source);
