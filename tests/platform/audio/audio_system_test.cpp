@@ -34,12 +34,16 @@ private:
     std::string name_;
 };
 
-class AudioSystemTest : public AudioFixture, public ::testing::Test {
+// The journal outlives the engine (bases are destroyed last), so the device can still write
+// down the stops of sources that play until the engine goes.
+struct Journal {
+    std::vector<std::string> journal;
+};
+
+class AudioSystemTest : public Journal, public AudioFixture, public ::testing::Test {
 protected:
     AudioSystemTest() { engine.System<AudioSystem>().SetBackend(std::make_unique<JournalDevice>(journal)); }
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
-
-    std::vector<std::string> journal;
 };
 
 using Lines = std::vector<std::string>;
