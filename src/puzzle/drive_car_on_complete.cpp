@@ -40,17 +40,16 @@ void DriveCarOnComplete::FinishTheMove() {
     options.lookAhead = true;
     options.lookAheadFraction = kLookAheadFraction;
     options.turnSmoothing = kTurnSmoothing;
-    driving_ = true;
-    engine::PathMove(object(), waypoints, static_cast<float>(BaseGame::GameManager::carReachDuration), options)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self = engine::Ref<DriveCarOnComplete>(this)] {
-            if (self) self->ShowComplete();
-        });
+    drive_ = engine::PathMove(object(), waypoints, static_cast<float>(BaseGame::GameManager::carReachDuration), options)
+                 .SetEase(engine::Ease::Linear)
+                 .OnComplete([self = engine::Ref<DriveCarOnComplete>(this)] {
+                     if (self) self->ShowComplete();
+                 })
+                 .Handle();
     if (SoundManager::obj) SoundManager::obj->PlaySource1Clip(0, 0);
 }
 
 void DriveCarOnComplete::ShowComplete() {
-    driving_ = false;
     engine().log().Error("COMPLETE..............");
 }
 

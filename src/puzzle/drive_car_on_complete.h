@@ -7,6 +7,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/scene_object.h"
+#include "platform/tween/tween.h"
 
 class DriveCarOnComplete final : public engine::CopyableBehaviour<DriveCarOnComplete> {
 public:
@@ -19,11 +20,12 @@ public:
     void Start() override;
     void FinishTheMove();
     void OnTriggerEnter(engine::Collider& other) override;
-    bool driving() const { return driving_; }
+    // The path move is under way.
+    bool driving() const { return drive_.IsActive(); }
 
     void RemapRefs(const engine::RefRemap& map) override;
 
 private:
     void ShowComplete();
-    bool driving_ = false;
+    engine::TweenHandle drive_;
 };

@@ -20,9 +20,11 @@ void PuzzleBlock::RayDirection(engine::Vec3 dir) {
 }
 
 void PuzzleBlock::MoveThere(engine::Vec3 dir) {
+    // The registered board, or this block's own when none has registered yet.
+    const PuzzleTiles* board = PuzzleTiles::Instance ? PuzzleTiles::Instance.get() : object().GetComponentInParent<PuzzleTiles>();
+    if (!board) return;
     PuzzleController::movingActive = false;
-    float step = PuzzleTiles::Instance ? PuzzleTiles::Instance->tileSpace : 1.1f;
-    engine::MoveTo(object(), object().position() + dir * step, kSlideSeconds)
+    engine::MoveTo(object(), object().position() + dir * board->tileSpace, kSlideSeconds)
         .SetEase(engine::Ease::OutQuad)
         .OnComplete([self = engine::Ref<PuzzleBlock>(this)] {
             if (self) self->Completed();
