@@ -4,10 +4,10 @@
 #include "app/run_report.h"
 #include "app/window_run.h"
 #include "content/scenes/scene_list.h"
-#include "content/scenes/scene_names.h"
 #include "platform/device/headless/headless_device.h"
 #include "platform/store/prefs_service.h"
 #include "platform/store/user_prefs.h"
+#include "ui/ui_handler_base.h"
 
 #ifndef RB_LEVELS_DIR
 #define RB_LEVELS_DIR "levels"
@@ -30,7 +30,7 @@ void GameApp::Boot() {
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;
     content::RegisterScenes(engine_.scenes(), game);
-    engine_.scenes().LoadNow(engine_.scenes().IndexOf(std::string(content::scene::kGame)));
+    engine_.scenes().LoadNow(engine_.scenes().IndexOf(BaseGame::UIHandlerBase::GameSceneName));
 }
 
 int GameApp::RunAutoplay() {

@@ -39,7 +39,6 @@ public:
 
     // The registered controller, looked up in the current scene when absent or destroyed.
     static GameManager* Instance();
-    static void SetInstance(GameManager* manager) { _instance = engine::Ref<GameManager>(manager); }
     LevelInfo* getCLevel() const { return currentLvlInfo.get(); }
 
     void Start() override;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "content/scenes/scene_names.h"
+#include "ui/ui_handler_base.h"
 
 namespace content {
 
 void RegisterScenes(engine::SceneManager& scenes, const GameSceneOptions& game) {
-    scenes.Add(std::string(scene::kGame), [game](engine::Engine& e) { BuildGameScene(e, game); });
+    scenes.Add(BaseGame::UIHandlerBase::GameSceneName, [game](engine::Engine& e) { BuildGameScene(e, game); });
 }
 
 }  // namespace content
