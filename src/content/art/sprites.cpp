@@ -74,3 +74,11 @@ void RegisterSprites(engine::TextureLibrary& library) {
 }
 
 }  // namespace content::art
+
+namespace content::art {
+
+void EnsureSprites(engine::TextureLibrary& library) {
+    if (!library.Find(sprite::kPanel)) RegisterSprites(library);
+}
+
+}  // namespace content::art

@@ -59,5 +59,7 @@ inline constexpr std::array<std::string_view, 34> kAll = {
 
 // Paints every sprite of `sprite::kAll` into the library (replacing any of the same id).
 void RegisterSprites(engine::TextureLibrary& library);
+// Draws the pictures on the first call of the run; they outlive scenes.
+void EnsureSprites(engine::TextureLibrary& library);
 
 }  // namespace content::art

@@ -31,11 +31,12 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
         page.animation.onlyFadeElements.elements.emplace_back(&offer);
     }
     auto& go = Hold(page, ButtonWidget(page.object, "Continue", {kBottom, {0, 520}, {460, 170}}, sp::kButtonGreen,
-                                       sp::kVideo, nullptr));
+                                       sp::kVideo, [&handler] { handler.VideoContinue(); }));
     handler.continueBtn = engine::Ref<engine::Button>(&go);
     handler.resumeBtn = engine::Ref<engine::SceneObject>(&go.object());
     auto& tap = Hold(page, ButtonWidget(page.object, "No thanks", {kBottom, {0, 300}, {360, 120}}, sp::kButtonGrey,
-                                        nullptr, nullptr));
+                                        nullptr, [&handler] { handler.ExitGame(); }));
+    Label(tap.object(), "Text", {kCentre, {}, {340, 100}}, "NO THANKS", 44);
     handler.tapbtn = engine::Ref<engine::SceneObject>(&tap.object());
     page.animation.bottomElements.elements = {&go.object(), &tap.object()};
     return page.object;
@@ -55,7 +56,7 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
         (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&item);
     }
     auto& close = Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 280}, {220, 180}}, sp::kButtonRed,
-                                          sp::kClose, [&handler] { handler.ShowPage(5); }));
+                                          sp::kClose, [&handler] { handler.CloseStore(); }));
     page.animation.bottomElements.elements.emplace_back(&close.object());
     return page.object;
 }

@@ -8,7 +8,7 @@ namespace sp = art::sprite;
 namespace {
 
 // Score, coins and time, one above the other, written into the controller's labels from `first`.
-void ScoreLabels(Page& page, BaseGame::UIHandlerBase& handler, std::size_t first) {
+void ScoreLabels(Page& page, BaseGame::UiHandler& handler, std::size_t first) {
     const char* names[] = {"Score", "Coins earned", "Time"};
     for (std::size_t i = 0; i < 3; ++i) {
         float y = 260 - 130 * static_cast<float>(i);
@@ -19,8 +19,10 @@ void ScoreLabels(Page& page, BaseGame::UIHandlerBase& handler, std::size_t first
     }
 }
 
-engine::Button& BottomButton(Page& page, const char* name, float x, const char* sprite, const char* icon) {
-    auto& button = Hold(page, ButtonWidget(page.object, name, {kBottom, {x, 330}, {220, 180}}, sprite, icon, nullptr));
+engine::Button& BottomButton(Page& page, const char* name, float x, const char* sprite, const char* icon,
+                             std::function<void()> onClick = nullptr) {
+    auto& button =
+        Hold(page, ButtonWidget(page.object, name, {kBottom, {x, 330}, {220, 180}}, sprite, icon, std::move(onClick)));
     page.animation.bottomElements.elements.emplace_back(&button.object());
     return button;
 }
@@ -37,9 +39,9 @@ engine::SceneObject& BuildLevelFailedPage(PageContext& context) {
     Page page = NewPage(context, "Page 1 LevelFailed", true);
     Title(page, "LEVEL FAILED");
     ScoreLabels(page, handler, 4);
-    BottomButton(page, "Menu", -260, sp::kButtonBlue, sp::kHome);
-    BottomButton(page, "Retry", 0, sp::kButtonGreen, sp::kRetry);
-    auto& skip = BottomButton(page, "Skip level", 260, sp::kButtonOrange, sp::kVideo);
+    BottomButton(page, "Menu", -260, sp::kButtonBlue, sp::kHome, [&handler] { handler.GoMenu(); });
+    BottomButton(page, "Retry", 0, sp::kButtonGreen, sp::kRetry, [&handler] { handler.Retry(); });
+    auto& skip = BottomButton(page, "Skip level", 260, sp::kButtonOrange, sp::kVideo, [&handler] { handler.SkipLevel(); });
     handler.skipLevel = engine::Ref<engine::SceneObject>(&skip.object());
     return page.object;
 }
@@ -99,7 +101,7 @@ engine::SceneObject& BuildLevelCompletePage(PageContext& context) {
     handler.bossEffectImg = engine::Ref<engine::Image>(&AddImage(glow, sp::kWhite, {1, 1, 1, 0.15f}));
     page.animation.onlyFadeElements.elements.emplace_back(&boss);
 
-    BottomButton(page, "Next", 0, sp::kButtonGreen, sp::kArrowRight);
+    BottomButton(page, "Next", 0, sp::kButtonGreen, sp::kArrowRight, [&handler] { handler.NextLevel(); });
     auto& chest = BottomButton(page, "Chest", -260, sp::kButtonOrange, sp::kChest);
     auto& bossLevel = BottomButton(page, "Boss level", 260, sp::kButtonRed, sp::kCrown);
     auto& bonus = BottomButton(page, "Bonus", 260, sp::kButtonBlue, sp::kGift);
