@@ -66,10 +66,12 @@ void AutoplayBot::Tap(const engine::Button& button) {
 }
 
 engine::Button* AutoplayBot::WaitForButton(const std::string& name, int maxFrames) {
-    auto find = [this, &name]() -> engine::Button* {
+    auto& input = device_.engine().System<engine::WidgetInput>();
+    // Ready when a tap on its centre would press it: nothing (a curtain, a popup) lies over it.
+    auto find = [&]() -> engine::Button* {
         auto* object = device_.engine().Find(name);
         auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-        return button && button->IsInteractable() ? button : nullptr;
+        return button && input.ButtonAt(input.ScreenCenterOf(*object)) == button ? button : nullptr;
     };
     device_.RunUntil([&] { return find() != nullptr; }, maxFrames);
     return find();
@@ -163,9 +165,8 @@ bool AutoplayBot::GiveUpOnce() {
 void AutoplayBot::AnswerVideo(engine::LocalRewardedVideo& video, BotResult& result) {
     if (plan_.videos == BotVideos::Close) {
         auto* screen = device_.engine().Find("Rewarded video");
-        auto* close = screen ? screen->FindChild("Screen/Close") : nullptr;
         device_.RunFrames(2);
-        if (auto* button = close ? close->GetComponent<engine::Button>() : nullptr) Tap(*button);
+        if (!screen || !screen->FindChild("Screen/Close") || !Press("Close", kFramesForPage)) return;
         ++result.videosClosed;
         out_ << "video closed early\n";
     } else {
@@ -178,6 +179,9 @@ void AutoplayBot::AnswerVideo(engine::LocalRewardedVideo& video, BotResult& resu
 }
 
 bool AutoplayBot::SkipForVideo(BotResult& result) {
+    auto* controller = Controller();
+    // Offered from the third fail of a scene, never on the first level.
+    if (!controller || !controller->skipLevel || !controller->skipLevel->activeSelf()) return false;
     auto* skip = WaitForButton("Skip level", kFramesForPage);
     if (!skip) return false;
     Tap(*skip);

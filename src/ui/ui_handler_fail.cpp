@@ -102,7 +102,8 @@ void UIHandlerBase::ShowFailScores() {
     if (!textfields.empty()) {
         auto count = [this](float target, void (UIHandlerBase::*label)(int)) {
             engine::ValueTo(*this, 0, target, kScoreCountSeconds, [this, label](float v) {
-                (this->*label)(static_cast<int>(v));
+                // Large counts land on floats past the int range.
+                (this->*label)(static_cast<int>(std::clamp<double>(v, INT_MIN, INT_MAX)));
             }).SetDelay(kScoreCountDelay).SetEase(engine::Ease::OutExpo);
         };
         count(static_cast<float>(shown), &UIHandlerBase::OnUpdateVal2);

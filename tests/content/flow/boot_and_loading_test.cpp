@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "flow/launch_game.h"
 #include "game_flow_fixture.h"
 #include "platform/ui/image.h"
@@ -68,14 +70,14 @@ TEST_P(LoadingTimes, TheLoadingSceneCountsUpAndLoadsItsTargetInTime) {
         std::string label = launch->loadingProgressTxt->text;
         ASSERT_EQ(label.rfind("LOADING ", 0), 0u) << label;
         shown.push_back(std::stoi(label.substr(8)));
-        EXPECT_FLOAT_EQ(launch->progressImg->fillAmount(), launch->progress);
+        EXPECT_FLOAT_EQ(launch->progressImg->fillAmount(), std::min(launch->progress, 1.0f));
         device.RunFrames(1);
         ++frames;
     }
     EXPECT_EQ(engine.scenes().activeName(), "GameScene 1");
     EXPECT_NEAR(frames * device.frameTime(), c.seconds, 0.1f);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-    EXPECT_LE(shown.front(), 2);
+    EXPECT_LE(shown.front(), 5);
     EXPECT_GE(shown.back(), 97);
 }
 

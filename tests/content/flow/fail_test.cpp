@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
@@ -51,14 +53,14 @@ TEST_F(FailTest, TheGiveUpControlContinuesEveryOtherFailAndOffersTheContinueOnTh
         device.RunSeconds(2);
     }
     ClickNamed("No thanks");
-    device.RunSeconds(1);
+    device.RunSeconds(2.5f);
     EXPECT_TRUE(PageUp(1));
     EXPECT_TRUE(controller().skipLevel->activeSelf()) << "from the third fail on level 3";
     ClickNamed("Retry");
     RunUntilScene("Menu");
     EXPECT_EQ(BaseGame::UIHandlerBase::StartPageIndex, 5);
-    EXPECT_TRUE(engine.Find("Page 5 Replay") != nullptr);
     device.RunSeconds(1.5f);
+    EXPECT_NE(engine.Find("Page 5 Replay"), nullptr);
     ClickNamed("Start");
     RunUntilScene("GameScene 1");
     EXPECT_EQ(controller().totalFails, 0);
@@ -85,7 +87,7 @@ TEST_F(FailTest, TheFailedPagePaysTheLastScoreOnEveryShowingWithoutGrowing) {
             EXPECT_TRUE(PageUp(1));
             EXPECT_EQ(controller().textfields[4]->text, c.shown) << c.score;
             EXPECT_EQ(controller().textfields[5]->text, std::to_string(c.paid)) << c.score;
-            EXPECT_EQ(StoreManager::GetCoins(), c.paid * showing) << c.score;
+            EXPECT_EQ(StoreManager::GetCoins(), std::min<long long>(1LL * c.paid * showing, INT_MAX)) << c.score;
             EXPECT_EQ(GameManager::Score, c.score);
         }
         EXPECT_EQ(engine::CurrentPrefs().GetInt(GameEnums::bestScore, 0), std::stoi(c.shown));

@@ -29,7 +29,8 @@ void GameFlowTest::BootIntoGame() {
     device.RunSeconds(1.5f);
     ClickNamed("Start");
     RunUntilScene("GameScene 1");
-    device.RunSeconds(1.5f);
+    // The curtain over the level start is down after two seconds.
+    device.RunSeconds(2.5f);
 }
 
 void GameFlowTest::Click(const engine::SceneObject& widget) {
