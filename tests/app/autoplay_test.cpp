@@ -5,6 +5,7 @@
 
 #include "app/autoplay_bot.h"
 #include "content/scenes/game_scene.h"
+#include "content/scenes/scene_list.h"
 #include "economy/game_enums.h"
 #include "platform/store/prefs_service.h"
 #include "support/shipped_levels.h"
@@ -46,6 +47,37 @@ TEST(AutoplayTest, SolvesShippedLevelsOfEverySizeThroughTheScreen) {
         // It says where the game stops.
         EXPECT_NE(p.transcript.find("bot stopped: "), std::string::npos);
     }
+}
+
+// The whole game from the boot scene, the bot giving up the pinned level 5 once and answering
+// the skip offer's video as told.
+Played PlayFromBoot(app::BotVideos videos) {
+    engine::Engine e(7);
+    content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels(), .testingLevel = 5});
+    e.scenes().LoadNow(0);
+    engine::HeadlessDevice device(e);
+    std::ostringstream out;
+    app::AutoplayBot bot(device, out, {.failEvery = 1, .videos = videos});
+    Played p{bot.Play(1), out.str()};
+    return p;
+}
+
+TEST(AutoplayTest, GivingUpContinuesTwiceThenTheSkipOfferOrTheRetryFollows) {
+    Played watched = PlayFromBoot(app::BotVideos::Complete);
+    EXPECT_EQ(watched.result.fails, 4) << watched.transcript;
+    EXPECT_EQ(watched.result.continues, 3);
+    EXPECT_EQ(watched.result.videosWatched, 1);
+    EXPECT_EQ(watched.result.levelsSkipped, 1);
+    EXPECT_EQ(watched.result.levelsSolved, 0);
+    EXPECT_EQ(watched.result.stop, "played every level asked for");
+
+    Played closed = PlayFromBoot(app::BotVideos::Close);
+    EXPECT_EQ(closed.result.videosClosed, 1) << closed.transcript;
+    EXPECT_EQ(closed.result.levelsSkipped, 0);
+    EXPECT_EQ(closed.result.retries, 1);
+    // Back from the menu's replay page, the level is played out.
+    EXPECT_EQ(closed.result.levelsSolved, 1);
+    EXPECT_NE(closed.transcript.find("retry pressed\nstart pressed on the menu\nlevel 5 started"), std::string::npos);
 }
 
 }  // namespace
