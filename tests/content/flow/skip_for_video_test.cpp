@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_flow_fixture.h"
+#include "platform/ui/text.h"
 #include "services/ad_manager.h"
 
 namespace {
@@ -28,8 +29,17 @@ TEST_F(SkipForVideo, AVideoWatchedToTheEndSkipsTheLevelAfterTheNotice) {
     ASSERT_TRUE(video->isShowing());
     EXPECT_TRUE(engine.Find("Rewarded video")->FindChild("Screen")->activeSelf()) << "the player sees the video";
     EXPECT_TRUE(controller().lcskipbtn);
-    // The clip runs its full length in real time, then pays.
-    device.RunSeconds(5.1f);
+    auto& seconds = *engine.Find("Seconds left")->GetComponent<engine::Text>();
+    auto& car = *engine.Find("Car");
+    EXPECT_EQ(seconds.text, "5");
+    const float carAt = car.localPosition().x;
+    // The clip runs its full length in real time, even with the game paused, then pays.
+    engine.time().SetTimeScale(0);
+    device.RunSeconds(2.05f);
+    EXPECT_EQ(seconds.text, "3");
+    EXPECT_NE(car.localPosition().x, carAt);
+    device.RunSeconds(3.05f);
+    engine.time().SetTimeScale(1);
     EXPECT_FALSE(video->isShowing());
     EXPECT_FALSE(controller().lcskipbtn);
     device.RunFrames(1);
@@ -48,9 +58,12 @@ TEST_F(SkipForVideo, AVideoClosedEarlyPaysNothingNowOrLater) {
     device.RunFrames(2);
     EXPECT_FALSE(video->isShowing());
     EXPECT_FALSE(controller().lcskipbtn);
+    // The mini-ad panel's button shows a video without an offer of its own.
     AdManager* ads = AdManager::Instance();
-    ASSERT_TRUE(video->IsLoaded());
-    ASSERT_TRUE(ads->ShowRewarded());
+    ads->Callminiad();
+    device.RunFrames(1);
+    ClickNamed("Mini ad button 1");
+    ASSERT_TRUE(video->isShowing());
     video->FinishShowing();
     device.RunSeconds(3);
     EXPECT_FALSE(ads->skiplevel);
