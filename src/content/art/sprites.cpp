@@ -73,10 +73,6 @@ void RegisterSprites(engine::TextureLibrary& library) {
     for (const Sheet& sheet : sheets) Add(library, sheet);
 }
 
-}  // namespace content::art
-
-namespace content::art {
-
 void EnsureSprites(engine::TextureLibrary& library) {
     if (!library.Find(sprite::kPanel)) RegisterSprites(library);
 }
