@@ -37,6 +37,8 @@ TEST_F(FailTest, TheGiveUpControlContinuesEveryOtherFailAndOffersTheContinueOnTh
             EXPECT_FALSE(PageUp(3)) << fail;
         } else {
             EXPECT_TRUE(PageUp(3)) << fail;
+            EXPECT_TRUE(controller().pages[3]->FindChild("Offer")->activeSelf());
+            EXPECT_FALSE(controller().pages[3]->FindChild("Vehicle selection")->activeSelf());
             EXPECT_TRUE(controller().TryAgainTypes[0]->activeSelf());
             EXPECT_FALSE(controller().TryAgainTypes[1]->activeSelf());
             // The game scene's controller runs no countdown: the page waits for its buttons.

@@ -56,6 +56,8 @@ TEST_F(AtLevelComplete, AfterAVehicleUnlockNextShowsTheSelectionAndStartsTheLeve
     device.RunFrames(3);
     EXPECT_EQ(loads.size(), loadsBefore) << "no reload on the vehicle path";
     EXPECT_TRUE(PageUp(3));
+    EXPECT_TRUE(controller().pages[3]->FindChild("Vehicle selection")->activeSelf());
+    EXPECT_FALSE(controller().pages[3]->FindChild("Offer")->activeSelf());
     EXPECT_EQ(StoredProgress(), 4);
     EXPECT_EQ(LevelSelectionHandler::currentLevel, 4);
     // A second Next while the selection is up neither stores again nor moves on.
