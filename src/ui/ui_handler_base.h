@@ -136,7 +136,7 @@ public:
 
 private:
     void CountDown();
-    // Takes down the named object of the scene, if there is one.
+    // The scene's overlay and loading page, where the scene has them.
     void HideOverlayCanvas();
     void DestroyLoadingPage();
     void HidePagesUp();
