@@ -113,6 +113,11 @@ public:
     // Scheduled every second after the vehicle selection closes.
     void CheckIngameUiActive();
 
+    // Key slots lit for the stored keys; run at every level start.
+    void ShowStoredKeys();
+    // Flies a new key from the road into slot `indx`, which shows from the next level start.
+    engine::Routine CollectAKey(int indx);
+
     void RemapRefs(const engine::RefRemap& map) override;
 
 private:
