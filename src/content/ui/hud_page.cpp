@@ -8,6 +8,8 @@ using BaseGame::Timer;
 namespace {
 // The countdown only shows the time left; running out ends nothing.
 constexpr int kLevelSeconds = 300;
+// Opaque, so the page's fades bring an empty slot back as it was coloured.
+constexpr engine::Color kEmptySlot = engine::Color::Hex(0x3b4652);
 }  // namespace
 
 engine::SceneObject& BuildHudPage(PageContext& context) {
@@ -46,11 +48,11 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     auto& slots = Widget(page.object, "Slots", {kTopLeft, {200, -270}, {300, 80}});
     for (int i = 0; i < 3; ++i) {
         auto& star = Widget(slots, "Star " + std::to_string(i), {{0, 0.5f}, {40.0f + 80.0f * static_cast<float>(i), 0}, {70, 70}});
-        AddImage(star, sp::kStarOutline);
+        // Dark until a star collected on the road lands in it.
+        AddImage(star, sp::kStar, kEmptySlot);
         handler.stars.emplace_back(&star);
     }
-    // Opaque, so the page's fades bring an empty slot back as it was coloured.
-    handler.keysDefaultColor = engine::Color::Hex(0x3b4652);
+    handler.keysDefaultColor = kEmptySlot;
     auto& keys = Widget(page.object, "Keys", {kTopLeft, {200, -360}, {300, 80}});
     for (int i = 0; i < 3; ++i) {
         auto& key = Widget(keys, "Key " + std::to_string(i), {{0, 0.5f}, {40.0f + 80.0f * static_cast<float>(i), 0}, {70, 70}});

@@ -18,11 +18,19 @@ protected:
     void Load(int level);
     // Frames until the level takes swipes (one second after its start).
     void WaitForPlay();
+    // Loads `level`, waits for play and presses the development key L, which completes the
+    // level; returns the game time of the frame that took the key.
+    double CompleteWithKey(int level);
+    // Runs frames until `seconds` of game time have passed since `from`.
+    void RunUntil(double from, double seconds);
+    double Now() const { return engine.time().time(); }
 
     BaseGame::UIHandlerBase& handler() const { return *BaseGame::UIHandlerBase::Instance; }
     BaseGame::GameManager& manager() const { return *BaseGame::GameManager::Instance(); }
     engine::SceneObject& page(int i) const { return *handler().pages.at(static_cast<std::size_t>(i)); }
 
+    // The scene is built with the development keys on unless a test clears this first.
+    bool developmentKeys = true;
     engine::Engine engine;
     engine::HeadlessDevice device{engine};
 };
