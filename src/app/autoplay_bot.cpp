@@ -1,6 +1,7 @@
 #include "app/autoplay_bot.h"
 
 #include "app/board_reading.h"
+#include "economy/store_manager.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
@@ -25,6 +26,7 @@ constexpr int kFramesForPage = 6 * 60;
 constexpr int kFramesForScoreScreen = 20 * 60;
 constexpr int kFramesForVideo = 10 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
+constexpr int kFramesBarStill = 30;
 // Two fails continue at once or through the pre-fail page; the fourth leaves the level.
 constexpr int kFailsPerGiveUp = 4;
 constexpr int kVehicleSelectionPage = 3;
@@ -111,8 +113,16 @@ bool AutoplayBot::EnterGame() {
 }
 
 bool AutoplayBot::WaitForPlay() {
+    // A player starts once the curtain over the level start is down.
+    auto curtainDown = [] {
+        auto* controller = Controller();
+        return controller && controller->fadeAnimator && !controller->fadeAnimator->object().activeInHierarchy();
+    };
     return device_.RunUntil(
-        [] { return PuzzleTiles::Instance && PuzzleController::movingActive && !BaseGame::GameManager::isPause; },
+        [&] {
+            return PuzzleTiles::Instance && PuzzleController::movingActive && !BaseGame::GameManager::isPause &&
+                   curtainDown();
+        },
         kFramesToWaitForPlay);
 }
 
@@ -145,6 +155,24 @@ bool AutoplayBot::SolveLevel(BotResult& result) {
     if (!Solved()) return false;
     out_ << "solved level " << LevelSelectionHandler::currentLevel << " in " << slides << " slides\n";
     return device_.RunUntil([this] { return !Solved(); }, kFramesForDrive);
+}
+
+bool AutoplayBot::WaitForScoreScreen(int coinsBefore) {
+    if (!device_.RunUntil([coinsBefore] { return StoreManager::GetCoins() > coinsBefore; }, kFramesForScoreScreen))
+        return false;
+    // The vehicle bar fills after the coins; a vehicle unlocks only once it stands still.
+    auto* controller = Controller();
+    auto* bar = controller ? controller->fishProgressBar.get() : nullptr;
+    if (!bar) return true;
+    float last = -1;
+    int still = 0;
+    return device_.RunUntil(
+        [&] {
+            still = bar->fillAmount() == last ? still + 1 : 0;
+            last = bar->fillAmount();
+            return still >= kFramesBarStill;
+        },
+        kFramesForScoreScreen);
 }
 
 bool AutoplayBot::MoveOn() {
@@ -253,12 +281,18 @@ BotResult AutoplayBot::Play(int levels) {
             }
             continue;
         }
+        const int coinsBefore = StoreManager::GetCoins();
         if (!SolveLevel(result)) {
             result.stop = "could not solve level " + std::to_string(level);
             break;
         }
         ++result.levelsSolved;
         out_ << "drive finished\n";
+        if (!WaitForScoreScreen(coinsBefore)) {
+            result.stop = "the level-complete page paid nothing";
+            break;
+        }
+        out_ << "score screen paid " << StoreManager::GetCoins() - coinsBefore << " coins\n";
         if (!MoveOn()) {
             result.stop = "the level-complete page did not lead to the next level";
             break;

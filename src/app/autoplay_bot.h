@@ -53,6 +53,8 @@ private:
     // One slide chosen by the solver; false when no slide could be made.
     bool SlideOnce(BotResult& result);
     bool Solved() const;
+    // The score screen has paid its coins and its vehicle bar has come to rest.
+    bool WaitForScoreScreen(int coinsBefore);
     // Next on the level-complete page, then the vehicle selection when it comes up.
     bool MoveOn();
     FailEnd GiveUpLevel(BotResult& result);

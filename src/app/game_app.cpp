@@ -30,6 +30,7 @@ void GameApp::Boot() {
     content::GameSceneOptions game;
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;
+    game.developmentKeys = options_.developmentKeys;
     content::RegisterScenes(engine_.scenes(), game);
     // An ad network with nothing to serve: the first load fails and none is tried again.
     if (options_.autoplayLevels && options_.videos == BotVideos::None)

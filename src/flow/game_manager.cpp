@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
 #include "puzzle/puzzle_controller.h"
+#include "services/ad_manager.h"
 #include "ui/ui_handler_base.h"
 
 namespace BaseGame {
@@ -17,7 +18,10 @@ GameManager* GameManager::Instance() {
     return _instance.get();
 }
 
-void GameManager::Start() { InitLevel(); }
+void GameManager::Start() {
+    InitLevel();
+    if (auto* ads = AdManager::Instance()) ads->Hideminiad();
+}
 
 void GameManager::InitLevel() {
     auto& log = engine().log();
@@ -45,7 +49,10 @@ void GameManager::InitLevel() {
     ActivateLevel(level - 1);
     LabelLevel(level);
     StartRoutine(BeginGame());
-    if (_uiHandler) _uiHandler->FadeInGame();
+    if (_uiHandler) {
+        _uiHandler->ShowStoredKeys();
+        _uiHandler->FadeInGame();
+    }
 }
 
 void GameManager::ActivateLevel(int index) {

@@ -7,7 +7,9 @@
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
+#include "flow/timer.h"
 #include "platform/core/engine.h"
+#include "platform/core/rounding.h"
 #include "platform/store/prefs_service.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
@@ -94,7 +96,8 @@ engine::Routine UIHandlerBase::ShowRetryPage(int val) {
 }
 
 void UIHandlerBase::ShowFailScores() {
-    engine().log().Info("Show Scores", "");
+    const int seconds = Timer::TimeSpent();
+    engine().log().Info("Show Scores", seconds);
     // The page shows twice the last score and pays that score back; the score itself stays,
     // so a second fail pays the same again instead of twice as much.
     const int shown = DoubledScore(GameManager::Score);
@@ -102,24 +105,16 @@ void UIHandlerBase::ShowFailScores() {
     if (!textfields.empty()) {
         auto count = [this](float target, void (UIHandlerBase::*label)(int)) {
             engine::ValueTo(*this, 0, target, kScoreCountSeconds, [this, label](float v) {
-                // Large counts land on floats past the int range.
-                (this->*label)(static_cast<int>(std::clamp<double>(v, INT_MIN, INT_MAX)));
+                (this->*label)(engine::RoundHalfToEven(v));
             }).SetDelay(kScoreCountDelay).SetEase(engine::Ease::OutExpo);
         };
         count(static_cast<float>(shown), &UIHandlerBase::OnUpdateVal2);
         count(static_cast<float>(GameManager::coinsCollected), &UIHandlerBase::OnUpdateCash2);
+        count(static_cast<float>(seconds), &UIHandlerBase::OnFlipUpdate2);
     }
     StoreManager::AddCoins(GameManager::coinsCollected, false);
     auto& prefs = engine::CurrentPrefs();
     if (shown > prefs.GetInt(GameEnums::bestScore, 0)) prefs.SetInt(GameEnums::bestScore, shown);
-}
-
-void UIHandlerBase::OnUpdateVal2(int val) {
-    if (textfields.size() > 4 && textfields[4]) textfields[4]->text = std::to_string(val);
-}
-
-void UIHandlerBase::OnUpdateCash2(int) {
-    if (textfields.size() > 5 && textfields[5]) textfields[5]->text = std::to_string(GameManager::coinsCollected);
 }
 
 void UIHandlerBase::Retry() {

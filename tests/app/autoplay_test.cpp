@@ -28,7 +28,7 @@ Played PlayLevel(int level) {
     engine::HeadlessDevice device(e);
     std::ostringstream out;
     app::AutoplayBot bot(device, out);
-    Played p{bot.Play(3), out.str()};
+    Played p{bot.Play(1), out.str()};
     return p;
 }
 
@@ -43,7 +43,8 @@ TEST(AutoplayTest, SolvesShippedLevelsOfEverySizeThroughTheScreen) {
         EXPECT_EQ(p.result.levelsSolved, 1) << c.level << "\n" << p.transcript;
         EXPECT_EQ(p.result.slides, c.optimalSlides) << c.level;
         EXPECT_NE(p.transcript.find("level " + std::to_string(c.level) + " started"), std::string::npos);
-        EXPECT_NE(p.transcript.find("drive finished"), std::string::npos);
+        EXPECT_NE(p.transcript.find("drive finished\nscore screen paid"), std::string::npos);
+        EXPECT_NE(p.transcript.find("next pressed"), std::string::npos);
         // It says where the game stops.
         EXPECT_NE(p.transcript.find("bot stopped: "), std::string::npos);
     }

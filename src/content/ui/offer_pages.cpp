@@ -52,6 +52,10 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
     auto& prize = Widget(vehicle, "Vehicle", {kCentre, {0, 200}, {420, 420}});
     AddImage(prize, sp::kGift);
     page.animation.scaleElements.elements.emplace_back(&prize);
+    // Takes the shown vehicle until the garage offers the choice.
+    auto& select = Hold(page, ButtonWidget(vehicle, "Select", {kBottom, {0, 420}, {460, 170}}, sp::kButtonGreen,
+                                           sp::kCheck, [&handler] { handler.CloseFishSelection(); }));
+    page.animation.bottomElements.elements.emplace_back(&select.object());
     return page.object;
 }
 

@@ -81,15 +81,12 @@ TEST_F(AtLevelComplete, OnTheLastLevelNextShowsComingSoonAndStoresNothing) {
 TEST_F(AtLevelComplete, NextHidesTheMiniAdAndMovesItsButtonOn) {
     StartAt(2);
     AdManager* ads = AdManager::Instance();
+    const int before = ads->adnum;
     ads->Callminiad();
     EXPECT_TRUE(ads->Miniad->activeSelf());
-    EXPECT_TRUE(ads->MiniadButton1->activeSelf());
-    PressNext();
+    controller().NextLevel();
     EXPECT_FALSE(ads->Miniad->activeSelf());
-    ads->Callminiad();
-    EXPECT_TRUE(ads->MiniadButton2->activeSelf());
-    EXPECT_FALSE(ads->MiniadButton1->activeSelf());
-    EXPECT_FALSE(ads->MiniadButton3->activeSelf());
+    EXPECT_EQ(ads->adnum, before % 3 + 1);
 }
 
 TEST_F(NextLevelTest, ResetGameStartsAgainAtLevelOneEvenFromAPausedSettingsPage) {

@@ -62,7 +62,7 @@ TEST_F(SkipForVideo, AVideoClosedEarlyPaysNothingNowOrLater) {
     AdManager* ads = AdManager::Instance();
     ads->Callminiad();
     device.RunFrames(1);
-    ClickNamed("Mini ad button 1");
+    ClickNamed("Mini ad button " + std::to_string(ads->adnum));
     ASSERT_TRUE(video->isShowing());
     video->FinishShowing();
     device.RunSeconds(3);
