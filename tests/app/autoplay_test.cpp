@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "app/autoplay_bot.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/scene_list.h"
 #include "economy/game_enums.h"
+#include "flow/game_manager.h"
+#include "flow/level_selection_handler.h"
+#include "ui/ui_handler_base.h"
 #include "platform/store/prefs_service.h"
 #include "support/shipped_levels.h"
 
@@ -17,6 +21,8 @@ using testing_support::ShippedLevels;
 struct Played {
     app::BotResult result;
     std::string transcript;
+    // The saved values the run left, by key (-1 when absent).
+    std::map<std::string, int> saved;
 };
 
 Played PlayLevel(int level) {
@@ -28,7 +34,7 @@ Played PlayLevel(int level) {
     engine::HeadlessDevice device(e);
     std::ostringstream out;
     app::AutoplayBot bot(device, out);
-    Played p{bot.Play(1), out.str()};
+    Played p{bot.Play(1), out.str(), {}};
     return p;
 }
 
@@ -52,14 +58,30 @@ TEST(AutoplayTest, SolvesShippedLevelsOfEverySizeThroughTheScreen) {
 
 // The whole game from the boot scene, the bot giving up the pinned level 5 once and answering
 // the skip offer's video as told.
-Played PlayFromBoot(app::BotVideos videos) {
+// What one run of the app starts with: the game's statics outlive an engine.
+void FreshRun() {
+    using BaseGame::GameManager;
+    LevelSelectionHandler::currentLevel = 1;
+    LevelSelectionHandler::unlockedLevels = 0;
+    GameManager::totalCompletes = GameManager::completesCount = 0;
+    GameManager::completesForChest = GameManager::completesForChest2 = 0;
+    GameManager::Score = GameManager::coinsCollected = 0;
+    GameManager::isPause = GameManager::gameActive = GameManager::isBossLevel = false;
+    BaseGame::UIHandlerBase::StartPageIndex = 0;
+    BaseGame::UIHandlerBase::showFishUnlockOnLc = false;
+}
+
+Played PlayFromBoot(app::BotVideos videos, int levels = 1, int failEvery = 1, int pinnedLevel = 5) {
+    FreshRun();
     engine::Engine e(7);
-    content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels(), .testingLevel = 5});
+    content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels(), .testingLevel = pinnedLevel});
     e.scenes().LoadNow(0);
     engine::HeadlessDevice device(e);
     std::ostringstream out;
-    app::AutoplayBot bot(device, out, {.failEvery = 1, .videos = videos});
-    Played p{bot.Play(1), out.str()};
+    app::AutoplayBot bot(device, out, {.failEvery = failEvery, .videos = videos});
+    Played p{bot.Play(levels), out.str(), {}};
+    for (const std::string& key : {GameEnums::levelsCompleted, GameEnums::fishesAvailable, GameEnums::totalCoins})
+        p.saved[key] = engine::CurrentPrefs().GetInt(key, -1);
     return p;
 }
 
@@ -79,6 +101,29 @@ TEST(AutoplayTest, GivingUpContinuesTwiceThenTheSkipOfferOrTheRetryFollows) {
     // Back from the menu's replay page, the level is played out.
     EXPECT_EQ(closed.result.levelsSolved, 1);
     EXPECT_NE(closed.transcript.find("retry pressed\nstart pressed on the menu\nlevel 5 started"), std::string::npos);
+}
+
+// A fresh save played to the end through Next: every level unlocked, a vehicle every four or
+// five completions, the coming-soon popup after the last.
+TEST(AutoplayTest, PlaysTheWholeSetThroughNextFromAFreshSave) {
+    struct Case {
+        int failEvery;
+        app::BotVideos videos;
+        int solved, skipped;
+    };
+    for (Case c : {Case{0, app::BotVideos::Complete, 100, 0}, Case{7, app::BotVideos::Complete, 86, 14},
+                   Case{7, app::BotVideos::Close, 100, 0}}) {
+        Played p = PlayFromBoot(c.videos, 100, c.failEvery, 0);
+        EXPECT_EQ(p.result.stop, "the last level's coming-soon popup") << c.failEvery;
+        EXPECT_EQ(p.result.levelsSolved, c.solved);
+        EXPECT_EQ(p.result.levelsSkipped, c.skipped);
+        EXPECT_EQ(p.saved[GameEnums::levelsCompleted], 100);
+        EXPECT_GE(p.saved[GameEnums::fishesAvailable], (c.solved - 5) / 4);
+        EXPECT_LE(p.saved[GameEnums::fishesAvailable], c.solved / 4 + 1);
+        EXPECT_NE(p.transcript.find("vehicle selected"), std::string::npos);
+        // Each solved level pays 3.5 coins per point of a score from 50 up.
+        EXPECT_GE(p.saved[GameEnums::totalCoins], 175 * c.solved);
+    }
 }
 
 }  // namespace

@@ -24,8 +24,13 @@ engine::SceneObject& StartPage(engine::SceneObject& canvas, Menu& menu, const ch
     auto& animation = page.AddComponent<BaseGame::UIBase>();
     auto& heading = ui::Label(page, "Title", {ui::kTop, {0, -420}, {1000, 200}}, title, 120);
     animation.topElements.elements.emplace_back(&heading.object());
+    // The game opens on its in-game page, whichever page of the menu this is (the retry opens
+    // the menu on page 5).
     auto& play = ui::ButtonWidget(page, "Start", {ui::kCentre, {0, -100}, {460, 200}}, sp::kButtonGreen, sp::kPlay,
-                                  [&menu] { menu.StartLevel(); });
+                                  [&menu] {
+                                      BaseGame::UIHandlerBase::StartPageIndex = 0;
+                                      menu.StartLevel();
+                                  });
     animation.scaleElements.elements.emplace_back(&play.object());
     animation.buttons.emplace_back(&play);
     return page;

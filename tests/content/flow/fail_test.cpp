@@ -67,6 +67,8 @@ TEST_F(FailTest, TheGiveUpControlContinuesEveryOtherFailAndOffersTheContinueOnTh
     RunUntilScene("GameScene 1");
     EXPECT_EQ(controller().totalFails, 0);
     EXPECT_EQ(LevelSelectionHandler::currentLevel, 3);
+    EXPECT_TRUE(PageUp(0)) << "the game opens on its in-game page";
+    EXPECT_FALSE(PageUp(5));
 }
 
 // The failed page shows twice the last score and pays the score itself, the same on every

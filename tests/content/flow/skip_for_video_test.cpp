@@ -104,6 +104,9 @@ TEST_F(SkipForVideo, OneRewardPaysEveryPendingOfferInOrder) {
     video->FinishShowing();
     device.RunFrames(2);
     EXPECT_EQ(paid.size(), 2u) << "a paid flag pays once";
+    // The handlers reach this test's locals.
+    AdManager::RegisterOffer(AdManager::Offer::Keys, {});
+    AdManager::RegisterOffer(AdManager::Offer::Coins, {});
 }
 
 }  // namespace
