@@ -1,7 +1,7 @@
 #include "app/autoplay_bot.h"
 
 #include "app/board_reading.h"
-#include "economy/store_manager.h"
+#include "app/level_complete_watch.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
@@ -25,6 +25,8 @@ constexpr int kFramesForPage = 6 * 60;
 // The score screen counts up for a few seconds before Next takes clicks.
 constexpr int kFramesForScoreScreen = 20 * 60;
 constexpr int kFramesForVideo = 10 * 60;
+// The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
+constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
 constexpr int kFramesBarStill = 30;
 // Two fails continue at once or through the pre-fail page; the fourth leaves the level.
@@ -112,6 +114,12 @@ bool AutoplayBot::EnterGame() {
     return device_.RunUntil([&] { return scenes.activeName() == game; }, kFramesForPage);
 }
 
+bool AutoplayBot::FollowLevelComplete() {
+    LevelCompleteWatch watch(device_.engine(), out_);
+    watch.Note("car arrived");
+    return device_.RunUntil([&watch] { return watch.Step(); }, kFramesForLevelComplete);
+}
+
 bool AutoplayBot::WaitForPlay() {
     // A player starts once the curtain over the level start is down.
     auto curtainDown = [] {
@@ -157,9 +165,8 @@ bool AutoplayBot::SolveLevel(BotResult& result) {
     return device_.RunUntil([this] { return !Solved(); }, kFramesForDrive);
 }
 
-bool AutoplayBot::WaitForScoreScreen(int coinsBefore) {
-    if (!device_.RunUntil([coinsBefore] { return StoreManager::GetCoins() > coinsBefore; }, kFramesForScoreScreen))
-        return false;
+bool AutoplayBot::WaitForScoreScreen() {
+    if (!FollowLevelComplete()) return false;
     // The vehicle bar fills after the coins; a vehicle unlocks only once it stands still.
     auto* controller = Controller();
     auto* bar = controller ? controller->fishProgressBar.get() : nullptr;
@@ -281,18 +288,18 @@ BotResult AutoplayBot::Play(int levels) {
             }
             continue;
         }
-        const int coinsBefore = StoreManager::GetCoins();
         if (!SolveLevel(result)) {
             result.stop = "could not solve level " + std::to_string(level);
             break;
         }
         ++result.levelsSolved;
         out_ << "drive finished\n";
-        if (!WaitForScoreScreen(coinsBefore)) {
-            result.stop = "the level-complete page paid nothing";
+        if (!WaitForScoreScreen()) {
+            result.stop = "the level-complete page did not pay its coins";
             break;
         }
-        out_ << "score screen paid " << StoreManager::GetCoins() - coinsBefore << " coins\n";
+        // The last level asked for ends on its paid page.
+        if (result.levelsSolved + result.levelsSkipped == levels) break;
         if (!MoveOn()) {
             result.stop = "the level-complete page did not lead to the next level";
             break;

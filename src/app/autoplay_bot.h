@@ -50,11 +50,13 @@ private:
     bool EnterGame();
     bool WaitForPlay();
     bool SolveLevel(BotResult& result);
+    // Prints the level-complete sequence as it happens; false when the page never paid.
+    bool FollowLevelComplete();
     // One slide chosen by the solver; false when no slide could be made.
     bool SlideOnce(BotResult& result);
     bool Solved() const;
     // The score screen has paid its coins and its vehicle bar has come to rest.
-    bool WaitForScoreScreen(int coinsBefore);
+    bool WaitForScoreScreen();
     // Next on the level-complete page, then the vehicle selection when it comes up.
     bool MoveOn();
     FailEnd GiveUpLevel(BotResult& result);

@@ -55,7 +55,8 @@ std::string RunReport(const BotResult& result) {
           {"isPause", GameManager::isPause},
           {"StartPageIndex", BaseGame::UIHandlerBase::StartPageIndex},
           {"loadingSpeed", LaunchGame::speed},
-          {"gameActive", GameManager::gameActive}}},
+          {"gameActive", GameManager::gameActive},
+          {"showFishUnlockOnLc", BaseGame::UIHandlerBase::showFishUnlockOnLc}}},
     };
     return report.dump(2);
 }

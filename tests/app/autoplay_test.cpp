@@ -5,11 +5,15 @@
 #include <sstream>
 
 #include "app/autoplay_bot.h"
+#include "app/run_report.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/scene_list.h"
 #include "economy/game_enums.h"
+#include "economy/store_manager.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
+#include "platform/ui/image.h"
+#include "puzzle/puzzle_tiles.h"
 #include "ui/ui_handler_base.h"
 #include "platform/store/prefs_service.h"
 #include "support/shipped_levels.h"
@@ -21,11 +25,29 @@ using testing_support::ShippedLevels;
 struct Played {
     app::BotResult result;
     std::string transcript;
+    // HUD star slots lit, in slot order.
+    std::vector<bool> litSlots;
+    int roadStarsTaken = 0;
+    // Coins the level paid.
+    int wallet = 0;
+    // What --json prints.
+    std::string report;
     // The saved values the run left, by key (-1 when absent).
     std::map<std::string, int> saved;
 };
 
+int StarsOnTheBoard(engine::Engine& e) {
+    int stars = 0;
+    for (auto* board : e.FindObjectsOfType<PuzzleTiles>())
+        for (auto& block : board->blocksList)
+            if (block && block->FindChild("Star")) ++stars;
+    return stars;
+}
+
 Played PlayLevel(int level) {
+    // As at the start of the app, also when the cases share one process.
+    BaseGame::GameManager::totalCompletes = 0;
+    StoreManager::totalCoins = 0;
     engine::Engine e(7);
     e.scenes().Add("GameScene 1", [level](engine::Engine& en) {
         content::BuildGameScene(en, {.levelsDirectory = ShippedLevels(), .testingLevel = level});
@@ -34,7 +56,18 @@ Played PlayLevel(int level) {
     engine::HeadlessDevice device(e);
     std::ostringstream out;
     app::AutoplayBot bot(device, out);
-    Played p{bot.Play(1), out.str(), {}};
+    device.RunFrames(1);
+    int stars = StarsOnTheBoard(e);
+    int walletBefore = engine::CurrentPrefs().GetInt(GameEnums::totalCoins, 0);
+    Played p{bot.Play(1), out.str()};
+    p.roadStarsTaken = stars - StarsOnTheBoard(e);
+    // The page in front has faded the HUD out, so only the slots' colours tell.
+    for (auto& slot : BaseGame::UIHandlerBase::Instance->stars) {
+        engine::Color c = slot->GetComponent<engine::Image>()->color;
+        p.litSlots.push_back(c.r == 1 && c.g == 1 && c.b == 1);
+    }
+    p.wallet = engine::CurrentPrefs().GetInt(GameEnums::totalCoins, 0) - walletBefore;
+    p.report = app::RunReport(p.result);
     return p;
 }
 
@@ -49,15 +82,12 @@ TEST(AutoplayTest, SolvesShippedLevelsOfEverySizeThroughTheScreen) {
         EXPECT_EQ(p.result.levelsSolved, 1) << c.level << "\n" << p.transcript;
         EXPECT_EQ(p.result.slides, c.optimalSlides) << c.level;
         EXPECT_NE(p.transcript.find("level " + std::to_string(c.level) + " started"), std::string::npos);
-        EXPECT_NE(p.transcript.find("drive finished\nscore screen paid"), std::string::npos);
-        EXPECT_NE(p.transcript.find("next pressed"), std::string::npos);
+        EXPECT_NE(p.transcript.find("drive finished\n"), std::string::npos);
         // It says where the game stops.
         EXPECT_NE(p.transcript.find("bot stopped: "), std::string::npos);
     }
 }
 
-// The whole game from the boot scene, the bot giving up the pinned level 5 once and answering
-// the skip offer's video as told.
 // What one run of the app starts with: the game's statics outlive an engine.
 void FreshRun() {
     using BaseGame::GameManager;
@@ -71,6 +101,8 @@ void FreshRun() {
     BaseGame::UIHandlerBase::showFishUnlockOnLc = false;
 }
 
+// The whole game from the boot scene; by default the bot gives up the pinned level 5 once and
+// answers the skip offer's video as told.
 Played PlayFromBoot(app::BotVideos videos, int levels = 1, int failEvery = 1, int pinnedLevel = 5) {
     FreshRun();
     engine::Engine e(7);
@@ -79,7 +111,7 @@ Played PlayFromBoot(app::BotVideos videos, int levels = 1, int failEvery = 1, in
     engine::HeadlessDevice device(e);
     std::ostringstream out;
     app::AutoplayBot bot(device, out, {.failEvery = failEvery, .videos = videos});
-    Played p{bot.Play(levels), out.str(), {}};
+    Played p{bot.Play(levels), out.str()};
     for (const std::string& key : {GameEnums::levelsCompleted, GameEnums::fishesAvailable, GameEnums::totalCoins})
         p.saved[key] = engine::CurrentPrefs().GetInt(key, -1);
     return p;
@@ -113,7 +145,8 @@ TEST(AutoplayTest, PlaysTheWholeSetThroughNextFromAFreshSave) {
     };
     for (Case c : {Case{0, app::BotVideos::Complete, 100, 0}, Case{7, app::BotVideos::Complete, 86, 14},
                    Case{7, app::BotVideos::Close, 100, 0}}) {
-        Played p = PlayFromBoot(c.videos, 100, c.failEvery, 0);
+        // Asked for more than there are, the bot goes on until the game says there is no more.
+        Played p = PlayFromBoot(c.videos, 1000, c.failEvery, 0);
         EXPECT_EQ(p.result.stop, "the last level's coming-soon popup") << c.failEvery;
         EXPECT_EQ(p.result.levelsSolved, c.solved);
         EXPECT_EQ(p.result.levelsSkipped, c.skipped);
@@ -124,6 +157,31 @@ TEST(AutoplayTest, PlaysTheWholeSetThroughNextFromAFreshSave) {
         // Each solved level pays 3.5 coins per point of a score from 50 up.
         EXPECT_GE(p.saved[GameEnums::totalCoins], 175 * c.solved);
     }
+}
+
+// After the drive the bot stays on the level-complete page until it has paid, printing each
+// event at its game time; the stars the car took light the HUD slots from the first on.
+TEST(AutoplayTest, FollowsTheLevelCompletePageUntilItHasPaid) {
+    Played p = PlayLevel(1);
+    const char* events[] = {"car arrived", "level-complete page shown", "star 1 lit", "star 3 lit",
+                            "coins counted: ", "coins paid: +", "score counted up to ", "time counted up to "};
+    std::size_t at = 0;
+    for (const char* event : events) {
+        std::size_t found = p.transcript.find(event);
+        ASSERT_NE(found, std::string::npos) << event << "\n" << p.transcript;
+        EXPECT_EQ(p.transcript.rfind("s] ", found), found - 3) << event << " carries its time";
+        at = std::max(at, found);
+    }
+    EXPECT_NE(p.transcript.find("buttons shown: Next"), std::string::npos);
+    EXPECT_EQ(p.wallet, BaseGame::GameManager::coinsCollected);
+    EXPECT_GT(p.wallet, 0);
+    EXPECT_EQ(p.result.stop, "played every level asked for");
+    EXPECT_EQ(p.transcript.find("next pressed"), std::string::npos) << "the last level asked for ends on its page";
+    for (const char* saved : {"\"totalCoins\": ", "\"_bestScore\": "})
+        EXPECT_NE(p.report.find(saved), std::string::npos) << saved << "\n" << p.report;
+    ASSERT_EQ(p.litSlots.size(), 3u);
+    for (std::size_t i = 0; i < p.litSlots.size(); ++i)
+        EXPECT_EQ(p.litSlots[i], static_cast<int>(i) < p.roadStarsTaken) << i << " of " << p.roadStarsTaken;
 }
 
 }  // namespace
