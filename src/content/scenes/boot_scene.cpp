@@ -23,17 +23,18 @@ engine::SceneObject& LoadingPopup(engine::SceneObject& canvas) {
     return popup;
 }
 
-// A small panel over the level-complete page with one of three video buttons at a time.
+// A small panel under the level-complete page's Next button with one of three video buttons
+// at a time.
 void MiniAdPanel(engine::SceneObject& canvas, AdManager& ads) {
-    auto& panel = ui::Widget(canvas, "Mini ad", {ui::kBottom, {0, 640}, {640, 150}});
+    auto& panel = ui::Widget(canvas, "Mini ad", {ui::kBottom, {0, 70}, {600, 120}});
     ui::AddImage(panel, sp::kPanel, engine::Color::Hex(0x26323f, 0.9f));
     const char* captions[] = {"FREE VIDEO", "WATCH A VIDEO", "BONUS VIDEO"};
     engine::Ref<engine::SceneObject>* slots[] = {&ads.MiniadButton1, &ads.MiniadButton2, &ads.MiniadButton3};
     for (int i = 0; i < 3; ++i) {
-        auto& button = ui::ButtonWidget(panel, "Mini ad button " + std::to_string(i + 1), {ui::kCentre, {}, {600, 120}},
+        auto& button = ui::ButtonWidget(panel, "Mini ad button " + std::to_string(i + 1), {ui::kCentre, {}, {560, 96}},
                                         sp::kButtonBlue, nullptr, nullptr);
         button.object().AddComponent<ShowRewardedAdButton>();
-        ui::Label(button.object(), "Text", {ui::kCentre, {}, {560, 100}}, captions[i], 52);
+        ui::Label(button.object(), "Text", {ui::kCentre, {}, {520, 80}}, captions[i], 44);
         *slots[i] = engine::Ref<engine::SceneObject>(&button.object());
     }
     ads.Miniad = engine::Ref<engine::SceneObject>(&panel);
