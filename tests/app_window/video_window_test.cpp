@@ -13,21 +13,15 @@
 #include "platform/sdk/services.h"
 #include "platform/ui/widget_input.h"
 #include "services/ad_manager.h"
+#include "picture_pixels.h"
 #include "support/shipped_levels.h"
 
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(const engine::Picture& p, engine::Vec2 at) {
-    auto x = static_cast<std::size_t>(at.x), y = static_cast<std::size_t>(at.y);
-    std::size_t i = (y * static_cast<std::size_t>(p.width) + x) * 4;
-    return {p.pixels[i], p.pixels[i + 1], p.pixels[i + 2]};
-}
+using testing_support::PixelAt;
+using testing_support::Rgb;
 
 TEST(VideoWindowTest, AShownVideoCoversTheGameAndItsCloseButtonEndsItUnpaid) {
     const char* display = std::getenv("DISPLAY");
