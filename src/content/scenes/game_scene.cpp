@@ -5,6 +5,7 @@
 #include "content/layout.h"
 #include "content/levels/level_catalogue.h"
 #include "content/levels/level_object_builder.h"
+#include "content/levels/level_open_check.h"
 #include "content/scenery/board_walls.h"
 #include "content/templates/template_library.h"
 #include "content/ui/game_pages.h"
@@ -90,7 +91,8 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
 
     auto& levelsRoot = engine.CreateObject("Levels");
     for (const auto& loaded : LevelCatalogue::Levels(options.levelsDirectory, engine.log())) {
-        auto& level = BuildLevelObject(engine, templates, loaded.level, "Level " + loaded.name, &levelsRoot);
+        auto& level = BuildLevelObject(engine, templates, loaded->level, "Level " + loaded->name, &levelsRoot);
+        level.AddComponent<LevelOpenCheck>().level = loaded;
         manager.levelsList.emplace_back(&level);
     }
 }
