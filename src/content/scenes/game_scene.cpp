@@ -66,8 +66,10 @@ void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
     const char* names[] = {"Theme Green", "Theme Desert", "Theme Snow"};
     for (int t = 0; t < kThemeCount; ++t) {
         // The land lies below the blocks, so their sides and the empty cells show.
-        auto& land = AddMeshObject(engine, names[t], nullptr, art::ThemeGroundMesh(t));
+        const auto& meshes = art::ThemeLand(t);
+        auto& land = AddMeshObject(engine, names[t], nullptr, meshes.ground);
         land.SetPosition({0, art::kLandLevel, 0});
+        for (const auto& patch : meshes.scenery) AddMeshObject(engine, "Scenery", &land, patch);
         manager.themes.emplace_back(&land);
     }
 }
