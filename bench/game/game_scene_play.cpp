@@ -1,6 +1,7 @@
 #include "game_scene_play.h"
 
 #include "app/board_reading.h"
+#include "app/swipe_gesture.h"
 #include "content/scenes/game_scene.h"
 #include "platform/render/camera.h"
 #include "platform/store/memory_prefs.h"
@@ -10,20 +11,6 @@
 #include "puzzle/puzzle_tiles.h"
 
 namespace bench {
-
-namespace {
-constexpr float kSwipePixels = 120;
-
-engine::Vec2 Drag(levels::Direction d) {
-    switch (d) {
-        case levels::Direction::right: return {kSwipePixels, 0};
-        case levels::Direction::left: return {-kSwipePixels, 0};
-        case levels::Direction::forward: return {0, kSwipePixels};
-        case levels::Direction::back: return {0, -kSwipePixels};
-    }
-    return {};
-}
-}  // namespace
 
 bool OpenLevel(engine::HeadlessDevice& device, int level) {
     engine::Engine& e = device.engine();
@@ -52,7 +39,7 @@ bool Slide(engine::HeadlessDevice& device, const levels::Move& move) {
     if (!camera) return false;
     engine::Vec3 p = camera->WorldToScreenPoint(block.position());
     engine::Vec2 from{p.x, p.y};
-    device.Drag(from, from + Drag(move.direction));
+    device.Drag(from, from + app::ScreenDrag(move.direction));
     device.RunFrames(2);
     return device.RunUntil([&device] { return PuzzleController::movingActive || Driving(device.engine()); }, 60);
 }

@@ -1,6 +1,7 @@
 #include "app/autoplay_bot.h"
 
 #include "app/board_reading.h"
+#include "app/swipe_gesture.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
 #include "levels/solver.h"
@@ -15,17 +16,6 @@ constexpr int kFramesToWaitForPlay = 5 * 60;
 constexpr int kFramesPerSlide = 60;
 constexpr int kFramesForDrive = 8 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
-constexpr float kSwipePixels = 120;
-
-engine::Vec2 ScreenDrag(levels::Direction d) {
-    switch (d) {
-        case levels::Direction::right: return {kSwipePixels, 0};
-        case levels::Direction::left: return {-kSwipePixels, 0};
-        case levels::Direction::forward: return {0, kSwipePixels};
-        case levels::Direction::back: return {0, -kSwipePixels};
-    }
-    return {};
-}
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 }  // namespace
