@@ -2,6 +2,7 @@
 
 #include "app/board_reading.h"
 #include "app/level_complete_watch.h"
+#include "app/swipe_gesture.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
@@ -32,17 +33,6 @@ constexpr int kFramesBarStill = 30;
 // Two fails continue at once or through the pre-fail page; the fourth leaves the level.
 constexpr int kFailsPerGiveUp = 4;
 constexpr int kVehicleSelectionPage = 3;
-constexpr float kSwipePixels = 120;
-
-engine::Vec2 ScreenDrag(levels::Direction d) {
-    switch (d) {
-        case levels::Direction::right: return {kSwipePixels, 0};
-        case levels::Direction::left: return {-kSwipePixels, 0};
-        case levels::Direction::forward: return {0, kSwipePixels};
-        case levels::Direction::back: return {0, -kSwipePixels};
-    }
-    return {};
-}
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 
