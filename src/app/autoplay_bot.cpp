@@ -1,10 +1,7 @@
 #include "app/autoplay_bot.h"
 
-#include "app/board_reading.h"
+#include "app/slide_planner.h"
 #include "flow/level_selection_handler.h"
-#include "levels/block_numbering.h"
-#include "levels/solver.h"
-#include "platform/render/camera.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
@@ -15,18 +12,6 @@ constexpr int kFramesToWaitForPlay = 5 * 60;
 constexpr int kFramesPerSlide = 60;
 constexpr int kFramesForDrive = 8 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
-constexpr float kSwipePixels = 120;
-
-engine::Vec2 ScreenDrag(levels::Direction d) {
-    switch (d) {
-        case levels::Direction::right: return {kSwipePixels, 0};
-        case levels::Direction::left: return {-kSwipePixels, 0};
-        case levels::Direction::forward: return {0, kSwipePixels};
-        case levels::Direction::back: return {0, -kSwipePixels};
-    }
-    return {};
-}
-
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 }  // namespace
 
@@ -40,25 +25,15 @@ bool AutoplayBot::WaitForPlay() {
 }
 
 bool AutoplayBot::SlideOnce(BotResult& result) {
-    auto reading = ReadBoard(*PuzzleTiles::Instance);
-    if (!reading) return false;
-    levels::SolveOptions options;
-    options.firstMoveBlocks = reading->unlockedBlocks;
-    auto solution = levels::solve(reading->rule, reading->state, options);
-    if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) {
-        out_ << "solver: " << levels::statusName(solution.status) << "\n";
+    SlidePlan plan = PlanSlide();
+    if (!plan.slide) {
+        if (!plan.solverStatus.empty()) out_ << "solver: " << plan.solverStatus << "\n";
         return false;
     }
-    const levels::Move move = solution.moves.front();
-    auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
-    auto* camera = engine::Camera::Main();
-    if (!camera) return false;
-    engine::Vec3 p = camera->WorldToScreenPoint(block.position());
-    engine::Vec2 from{p.x, p.y};
-    device_.Drag(from, from + ScreenDrag(move.direction));
+    device_.Drag(plan.slide->from, plan.slide->to);
     bool ended = device_.RunUntil([this] { return PuzzleController::movingActive || Solved(); }, kFramesPerSlide);
     ++result.slides;
-    out_ << "slide " << block.name() << " " << levels::directionName(move.direction) << "\n";
+    out_ << "slide " << plan.slide->blockName << " " << plan.slide->direction << "\n";
     return ended;
 }
 

@@ -8,6 +8,9 @@
 #include "platform/store/prefs_service.h"
 #include "platform/store/user_prefs.h"
 #include "ui/ui_handler_base.h"
+#ifdef RB_HAVE_WEB
+#include "platform/device/web/local_storage_prefs.h"
+#endif
 
 #ifndef RB_LEVELS_DIR
 #define RB_LEVELS_DIR "levels"
@@ -16,6 +19,15 @@
 namespace app {
 namespace {
 constexpr int kFallbackLevels = 3;
+
+std::unique_ptr<engine::Prefs> OpenStore(const AppOptions& options, engine::Log& log) {
+#ifdef RB_HAVE_WEB
+    (void)options;
+    return std::make_unique<engine::LocalStoragePrefs>(log);
+#else
+    return engine::OpenUserPrefs(options.dataDirectory, engine::ProcessEnvironment, log);
+#endif
+}
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
@@ -24,8 +36,7 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
 }
 
 void GameApp::Boot() {
-    engine_.System<engine::PrefsService>().Install(
-        engine::OpenUserPrefs(options_.dataDirectory, engine::ProcessEnvironment, engine_.log()));
+    engine_.System<engine::PrefsService>().Install(OpenStore(options_, engine_.log()));
     content::GameSceneOptions game;
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;

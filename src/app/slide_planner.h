@@ -1,0 +1,26 @@
+#pragma once
+// The solver's next slide on the active board, as a swipe on the screen: where to press and
+// where to let go (screen pixels, y up). The autoplay bot plays through it, and the browser
+// page offers it to its tests.
+#include <optional>
+#include <string>
+
+#include "platform/core/vec.h"
+
+namespace app {
+
+struct PlannedSlide {
+    engine::Vec2 from, to;
+    std::string blockName;
+    std::string direction;
+};
+
+struct SlidePlan {
+    std::optional<PlannedSlide> slide;
+    // Why there is no slide, when there is none (empty when the board simply is not readable).
+    std::string solverStatus;
+};
+
+SlidePlan PlanSlide();
+
+}  // namespace app

@@ -1,0 +1,148 @@
+// The browser version played in Chromium on a phone-sized screen, through touches.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+
+import { launchBrowser, PHONE } from "./support/browser.mjs";
+import { GamePage } from "./support/game_page.mjs";
+import { decodePng } from "./support/png.mjs";
+import { serveSite } from "./support/site_server.mjs";
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+// Each test gets its own server and its own browser profile, so nothing carries over.
+async function fresh() {
+  const site = await serveSite();
+  const context = await browser.newContext(PHONE);
+  return { site, context, done: async () => { await context.close(); await site.close(); } };
+}
+
+const difference = (a, b) => Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]);
+
+describe("the web build", () => {
+  test("loads without console errors and shows the board", async () => {
+    const { site, context, done } = await fresh();
+    try {
+      const game = await GamePage.open(context, site.url);
+      await game.waitFor((s) => s.swipes, "level 1 taking swipes");
+      const size = await game.page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return { width: c.width, height: c.height, css: c.clientWidth, ratio: devicePixelRatio,
+                 scrolls: document.scrollingElement.scrollHeight > innerHeight };
+      });
+      // The canvas fills the phone's width at its pixel density, and the page does not scroll.
+      assert.equal(size.css, PHONE.viewport.width);
+      assert.equal(size.width, PHONE.viewport.width * PHONE.deviceScaleFactor);
+      assert.equal(size.height, PHONE.viewport.height * PHONE.deviceScaleFactor);
+      assert.equal(size.scrolls, false);
+
+      const { blocks } = await game.state();
+      const picture = decodePng(await game.page.locator("#canvas").screenshot());
+      // Screenshots come in CSS pixels: scale the canvas points down.
+      const scale = picture.width / size.width;
+      const land = picture.at(10, picture.height - 150 * scale);
+      const roads = blocks.filter(([x, y]) => difference(picture.at(x * scale, y * scale), land) > 30);
+      assert.ok(blocks.length >= 6, `level 1 has its blocks (${blocks.length})`);
+      assert.ok(roads.length >= 6, `road blocks drawn apart from the land (${roads.length} of ${blocks.length})`);
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await done();
+    }
+  });
+
+  test("a one-finger swipe slides the block, a second finger is ignored, and the solved board drives the car", async () => {
+    const { site, context, done } = await fresh();
+    try {
+      const game = await GamePage.open(context, site.url);
+      await game.waitFor((s) => s.swipes, "level 1 taking swipes");
+      const before = await game.state();
+      const slide = await game.nextSlide();
+      assert.ok(slide, "the bot has a slide for level 1");
+      // A second finger lands on the other side and drags the opposite way: the slide follows
+      // the first.
+      const other = await game.toPage([before.blocks[0][0], before.blocks[0][1]]);
+      await game.swipe(slide.from, slide.to, [{ x: other.x, y: other.y, id: 2 }]);
+      await game.waitFor((s) => s.swipes || s.driving, "the slide's end");
+      const afterSlide = await game.state();
+      const moved = afterSlide.blocks.filter((p, i) => difference([...p, 0], [...before.blocks[i], 0]) > 4);
+      assert.equal(moved.length, 1, "exactly the swiped block moved");
+      await game.solve();
+      await game.waitFor((s) => s.driving, "the car driving");
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await done();
+    }
+  });
+
+  test("progress and the sound switch survive a reload", async () => {
+    const { site, context, done } = await fresh();
+    try {
+      const game = await GamePage.open(context, site.url);
+      await game.waitFor((s) => s.swipes, "level 1 taking swipes");
+      await game.tap("Pause");
+      await game.waitForFrames(30);
+      await game.tap("Settings");
+      await game.waitForFrames(30);
+      const knobOn = await game.widget("Sound/Toggle/Knob");
+      await game.tap("Sound/Toggle");
+      await game.waitForFrames(30);
+      const knobOff = await game.widget("Sound/Toggle/Knob");
+      assert.notDeepEqual(knobOff, knobOn, "the switch moved");
+      const saved = await game.localStorage();
+      assert.equal(saved.soundsIsOn, "0");
+
+      await game.reload();
+      assert.equal((await game.localStorage()).soundsIsOn, "0");
+      await game.waitFor((s) => s.swipes, "level 1 taking swipes again");
+      await game.tap("Pause");
+      await game.waitForFrames(30);
+      await game.tap("Settings");
+      await game.waitForFrames(30);
+      assert.deepEqual(await game.widget("Sound/Toggle/Knob"), knobOff, "the switch is still off");
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await done();
+    }
+  });
+
+  test("a second visit plays with the network cut", async () => {
+    const { site, context, done } = await fresh();
+    try {
+      const game = await GamePage.open(context, site.url);
+      await game.page.evaluate(() => navigator.serviceWorker.ready);
+      await game.page.waitForFunction(async () => {
+        const names = await caches.keys();
+        return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 4;
+      });
+      await site.close();
+      await game.reload();
+      await game.waitFor((s) => s.swipes, "level 1 taking swipes offline");
+      await game.waitForFrames(10);
+    } finally {
+      await done();
+    }
+  });
+
+  test("a hidden page stands still and carries on where it was", async () => {
+    const { site, context, done } = await fresh();
+    try {
+      const game = await GamePage.open(context, site.url);
+      await game.waitFor((s) => s.swipes, "level 1 taking swipes");
+      const hide = (hidden) => game.page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { value: h, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      await hide(true);
+      const frames = await game.frames();
+      await game.page.waitForTimeout(500);
+      assert.equal(await game.frames(), frames, "no frames while hidden");
+      await hide(false);
+      await game.waitForFrames(5);
+      assert.ok((await game.state()).swipes);
+    } finally {
+      await done();
+    }
+  });
+});
