@@ -63,9 +63,11 @@ function(rb_web_page target)
     -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=[ccall] -sEXPORTED_FUNCTIONS=[_main,_malloc,_free] -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=0
     $<$<NOT:$<CONFIG:Debug>>:-O3>)
 
-  # The page, manifest, icons and service worker, written beside the script once it is linked.
-  add_custom_command(TARGET ${target} POST_BUILD
+  # The page, manifest, icons and service worker, written beside the script on every build
+  # (the worker's version follows the files).
+  add_custom_target(rb_web_site ALL
     COMMAND ${RB_HOST_PYTHON} ${CMAKE_SOURCE_DIR}/web/tools/make_site.py --page ${CMAKE_SOURCE_DIR}/web/page
             --icons "${RB_WEB_ICONS}" --out "${RB_WEB_OUTPUT}"
     COMMENT "Writing the page and its service worker")
+  add_dependencies(rb_web_site ${target})
 endfunction()

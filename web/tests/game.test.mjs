@@ -75,32 +75,71 @@ describe("the web build", () => {
     }
   });
 
-  test("progress and the sound switch survive a reload", async () => {
+  test("the sound switch stays off across a reload", async () => {
     const { site, context, done } = await fresh();
     try {
       const game = await GamePage.open(context, site.url);
-      await game.waitFor((s) => s.swipes, "level 1 taking swipes");
-      await game.tap("Pause");
-      await game.waitForFrames(30);
-      await game.tap("Settings");
-      await game.waitForFrames(30);
+      // Pages take their clicks once they have settled (two seconds of game time at most).
+      const settle = () => game.waitForFrames(150, 60000);
+      const openSettings = async () => {
+        await game.waitFor((s) => s.swipes, "level 1 taking swipes");
+        await settle();
+        await game.tap("Pause");
+        await settle();
+      };
+      await openSettings();
       const knobOn = await game.widget("Sound/Toggle/Knob");
+      assert.ok(knobOn, "the pause button shows the settings");
       await game.tap("Sound/Toggle");
-      await game.waitForFrames(30);
+      await settle();
       const knobOff = await game.widget("Sound/Toggle/Knob");
-      assert.notDeepEqual(knobOff, knobOn, "the switch moved");
-      const saved = await game.localStorage();
-      assert.equal(saved.soundsIsOn, "0");
+      assert.ok(knobOff[0] < knobOn[0], "the switch moved to off");
+      assert.equal((await game.localStorage()).soundsIsOn, "0");
 
       await game.reload();
       assert.equal((await game.localStorage()).soundsIsOn, "0");
-      await game.waitFor((s) => s.swipes, "level 1 taking swipes again");
-      await game.tap("Pause");
-      await game.waitForFrames(30);
-      await game.tap("Settings");
-      await game.waitForFrames(30);
+      await openSettings();
       assert.deepEqual(await game.widget("Sound/Toggle/Knob"), knobOff, "the switch is still off");
       assert.deepEqual(game.errors, []);
+    } finally {
+      await done();
+    }
+  });
+
+  test("progress survives a reload", async () => {
+    const { site, context, done } = await fresh();
+    try {
+      const game = await GamePage.open(context, site.url);
+      await game.solve();
+      await game.waitFor((s) => !s.driving, "the drive's end", 1200);
+      await game.waitForFrames(120);
+      const level = (await game.state()).level;
+      const saved = await game.localStorage();
+      assert.ok(Object.keys(saved).length > 0, "the game saved something");
+      await game.reload();
+      await game.waitFor((s) => s.swipes, "a level taking swipes after the reload");
+      assert.equal((await game.state()).level, level);
+      const reloaded = await game.localStorage();
+      for (const [key, value] of Object.entries(saved)) assert.equal(reloaded[key], value, key);
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await done();
+    }
+  });
+
+  test("a full storage is a log line and the game goes on", async () => {
+    const { site, context, done } = await fresh();
+    try {
+      await context.addInitScript(() => {
+        Storage.prototype.setItem = () => {
+          throw new DOMException("the quota has been exceeded", "QuotaExceededError");
+        };
+      });
+      const game = await GamePage.open(context, site.url);
+      await game.waitFor((s) => s.swipes, "level 1 taking swipes");
+      assert.ok(game.errors.some((e) => e.includes("Progress could not be saved") && e.includes("QuotaExceededError")),
+                game.errors.join("\n"));
+      await game.solve();
     } finally {
       await done();
     }
