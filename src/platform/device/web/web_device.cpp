@@ -62,9 +62,11 @@ EM_JS(void, rb_listen_to_page, (), {
     document.addEventListener("visibilitychange", () => _rb_web_visibility(document.hidden ? 1 : 0));
 });
 
-// The page shows its loading bar until the first frame; tests and measurements read these.
-EM_JS(void, rb_frame_shown, (int count), {
+// The page shows its loading bar until the first frame; tests and measurements read these
+// (the frame's work in milliseconds, without the browser's own compositing).
+EM_JS(void, rb_frame_shown, (int count, double workMs), {
     Module["frames"] = count;
+    Module["frameWorkMs"] = workMs;
     if (count !== 1) return;
     Module["firstFrameAt"] = performance.now();
     if (Module["onFirstFrame"]) Module["onFirstFrame"]();
@@ -135,8 +137,9 @@ void WebDevice::Frame() {
 }
 
 void WebDevice::Step() {
+    double start = emscripten_get_now();
     desktop_->RunFrame(desktop_->NextFrameTime());
-    rb_frame_shown(++frames_);
+    rb_frame_shown(++frames_, emscripten_get_now() - start);
 }
 
 void WebDevice::Touched(Touch phase, double x, double y) {
