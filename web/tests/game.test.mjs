@@ -51,6 +51,42 @@ describe("the web build", () => {
     }
   });
 
+  test("a turned phone keeps the portrait box, at the device's pixel ratio", async () => {
+    const { site, context, done } = await fresh();
+    try {
+      const game = await GamePage.open(context, site.url);
+      await game.page.setViewportSize({ width: 640, height: 360 });
+      await game.waitForFrames(5);
+      const turned = await game.page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return { css: [c.clientWidth, c.clientHeight], pixels: [c.width, c.height] };
+      });
+      assert.deepEqual(turned.css, [Math.round((360 * 9) / 16), 360]);
+      assert.deepEqual(turned.pixels, turned.css.map((v) => v * PHONE.deviceScaleFactor));
+      assert.ok(await game.widget("Pause"), "the page is laid out for the new size");
+    } finally {
+      await done();
+    }
+  });
+
+  test("a browser without WebGL 2 gets a message instead of the game", async () => {
+    const { site, context, done } = await fresh();
+    try {
+      await context.addInitScript(() => {
+        const original = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === "webgl2" ? null : original.call(this, kind, ...rest);
+        };
+      });
+      const page = await context.newPage();
+      await page.goto(site.url);
+      await page.waitForFunction(() => document.getElementById("message").textContent.includes("WebGL 2"));
+      assert.equal(await page.evaluate(() => typeof window.Module), "undefined", "the game was not loaded");
+    } finally {
+      await done();
+    }
+  });
+
   test("a one-finger swipe slides the block, a second finger is ignored, and the solved board drives the car", async () => {
     const { site, context, done } = await fresh();
     try {

@@ -35,14 +35,18 @@ TEST_F(MinimisedWindowTest, NoFramesOrSoundWhileMinimisedAndAnOrdinaryFrameAfter
 
     Iconify(true);
     EXPECT_TRUE(device_->paused());
-    if (OpenAlAudio* audio = device_->audio()) EXPECT_TRUE(audio->paused());
+    if (OpenAlAudio* audio = device_->audio()) {
+        EXPECT_TRUE(audio->paused());
+    }
     for (int i = 0; i < 5; ++i) device_->RunFrame(0.05f);
     EXPECT_EQ(engine_.time().frameCount(), frames);
     EXPECT_EQ(engine_.time().unscaledTime(), time);
 
     Iconify(false);
     EXPECT_FALSE(device_->paused());
-    if (OpenAlAudio* audio = device_->audio()) EXPECT_FALSE(audio->paused());
+    if (OpenAlAudio* audio = device_->audio()) {
+        EXPECT_FALSE(audio->paused());
+    }
     // The time away is not played: the first frame back is an ordinary one.
     EXPECT_FLOAT_EQ(device_->NextFrameTime(), static_cast<float>(FrameClock::kFirstStep));
     device_->RunFrame(0.02f);
