@@ -4,6 +4,8 @@ const CACHE = "roadblocks-@VERSION@";
 const FILES = @FILES@;
 
 self.addEventListener("install", (event) => {
+  // The page registers the worker once it runs, so these requests find what this visit
+  // fetched still fresh in the browser's cache rather than downloading it again.
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
 });
 
