@@ -19,7 +19,7 @@ const std::vector<levels::LoadedLevel>& LevelCatalogue::Levels(const std::filesy
     if (!cache || cache->directory != directory) {
         // Everything but the solver's search (that is the level tool's job).
         levels::LevelSet set = levels::loadLevelDirectory(directory);
-        for (const auto& error : set.errors) log.Error("level left out: ", error.message());
+        for (const auto& error : set.errors) log.Problem("level left out: ", error.message());
         cache = Cache{directory, std::move(set.levels)};
     }
     return cache->levels;
