@@ -35,6 +35,9 @@ std::string BuildFresh(const std::filesystem::path& fresh, const prefs_table::Ro
     SqliteStatement upsert = Prepare(db.get(), prefs_table::kUpsert, rc);
     if (!upsert) return SqliteError(db.get(), rc);
     for (const auto& [key, value] : rows) {
+        // A value of neither kind (a real or a blob someone else wrote) reads as the default
+        // anyway, and the table takes no null: the copy aside keeps it.
+        if (std::holds_alternative<std::monostate>(value)) continue;
         rc = prefs_table::BindText(upsert.get(), 1, key);
         if (rc == SQLITE_OK) rc = prefs_table::BindValue(upsert.get(), 2, value);
         if (rc == SQLITE_OK) rc = sqlite3_step(upsert.get());

@@ -123,6 +123,26 @@ TEST_F(PrefsRepairTest, NextRunCarriesOnARepairKilledAtAnyStep) {
     }
 }
 
+// Found by the store fuzzer: a value of neither kind among the salvaged ones made the fresh
+// file refuse the whole copy, so the game never saved again.
+TEST_F(PrefsRepairTest, AValueOfNeitherKindDoesNotStopTheRepair) {
+    MakeSaved(file);
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "INSERT INTO prefs VALUES ('written by others', 1.5)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    MakeDamaged(file);
+    {
+        auto p = Open();
+        EXPECT_TRUE(p->persistent());
+        EXPECT_EQ(p->GetInt("totalCoins"), 1250);
+        EXPECT_TRUE(p->SetInt("after", 1));
+    }
+    EXPECT_EQ(Open()->GetInt("after"), 1);
+}
+
 TEST_F(PrefsRepairTest, APipeInThePlaceOfTheFileIsMovedAsideWithoutBlocking) {
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     {
