@@ -32,6 +32,7 @@ std::optional<int> GameApp::Boot() {
     content::GameSceneOptions game;
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;
+    game.developmentKeys = options_.developmentKeys;
     if (std::optional<int> refused = CheckLevels(game.levelsDirectory, options_.level, engine_.log(), err_))
         return refused;
     auto& prefs = engine_.System<engine::PrefsService>();
