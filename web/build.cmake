@@ -8,11 +8,11 @@ get_filename_component(RB_WEB_OUTPUT "${RB_WEB_OUTPUT}" ABSOLUTE)
 # Debian's own Python, which has the font tools.
 set(RB_HOST_PYTHON /usr/bin/python3)
 
-# Exceptions are caught when level files are read.
-add_compile_options(-fexceptions)
+# Exceptions are caught only where level files are read, and catching them costs every call
+# made under a try a trip through JavaScript: only the level reader is built for it.
+add_link_options(-fexceptions)
 # Its coroutines are the experimental ones (see platform/routine/coroutine.h), which clang flags.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
 
 # Only the host's header-only libraries, never all of /usr/include, which is for another libc.
 set(RB_HOST_HEADERS "${CMAKE_BINARY_DIR}/host-include")
@@ -38,6 +38,7 @@ function(rb_web_device)
 endfunction()
 
 function(rb_web_page target)
+  target_compile_options(rb_levels PRIVATE -fexceptions)
   target_link_libraries(rb_app PUBLIC rb_device_web)
   target_compile_definitions(rb_app PRIVATE RB_HAVE_WEB)
 

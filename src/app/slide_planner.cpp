@@ -1,25 +1,12 @@
 #include "app/slide_planner.h"
 
 #include "app/board_reading.h"
+#include "app/swipe_gesture.h"
 #include "levels/solver.h"
 #include "platform/render/camera.h"
 #include "puzzle/puzzle_tiles.h"
 
 namespace app {
-namespace {
-constexpr float kSwipePixels = 120;
-
-engine::Vec2 ScreenDrag(levels::Direction d) {
-    switch (d) {
-        case levels::Direction::right: return {kSwipePixels, 0};
-        case levels::Direction::left: return {-kSwipePixels, 0};
-        case levels::Direction::forward: return {0, kSwipePixels};
-        case levels::Direction::back: return {0, -kSwipePixels};
-    }
-    return {};
-}
-}  // namespace
-
 SlidePlan PlanSlide() {
     SlidePlan plan;
     if (!PuzzleTiles::Instance) return plan;
@@ -38,7 +25,7 @@ SlidePlan PlanSlide() {
     if (!camera) return plan;
     engine::Vec3 p = camera->WorldToScreenPoint(block.position());
     engine::Vec2 from{p.x, p.y};
-    plan.slide = PlannedSlide{from, from + ScreenDrag(move.direction), block.name(),
+    plan.slide = PlannedSlide{from, from + ScreenDrag(move.direction), &block, block.name(),
                               std::string(levels::directionName(move.direction))};
     return plan;
 }

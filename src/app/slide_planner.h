@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/scene_object.h"
 #include "platform/core/vec.h"
 
 namespace app {
 
 struct PlannedSlide {
     engine::Vec2 from, to;
+    // The block that should move; valid until the scene changes.
+    const engine::SceneObject* block = nullptr;
     std::string blockName;
     std::string direction;
 };

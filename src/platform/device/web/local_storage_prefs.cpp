@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -65,19 +64,13 @@ using Text = std::unique_ptr<char, FreeText>;
 
 }  // namespace
 
-void LocalStoragePrefs::Problem(const std::string& text) {
-    log_.Error(text);
-    // A problem of the platform is also the console's (standard error), whatever the log shows.
-    std::fprintf(stderr, "roadblocks: %s\n", text.c_str());
-}
-
 std::optional<PrefValue> LocalStoragePrefs::Read(const std::string& key) {
     if (auto it = written_.find(key); it != written_.end()) return it->second;
     int kind = 0;
     Text text(rb_storage_read(key.c_str(), &kind));
     switch (kind) {
         case -1:
-            if (!readFailureReported_) Problem("Saved progress cannot be read: the browser's local storage refuses it");
+            if (!readFailureReported_) log_.Problem("Saved progress cannot be read: the browser's local storage refuses it");
             readFailureReported_ = true;
             return std::nullopt;
         case 0:
@@ -99,7 +92,7 @@ bool LocalStoragePrefs::Write(const std::string& key, const PrefValue& value) {
     else if (const auto* text = std::get_if<std::string>(&value))
         refused.reset(rb_storage_write(key.c_str(), text->c_str(), 1));
     if (!refused) return true;
-    Problem("Progress could not be saved in local storage (" + std::string(refused.get()) + ") for " + key);
+    log_.Problem("Progress could not be saved in local storage (", refused.get(), ") for ", key);
     return false;
 }
 

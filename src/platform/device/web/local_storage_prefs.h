@@ -2,7 +2,7 @@
 // The store in the browser's local storage, under the same keys as on the desktop. Integers
 // are kept as their decimal text and strings as JSON strings, so each value reads back as the
 // kind it was written as. A storage that refuses a write (full, or forbidden by the browser)
-// gives an error line (in the log and on standard error) and a false answer; the value is still kept for this visit, so the game
+// is a problem line of the log (which reaches standard error) and a false answer; the value is still kept for this visit, so the game
 // goes on as if it had been saved.
 #include <map>
 
@@ -20,8 +20,6 @@ protected:
     bool Write(const std::string& key, const PrefValue& value) override;
 
 private:
-    void Problem(const std::string& text);
-
     Log& log_;
     // What this visit wrote, whether or not the storage kept it.
     std::map<std::string, PrefValue, std::less<>> written_;
