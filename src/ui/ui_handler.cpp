@@ -28,6 +28,9 @@ int StoredProgress() { return engine::CurrentPrefs().GetInt(GameEnums::levelsCom
 void UiHandler::Awake() {
     UIHandlerBase::Awake();
     if (auto* canvas = object().GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
+    // A game scene loaded while time stood still (a reload asked for from a paused page) could
+    // never start its level nor take its curtain down.
+    SetTimeScale(1);
 }
 
 void UiHandler::OnEnable() {
@@ -48,6 +51,9 @@ void UiHandler::ShowMenu() {
 
 void UiHandler::PauseGame() {
     GameManager::isPause = true;
+    // The curtain over a level start comes down on game time, which is about to stand still:
+    // left up, it would lie over the pause page for good.
+    HideScreenOpen();
     StartRoutine(ShowPageFun(kPausePage, 0));
     SetTimeScale(0);
 }

@@ -186,6 +186,8 @@ private:
     int pendingCoins_ = 0;
     void StartCountUps(int score, int coins, int seconds);
 
+    // Page requests so far; only the newest is shown.
+    int pageRequests_ = 0;
     void CountDown();
     // The scene's overlay and loading page, where the scene has them.
     void HideOverlayCanvas();

@@ -98,6 +98,35 @@ TEST_F(FailTest, TheFailedPagePaysTheLastScoreOnEveryShowingWithoutGrowing) {
     }
 }
 
+// The level start's curtain comes down on game time: a pause during it must not leave it over
+// the pause page.
+TEST_F(FailTest, PausingWhileTheCurtainIsUpStillLetsThePlayerResume) {
+    Boot();
+    device.RunSeconds(1.5f);
+    ClickNamed("Start");
+    RunUntilScene("GameScene 1");
+    device.RunSeconds(1);
+    ASSERT_TRUE(controller().fadeAnimator->object().activeSelf());
+    controller().PauseGame();
+    device.RunFrames(2);
+    EXPECT_FALSE(controller().fadeAnimator->object().activeSelf());
+    ClickNamed("Resume");
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    EXPECT_FALSE(GameManager::isPause);
+}
+
+TEST_F(FailTest, AGameSceneLoadedFromAPausedPageStartsItsLevel) {
+    BootIntoGame();
+    controller().PauseGame();
+    device.RunFrames(2);
+    controller().CloseFishSelection();
+    RunThroughReload("GameScene 1");
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    device.RunSeconds(2.5f);
+    EXPECT_TRUE(GameManager::gameActive);
+    EXPECT_FALSE(controller().fadeAnimator->object().activeSelf());
+}
+
 TEST_F(FailTest, GoMenuOpensTheMenuOnItsFirstPageAndTakesTheLoadingOverlayDown) {
     BootIntoGame();
     auto* overlay = engine.Find("LoadingPage");
