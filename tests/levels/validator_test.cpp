@@ -46,6 +46,12 @@ TEST_P(BrokenLevels, AreReportedWithFieldAndReason) {
 
 auto& board(json& j) { return j["puzzleTiles"]; }
 
+json copies(const json& item, int count) {
+  json out = json::array();
+  for (int i = 0; i < count; ++i) out.push_back(item);
+  return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenLevels,
     ::testing::Values(
@@ -123,7 +129,28 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "tutorial.steps", "takes 4 moves but the board is solved in 2"},
         BrokenLevel{"marker away from the first block", [](json& j) { j["levelInfo"]["helpBlock"] = 0; },
-                    "levelInfo.helpBlock", "must point at cell 4"}),
+                    "levelInfo.helpBlock", "must point at cell 4"},
+        // Beyond the format's bounds: each of these read and validated once, yet the game cannot
+        // play it or pays without bound for it.
+        BrokenLevel{"a thousand gates on one cell", [](json& j) { j["gates"] = copies(j["gates"][0], 1000); },
+                    "gates", "at most 4 gates"},
+        BrokenLevel{"five gates", [](json& j) { j["gates"] = copies(j["gates"][0], 5); }, "gates", "at most 4"},
+        BrokenLevel{"tall trigger box", [](json& j) { j["gates"][0]["trigger"]["size"] = {0.99, 40, 0.33}; },
+                    "gates[0].trigger.size", "each side is at most 2 tiles"},
+        BrokenLevel{"trigger box standing high",
+                    [](json& j) {
+                      j["gates"][0]["trigger"]["center"][1] = 1.0;
+                      j["gates"][0]["trigger"]["size"][1] = 1.5;
+                    },
+                    "gates[0].trigger", "its top is at most 1 tile"},
+        BrokenLevel{"waypoint above the road", [](json& j) { j["waypoints"][2][1] = 0.5; }, "waypoints[2]",
+                    "not on the road"},
+        BrokenLevel{"waypoint far away", [](json& j) { j["waypoints"][1] = {1000, 0, 0}; }, "waypoints[1]",
+                    "coordinates lie within 50"},
+        BrokenLevel{"car in the air", [](json& j) { j["car"]["position"][1] = 2; }, "car.position",
+                    "not on the road"},
+        BrokenLevel{"too many waypoints", [](json& j) { j["waypoints"] = copies(j["waypoints"][0], 201); },
+                    "waypoints", "at most 200 waypoints"}),
     testing::NamedCase{});
 
 TEST(LevelValidator, StructuralErrorsComeFirstAndAlone) {

@@ -11,6 +11,7 @@
 #include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
+#include "flow/timer.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
 #include "services/sound_manager.h"
@@ -38,6 +39,7 @@ public:
         Keep(GameEnums::totalCoins, GameEnums::charactersBought, GameEnums::levelsCompleted, GameEnums::bestScore,
              GameEnums::keysCollected, GameEnums::fishesAvailable);
         Keep(PuzzleTiles::gapCheck, PuzzleTiles::Instance, PuzzleController::movingActive);
+        Keep(BaseGame::Timer::Instance, BaseGame::Timer::timeSpend);
     }
     void OnTestStart(const ::testing::TestInfo&) override {
         for (auto& restore : restores_) restore();
