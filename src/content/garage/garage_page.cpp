@@ -59,7 +59,7 @@ void LockedOffers(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
     garage.fishBuyPriceTxt = engine::Ref<engine::Text>(&Label(buy.object(), "Price", {kCentre, {40, 0}, {300, 120}}, "", 52));
 }
 
-void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, const GarageExits& exits) {
+void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, const GarageHooks& hooks) {
     auto& on = ButtonWidget(page, "Sound on", {kTopLeft, {100, -280}, {130, 130}}, sp::kButtonBlue, sp::kSoundOn,
                             [&garage] { garage.SoundOff(); });
     garage.sounOn = engine::Ref<engine::SceneObject>(&on.object());
@@ -69,9 +69,9 @@ void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, c
     auto& more = ButtonWidget(page, "More games", {kTopLeft, {260, -280}, {130, 130}}, sp::kButtonBlue, sp::kPlay,
                               [&garage] { garage.MoreGames(); });
     Label(more.object(), "Text", {kBottom, {0, -30}, {200, 50}}, "MORE", 32);
-    ButtonWidget(page, "Back", {kTopRight, {-100, -280}, {130, 130}}, sp::kButtonGrey, sp::kArrowLeft, exits.back);
+    ButtonWidget(page, "Back", {kTopRight, {-100, -280}, {130, 130}}, sp::kButtonGrey, sp::kArrowLeft, hooks.back);
     ButtonWidget(page, "Close", {kTopRight, {-260, -280}, {130, 130}}, sp::kButtonRed, sp::kClose,
-                 [&garage, after = exits.afterClose] {
+                 [&garage, after = hooks.afterClose] {
                      garage.CloseMe();
                      if (after) garage.Invoke("AfterClose", kCloseFadeSeconds, after);
                  });
@@ -79,13 +79,14 @@ void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, c
 
 }  // namespace
 
-BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageExits exits) {
+BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageHooks hooks) {
     engine::Engine& engine = parent.engine();
     GarageShowroom showroom = BuildGarageShowroom(engine);
     auto& root = FullScreen(parent, "Garage");
     auto& view = root.AddComponent<GarageView>();
     view.showroom = engine::Ref<engine::SceneObject>(&showroom.root);
     view.garageCamera = engine::Ref<engine::Camera>(&showroom.camera);
+    view.veil = engine::Ref<engine::SceneObject>(hooks.veil);
     auto& garage = root.AddComponent<BaseGame::UpgradeHandler>();
     garage.upgradeCamera = engine::Ref<engine::SceneObject>(&showroom.cameraRig);
     garage._carParent = engine::Ref<engine::SceneObject>(&showroom.turntable);
@@ -102,14 +103,14 @@ BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageExi
     garage.nxtBtn = engine::Ref<engine::Button>(&next);
     Thumbnails(page, garage, static_cast<int>(showroom.displays.size()));
     auto& select = ButtonWidget(page, "Select", {kBottom, {0, 300}, {460, 150}}, sp::kButtonGreen, sp::kCheck,
-                                [&garage, after = exits.afterSelect] {
+                                [&garage, after = hooks.afterSelect] {
                                     garage.SelectIt();
                                     if (after) after();
                                 });
     garage.selectBtn = engine::Ref<engine::SceneObject>(&select.object());
     LockedOffers(page, garage);
     CoinButton(page, garage);
-    SmallButtons(page, garage, exits);
+    SmallButtons(page, garage, hooks);
 
     auto& black = FullScreen(root, "Black screen");
     auto& cover = AddImage(black, sp::kWhite, engine::Color{0, 0, 0, 0});

@@ -9,16 +9,19 @@
 
 namespace content {
 
-// What the page's leaving buttons do beyond the garage's own operations in this scene.
-struct GarageExits {
+// What the page's leaving buttons do beyond the garage's own operations in this scene, and
+// what of the scene it stands in it puts away.
+struct GarageHooks {
     // After the vehicle on show became the driving one.
     std::function<void()> afterSelect;
     // Once the page has faded out.
     std::function<void()> afterClose;
     std::function<void()> back;
+    // The page's dark veil, put away while the showroom is on screen; none in the garage scene.
+    engine::SceneObject* veil = nullptr;
 };
 
 // The page goes under `parent` (a full-screen widget); the garage behaviour sits on it.
-BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageExits exits);
+BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageHooks hooks);
 
 }  // namespace content

@@ -6,6 +6,7 @@ namespace content {
 
 void GarageView::OnEnable() {
     if (showroom) showroom->SetActive(true);
+    if (veil) veil->SetActive(false);
     for (engine::Camera* camera : engine().FindObjectsOfType<engine::Camera>()) {
         if (camera == garageCamera.get() || !camera->enabled() || !camera->isMain) continue;
         camera->SetEnabled(false);
@@ -18,11 +19,13 @@ void GarageView::OnDisable() {
         if (camera) camera->SetEnabled(true);
     setAside_.clear();
     if (showroom) showroom->SetActive(false);
+    if (veil) veil->SetActive(true);
 }
 
 void GarageView::RemapRefs(const engine::RefRemap& map) {
     map(showroom);
     map(garageCamera);
+    map(veil);
 }
 
 }  // namespace content

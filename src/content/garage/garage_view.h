@@ -1,6 +1,7 @@
 #pragma once
 // While the garage is on screen its own camera draws its showroom: the other main cameras of
-// the scene step aside and come back when the garage goes.
+// the scene step aside and come back when the garage goes, and so does a page's dark veil,
+// which would dim the showroom.
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -14,6 +15,7 @@ class GarageView final : public engine::CopyableBehaviour<GarageView> {
 public:
     engine::Ref<engine::SceneObject> showroom;
     engine::Ref<engine::Camera> garageCamera;
+    engine::Ref<engine::SceneObject> veil;
 
     void OnEnable() override;
     void OnDisable() override;
