@@ -10,16 +10,16 @@
 
 namespace content {
 namespace {
-// The garage counts in twentieths of a world unit: a set is 800 wide (40 world units, clear of
-// its neighbours' land), the turntable drops in from 250 below.
-constexpr float kUnit = 0.05f;
+// The garage counts in fifths of a world unit: a set is 800 wide (160 world units, clear of its
+// neighbours' land), the turntable drops in from 250 below.
+constexpr float kUnit = 0.2f;
 constexpr float kSetWidth = 800 * kUnit;
 constexpr int kSetCount = 3;
 // Far below the boards, so the board camera never sees the showroom.
 constexpr engine::Vec3 kShowroomPlace{0, -60, 0};
 // Two bays on the turntable, so a vehicle and its neighbour stand side by side.
-constexpr float kBayOffset = 12;
-constexpr float kDisplayScale = 1.6f / kUnit;
+constexpr float kBayOffset = 0.55f / kUnit;
+constexpr float kDisplayScale = 1.2f / kUnit;
 
 void AddMesh(engine::SceneObject& object, std::shared_ptr<const engine::Mesh> mesh) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
@@ -48,8 +48,8 @@ GarageShowroom BuildGarageShowroom(engine::Engine& engine) {
     units.SetLocalScale(engine::Vec3::One() * kUnit);
     auto& rig = engine.CreateObject("Garage camera", &units);
     auto& eye = engine.CreateObject("Eye", &rig);
-    eye.SetLocalPosition({0, 30, -66});
-    eye.SetLocalEulerAngles({18, 0, 0});
+    eye.SetLocalPosition(engine::Vec3{0, 2, -6.5f} / kUnit);
+    eye.SetLocalEulerAngles({20, 0, 0});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 45;
     camera.background = art::SkyColor(0);
