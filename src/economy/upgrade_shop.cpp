@@ -6,7 +6,7 @@
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/fade.h"
-#include "services/sound_manager.h"
+#include "services/sound_switch.h"
 #include "ui/ui_handler_base.h"
 
 namespace BaseGame {
@@ -72,24 +72,15 @@ engine::Routine UpgradeHandler::AddCoins() {
     }
 }
 
-void UpgradeHandler::CheckSoundBtn() {
-    if (sounOn) sounOn->SetActive(!SoundManager::ismutesound);
-    if (soundOff) soundOff->SetActive(SoundManager::ismutesound);
-}
+void UpgradeHandler::CheckSoundBtn() { SoundSwitch::ShowButtons(sounOn, soundOff); }
 
 void UpgradeHandler::SoundOff() {
-    if (SoundManager* sound = SoundManager::obj.get()) {
-        sound->DisableMusic();
-        sound->DisableSounds();
-    }
+    SoundSwitch::SwitchAll(false);
     CheckSoundBtn();
 }
 
 void UpgradeHandler::SoundOn() {
-    if (SoundManager* sound = SoundManager::obj.get()) {
-        sound->EnableSounds();
-        sound->EnableMusic();
-    }
+    SoundSwitch::SwitchAll(true);
     CheckSoundBtn();
 }
 

@@ -8,7 +8,10 @@
 #include "garage/garage_scene.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/prefs_service.h"
+#include "platform/sdk/services.h"
+#include "platform/sdk/system_url_opener.h"
 #include "platform/ui/button.h"
+#include "services/sound_manager.h"
 
 namespace {
 
@@ -193,6 +196,35 @@ TEST_F(GarageTest, SelectingMakesTheVehicleOnShowTheDrivingOneAndLeavesForTheMen
     Click("Select");
     EXPECT_EQ(UpgradeHandler::selectedCar, 4);
     EXPECT_NE(engine.Find("Menu root"), nullptr);
+}
+
+TEST_F(GarageTest, TheSoundButtonsSwitchMusicAndEffectsTogetherAndShowWhichWayTheyStand) {
+    Open();
+    EXPECT_TRUE(Shown("Sound on"));
+    EXPECT_FALSE(Shown("Sound off"));
+    Click("Sound on");
+    EXPECT_TRUE(SoundManager::ismutesound);
+    EXPECT_TRUE(SoundManager::ismutemusic);
+    EXPECT_TRUE(Shown("Sound off"));
+    EXPECT_FALSE(Shown("Sound on"));
+    Click("Sound off");
+    EXPECT_FALSE(SoundManager::ismutesound);
+    EXPECT_FALSE(SoundManager::ismutemusic);
+    EXPECT_TRUE(Shown("Sound on"));
+}
+
+TEST_F(GarageTest, MoreGamesOpensTheMakersDeveloperPage) {
+    std::vector<std::string> launched;
+    engine::CurrentServices().SetUrlOpener(std::make_unique<engine::SystemUrlOpener>(
+        engine.log(), [&launched](const std::vector<std::string>& argv, std::string&) {
+            launched = argv;
+            return true;
+        }));
+    Open();
+    Click("More games");
+    ASSERT_FALSE(launched.empty());
+    EXPECT_EQ(launched.back(), garage().moreGamesUrl);
+    EXPECT_NE(garage().moreGamesUrl.find("developer"), std::string::npos);
 }
 
 }  // namespace
