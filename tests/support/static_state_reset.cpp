@@ -25,6 +25,7 @@ public:
     void OnTestProgramStart(const ::testing::UnitTest&) override {
         using BaseGame::GameManager;
         using BaseGame::UIHandlerBase;
+        using BaseGame::UpgradeHandler;
         Keep(LevelSelectionHandler::currentLevel, LevelSelectionHandler::unlockedLevels);
         Keep(GameManager::isPause, GameManager::Score, GameManager::coinsCollected, GameManager::gameActive,
              GameManager::isBossLevel, GameManager::bossLevel, GameManager::carReachDuration,
@@ -35,7 +36,9 @@ public:
              UIHandlerBase::lcIndex, UIHandlerBase::lfIndex, UIHandlerBase::preLf, UIHandlerBase::starsCollected,
              UIHandlerBase::showFishUnlockOnLc);
         Keep(SoundManager::ismutemusic, SoundManager::ismutesound, SoundManager::obj);
-        Keep(UpgradeHandler::selectedCar, StoreManager::totalCoins, StoreManager::coinsUpdatedEvent);
+        Keep(UpgradeHandler::selectedCar, UpgradeHandler::selectedUpgrade, UpgradeHandler::totalUpgrades,
+             UpgradeHandler::unlocked, UpgradeHandler::Instance);
+        Keep(StoreManager::totalCoins, StoreManager::coinsUpdatedEvent);
         Keep(GameEnums::totalCoins, GameEnums::charactersBought, GameEnums::levelsCompleted, GameEnums::bestScore,
              GameEnums::keysCollected, GameEnums::fishesAvailable);
         Keep(PuzzleTiles::gapCheck, PuzzleTiles::Instance, PuzzleController::movingActive);
