@@ -1,10 +1,10 @@
 #include "app/autoplay_bot.h"
 
+#include "app/block_swipe.h"
 #include "app/board_reading.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
 #include "levels/solver.h"
-#include "platform/render/camera.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
@@ -12,20 +12,8 @@
 namespace app {
 namespace {
 constexpr int kFramesToWaitForPlay = 5 * 60;
-constexpr int kFramesPerSlide = 60;
 constexpr int kFramesForDrive = 8 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
-constexpr float kSwipePixels = 120;
-
-engine::Vec2 ScreenDrag(levels::Direction d) {
-    switch (d) {
-        case levels::Direction::right: return {kSwipePixels, 0};
-        case levels::Direction::left: return {-kSwipePixels, 0};
-        case levels::Direction::forward: return {0, kSwipePixels};
-        case levels::Direction::back: return {0, -kSwipePixels};
-    }
-    return {};
-}
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 }  // namespace
@@ -50,15 +38,10 @@ bool AutoplayBot::SlideOnce(BotResult& result) {
         return false;
     }
     const levels::Move move = solution.moves.front();
-    auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
-    auto* camera = engine::Camera::Main();
-    if (!camera) return false;
-    engine::Vec3 p = camera->WorldToScreenPoint(block.position());
-    engine::Vec2 from{p.x, p.y};
-    device_.Drag(from, from + ScreenDrag(move.direction));
-    bool ended = device_.RunUntil([this] { return PuzzleController::movingActive || Solved(); }, kFramesPerSlide);
+    const bool ended = SwipeBlock(device_, move);
     ++result.slides;
-    out_ << "slide " << block.name() << " " << levels::directionName(move.direction) << "\n";
+    out_ << "slide " << PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)]->name() << " "
+         << levels::directionName(move.direction) << "\n";
     return ended;
 }
 

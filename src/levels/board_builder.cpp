@@ -43,13 +43,15 @@ PuzzleTile roadTile(const RoadStep& step, Rng& rng) {
   return PuzzleTile{"road_curve", {0.0f, quarterTurns(q), 0.0f}, {}};
 }
 
+// Identical tiles list each other, and ground blocks also the empty cells: with the road whole
+// they may stand on any of those.
 void linkIdenticalTiles(PuzzleTilesDescription& board) {
   for (std::size_t i = 0; i < board.tiles.size(); ++i) {
     if (!board.tiles[i]) continue;
+    const bool ground = openingsOf(*board.tiles[i]).empty();
     for (std::size_t j = 0; j < board.tiles.size(); ++j) {
-      if (i != j && board.tiles[j] && equivalentTiles(*board.tiles[i], *board.tiles[j])) {
-        board.tiles[i]->alterIndexes.push_back(static_cast<int>(j));
-      }
+      const bool joins = board.tiles[j] ? equivalentTiles(*board.tiles[i], *board.tiles[j]) : ground;
+      if (i != j && joins) board.tiles[i]->alterIndexes.push_back(static_cast<int>(j));
     }
   }
 }

@@ -5,6 +5,8 @@
 #include "levels/road_course.h"
 #include "levels/road_integrity.h"
 #include "levels/road_trace.h"
+#include "levels/rule_proof.h"
+#include "levels/second_route.h"
 #include "levels/solution_rule.h"
 #include "levels/structure_check.h"
 #include "levels/tile_openings.h"
@@ -29,6 +31,8 @@ class Validator {
       checkRoadDressing(road.value());
       checkDriveAlong(road.value());
       checkScatterBreaksRoad(road.value());
+      take(proveSolutionRule(board_, road.value()));
+      checkSingleRoute(road.value());
     } else {
       report_.errors.push_back(road.error());
     }
@@ -48,13 +52,19 @@ class Validator {
   const PuzzleTile& tile(int cell) const { return *board_.tiles[static_cast<std::size_t>(cell)]; }
 
   // An alternate must hold a tile that looks and connects the same, so that every layout the
-  // game calls solved drives the same road.
+  // game calls solved drives the same road; a ground block may also end on an empty cell.
   void checkAlternates() {
     for (std::size_t cell = 0; cell < board_.tiles.size(); ++cell) {
       if (!board_.tiles[cell]) continue;
       const auto& alternates = board_.tiles[cell]->alterIndexes;
+      const bool ground = openingsOf(tile(static_cast<int>(cell))).empty();
       for (std::size_t k = 0; k < alternates.size(); ++k) {
-        if (!equivalentTiles(tile(static_cast<int>(cell)), tile(alternates[k]))) {
+        if (!board_.tiles[static_cast<std::size_t>(alternates[k])]) {
+          if (!ground) {
+            report("puzzleTiles.tiles[" + std::to_string(cell) + "].alterIndexes[" + std::to_string(k) + "]",
+                   "cell " + std::to_string(alternates[k]) + " is empty: only a ground block may end there");
+          }
+        } else if (!equivalentTiles(tile(static_cast<int>(cell)), tile(alternates[k]))) {
           report("puzzleTiles.tiles[" + std::to_string(cell) + "].alterIndexes[" + std::to_string(k) + "]",
                  "cell " + std::to_string(alternates[k]) + " holds a different tile (template or openings)");
         }
@@ -78,6 +88,16 @@ class Validator {
                "cell " + std::to_string(decorated[i]) + " is on the road: the decoration would block the car");
       }
     }
+  }
+
+  // A second whole road would look finished to the player while the check waits for the first.
+  void checkSingleRoute(const RoadPath& road) {
+    const auto route = findSecondRoute(board_, road);
+    if (!route) return;
+    std::string cells;
+    for (int cell : *route) cells += (cells.empty() ? "" : " ") + std::to_string(cell);
+    report("puzzleTiles.tiles", "the road pieces also make a whole road through cells " + cells +
+                                    ", which the check does not count as solved");
   }
 
   void checkDriveAlong(const RoadPath& road) {

@@ -110,7 +110,6 @@ class StructureChecker {
       const int alt = tile.alterIndexes[k];
       if (!checkCellNumber(altField, alt)) continue;
       if (alt == cell) report(altField, "a cell is not its own alternate");
-      else if (isBlank(alt)) report(altField, "cell " + std::to_string(alt) + " is empty in the solved board");
       else if (!seen.insert(alt).second) report(altField, "cell " + std::to_string(alt) + " is listed twice");
     }
   }

@@ -105,8 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "puzzleTiles.tiles[1]._rotationn", "expected [x, y, z]"},
         BrokenFile{"alternate out of range", [](json& j) { tiles(j)[1]["alterIndexes"] = {4, 12}; },
                    "puzzleTiles.tiles[1].alterIndexes[1]", "cell 12 is out of range"},
-        BrokenFile{"alternate on an empty cell", [](json& j) { tiles(j)[1]["alterIndexes"] = {5}; },
-                   "puzzleTiles.tiles[1].alterIndexes[0]", "empty in the solved board"},
         BrokenFile{"alternate is the cell itself", [](json& j) { tiles(j)[1]["alterIndexes"] = {1}; },
                    "puzzleTiles.tiles[1].alterIndexes[0]", "not its own alternate"},
         BrokenFile{"duplicate in randomOrder", [](json& j) { board(j)["randomOrder"][2] = 1; },

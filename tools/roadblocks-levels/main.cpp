@@ -17,10 +17,12 @@ commands:
                           (N as in the block's name, DIRECTION forward/right/back/left);
                           --unlocked limits the first move to these blocks (hierarchy numbers)
   generate --size N --seed S [--moves M] [--theme green|desert|snow] [--boss]
-           [--blanks B] [--stars K] [--script K,...] [--attempts A] [-o FILE]
+           [--blanks B] [--stars K] [--script K,...] [--attempts A] [--avoid DIR]
+           [-o FILE]
                           make a level (the same options always give the same level);
                           --script makes a tutorial board these blocks (hierarchy numbers)
-                          solve in order; writes to FILE or standard output
+                          solve in order; --avoid takes no road shape (up to rotation and
+                          mirroring) of the levels in DIR; writes to FILE or standard output
   show FILE               print the level's summary and its solved and scattered layouts
   --help                  this text
 
