@@ -26,15 +26,81 @@ constexpr int kNotFound = std::numeric_limits<int>::max();
 // unsolvable one is told apart from one that is merely hard.
 constexpr double kExhaustiveLayouts = 400000.0;
 
+// The estimate the search keeps up to date slide by slide: pattern tables for the blocks they
+// cover, the distance home for the others.
+class Estimate {
+ public:
+  Estimate(const SlideModel& model, const PatternDatabases* patterns, const SlideModel::Cells& kinds)
+      : model_(model), patterns_(patterns) {
+    slot_.fill(-1);
+    if (patterns_) {
+      for (std::size_t g = 0; g < patterns_->groups().size(); ++g) {
+        const auto& group = patterns_->groups()[g];
+        std::uint32_t index = 0;
+        std::vector<bool> taken(static_cast<std::size_t>(model.cellCount()), false);
+        for (std::size_t s = 0; s < group.slotKinds.size(); ++s) {
+          for (int c = 0; c < model.cellCount(); ++c) {
+            if (kinds[c] != group.slotKinds[s] || taken[static_cast<std::size_t>(c)]) continue;
+            taken[static_cast<std::size_t>(c)] = true;
+            slot_[c] = static_cast<int>(g * kSlotsPerGroup + s);
+            index += static_cast<std::uint32_t>(c) * group.weights[s];
+            break;
+          }
+        }
+        index_.push_back(index);
+      }
+    }
+    for (int c = 0; c < model.cellCount(); ++c) {
+      if (kinds[c] != 0 && slot_[c] < 0) value_ += model.cost(kinds[c], c);
+    }
+    for (std::size_t g = 0; g < index_.size(); ++g) value_ += tableAt(g, index_[g]);
+  }
+
+  int value() const { return value_; }
+  // When a table has no entry for a layout its blocks can never reach home.
+  bool hopeless() const { return value_ >= PatternDatabases::kUnreached; }
+
+  // Slides the block on `from` (of this kind) to `to`; returns the change of the estimate.
+  int slide(int from, int to, int kind) {
+    const int slot = slot_[from];
+    int delta;
+    if (slot < 0) {
+      delta = model_.cost(kind, to) - model_.cost(kind, from);
+    } else {
+      const auto g = static_cast<std::size_t>(slot / kSlotsPerGroup);
+      const std::uint32_t weight = patterns_->groups()[g].weights[static_cast<std::size_t>(slot % kSlotsPerGroup)];
+      const std::uint32_t moved = index_[g] + static_cast<std::uint32_t>(to) * weight - static_cast<std::uint32_t>(from) * weight;
+      delta = tableAt(g, moved) - tableAt(g, index_[g]);
+      index_[g] = moved;
+    }
+    slot_[to] = slot;
+    slot_[from] = -1;
+    value_ += delta;
+    return delta;
+  }
+
+ private:
+  static constexpr int kSlotsPerGroup = 32;
+  int tableAt(std::size_t group, std::uint32_t index) const { return patterns_->groups()[group].distance[index]; }
+
+  const SlideModel& model_;
+  const PatternDatabases* patterns_;
+  std::array<int, SlideModel::kMaxCells> slot_{};
+  std::vector<std::uint32_t> index_;
+  int value_ = 0;
+};
+
 class IdaSearch {
  public:
-  IdaSearch(const SolutionRule& rule, const BoardState& start, const SolveOptions& options)
+  IdaSearch(const SolutionRule& rule, const BoardState& start, const SolveOptions& options,
+            const PatternDatabases* patterns, std::uint64_t nodeLimit)
       : model_(rule, start),
         options_(options),
+        nodeLimit_(nodeLimit),
         restricted_(options.firstMoveBlocks.has_value()),
         kinds_(model_.startKinds()),
         key_(model_.keyOf(kinds_)),
-        estimate_(model_.estimate(kinds_)),
+        estimate_(model_, patterns, kinds_),
         table_(options.tableEntries) {
     for (int c = 0; c < model_.cellCount(); ++c) {
       block_[c] = start.blockAt(c);
@@ -42,12 +108,14 @@ class IdaSearch {
     }
   }
 
+  const SlideModel& model() const { return model_; }
+
   SolveResult run() {
-    if (estimate_ == 0) return finish(SolveStatus::solved);
-    if (blanks_.empty()) return finish(SolveStatus::unsolvable);
+    if (estimate_.value() == 0) return finish(SolveStatus::solved);
+    if (blanks_.empty() || estimate_.hopeless()) return finish(SolveStatus::unsolvable);
     const double layouts = model_.layoutCount(kExhaustiveLayouts + 1.0);
     bool reachabilityKnown = false;
-    for (int bound = estimate_; bound <= options_.maxMoves;) {
+    for (int bound = estimate_.value(); bound <= options_.maxMoves;) {
       table_.clear();
       nextBound_ = kNotFound;
       if (dfs(0, bound, -1, -1)) return finish(SolveStatus::solved);
@@ -88,13 +156,13 @@ class IdaSearch {
   // lastFrom/lastTo: the previous slide, which is not undone at once, except when the first
   // slide was forced on us by the restriction and undoing it is the way on.
   bool dfs(int moves, int bound, int lastFrom, int lastTo) {
-    const int f = moves + estimate_;
+    const int f = moves + estimate_.value();
     if (f > bound) {
       nextBound_ = std::min(nextBound_, f);
       return false;
     }
-    if (estimate_ == 0) return true;
-    if (++nodes_ > options_.nodeLimit) {
+    if (estimate_.value() == 0) return true;
+    if (++nodes_ > nodeLimit_) {
       aborted_ = true;
       return false;
     }
@@ -111,19 +179,18 @@ class IdaSearch {
         const int block = block_[from];
         if (restrictedRoot && !mayMoveFirst(block)) continue;
         const int kind = kinds_[from];
-        const int delta = model_.cost(kind, to) - model_.cost(kind, from);
-        slide(from, to, slot, kind, block, delta);
+        slide(from, to, slot, kind, block);
         path_.push_back(Move{block, opposite(side)});
         if (dfs(moves + 1, bound, from, to)) return true;
         path_.pop_back();
-        slide(to, from, slot, kind, block, -delta);
+        slide(to, from, slot, kind, block);
         if (aborted_) return false;
       }
     }
     return false;
   }
 
-  void slide(int from, int to, std::size_t slot, int kind, int block, int delta) {
+  void slide(int from, int to, std::size_t slot, int kind, int block) {
     kinds_[to] = kind;
     block_[to] = block;
     kinds_[from] = 0;
@@ -131,17 +198,18 @@ class IdaSearch {
     SlideModel::setKey(key_, to, kind);
     SlideModel::setKey(key_, from, 0);
     blanks_[slot] = from;
-    estimate_ += delta;
+    estimate_.slide(from, to, kind);
   }
 
   SlideModel model_;
   const SolveOptions& options_;
+  std::uint64_t nodeLimit_;
   bool restricted_;
   SlideModel::Cells kinds_;
   SlideModel::Cells block_{};
   std::vector<int> blanks_;
   TranspositionTable::Key key_;
-  int estimate_;
+  Estimate estimate_;
   TranspositionTable table_;
   std::vector<Move> path_;
   std::uint64_t nodes_ = 0;
@@ -153,7 +221,16 @@ class IdaSearch {
 
 SolveResult solve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options) {
   if (!fitsSlideModel(rule, start)) return SolveResult{SolveStatus::invalidBoard, {}, 0};
-  return IdaSearch(rule, start, options).run();
+  if (options.patterns) return IdaSearch(rule, start, options, options.patterns.get(), options.nodeLimit).run();
+  const bool mayBuild = options.patternsAfterNodes > 0 && options.patternsAfterNodes < options.nodeLimit;
+  IdaSearch plain(rule, start, options, nullptr, mayBuild ? options.patternsAfterNodes : options.nodeLimit);
+  SolveResult result = plain.run();
+  if (result.status != SolveStatus::limitReached || !mayBuild) return result;
+  const PatternDatabases patterns(plain.model());
+  if (patterns.groups().empty()) return result;
+  SolveResult strong = IdaSearch(rule, start, options, &patterns, options.nodeLimit - result.nodes).run();
+  strong.nodes += result.nodes;
+  return strong;
 }
 
 }  // namespace levels

@@ -47,7 +47,7 @@ bool Driving(engine::Engine& e) {
 // The game counts any whole road, not only the layout the solver ends on: a layout with
 // another cell left empty, reached by other slides, starts the drive at its last slide.
 TEST(WholeRoadTest, AWholeRoadByOtherSlidesThanTheSolversStartsTheDrive) {
-    for (int number : {12, 47, 90}) {
+    for (int number : {12, 47, 88}) {
         const auto level = ShippedLevel(number);
         const auto& board = level.puzzleTiles;
         const levels::SolutionRule rule = levels::SolutionRule::fromDescription(board);

@@ -5,6 +5,7 @@
 
 #include "levels/level_generator.h"
 #include "levels/rng.h"
+#include "levels/slide_model.h"
 #include "levels/solver.h"
 #include "test_support.h"
 
@@ -187,6 +188,47 @@ TEST(Solver, MatchesBruteForceOnRandomScatters) {
       EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
     }
   }
+}
+
+// The pattern tables stay admissible, with groups of distinct blocks and of identical ones: on
+// 3x3 boards where some blocks are interchangeable, their answers are breadth-first optimal.
+TEST(Solver, PatternTablesKeepAnswersOptimal) {
+  // Cells 1 and 2 hold identical blocks (each counts on either cell); the rest are distinct.
+  std::vector<std::vector<int>> allowed(9);
+  for (int cell = 0; cell < 8; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
+  allowed[1] = allowed[2] = {1, 2};
+  const SolutionRule rule(3, allowed);
+  const BoardState solved(3, {0, 1, 2, 3, 4, 5, 6, 7, E});
+  SolveOptions options;
+  options.patterns = std::make_shared<const PatternDatabases>(SlideModel(rule, solved));
+  ASSERT_FALSE(options.patterns->groups().empty());
+  EXPECT_TRUE(options.patterns->covers(SlideModel(rule, solved).kindOf(1)));
+  Rng rng(5);
+  for (int trial = 0; trial < 12; ++trial) {
+    BoardState state = solved;
+    for (int step = 0; step < 60; ++step) {
+      const int block = state.blockAt(rng.below(state.cellCount()));
+      if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
+    }
+    const SolveResult result = solve(rule, state, options);
+    ASSERT_EQ(result.status, SolveStatus::solved);
+    EXPECT_EQ(static_cast<int>(result.moves.size()), bruteForceOptimum(rule, state)) << trial;
+    EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
+  }
+}
+
+// Once the plain search has spent its share of nodes the solver builds the tables and searches
+// again with them, and the answer stays optimal: the 8-puzzle layout that needs 31 moves.
+TEST(Solver, TurnsToPatternTablesWhenThePlainSearchRunsLong) {
+  const BoardState start(3, {7, 5, 6, 1, 4, 3, 2, E, 0});
+  const SolutionRule rule = ownCellsOnly(3);
+  SolveOptions options;
+  options.patternsAfterNodes = 1000;
+  const SolveResult result = solve(rule, start, options);
+  ASSERT_EQ(result.status, SolveStatus::solved);
+  EXPECT_EQ(result.moves.size(), 31u);
+  EXPECT_TRUE(replaysToSolved(rule, start, result.moves));
+  EXPECT_LT(result.nodes, solve(rule, start).nodes);
 }
 
 }  // namespace
