@@ -90,6 +90,13 @@ class Estimate {
   int value_ = 0;
 };
 
+bool allBlocksDistinct(const SlideModel& model) {
+  for (int kind = 1; kind < model.kinds(); ++kind) {
+    if (model.countOf(kind) > 1) return false;
+  }
+  return true;
+}
+
 class IdaSearch {
  public:
   IdaSearch(const SolutionRule& rule, const BoardState& start, const SolveOptions& options,
@@ -101,7 +108,8 @@ class IdaSearch {
         kinds_(model_.startKinds()),
         key_(model_.keyOf(kinds_)),
         estimate_(model_, patterns, kinds_),
-        table_(options.tableEntries) {
+        table_(options.tableEntries),
+        useTable_(!patterns || !allBlocksDistinct(model_)) {
     for (int c = 0; c < model_.cellCount(); ++c) {
       block_[c] = start.blockAt(c);
       if (kinds_[c] == 0) blanks_.push_back(c);
@@ -168,7 +176,7 @@ class IdaSearch {
     }
     // A restricted root is not fully searched, so it must not stand in for its later visits.
     const bool restrictedRoot = restricted_ && moves == 0;
-    if (!restrictedRoot && table_.seenWithin(key_, moves)) return false;
+    if (useTable_ && !restrictedRoot && table_.seenWithin(key_, moves)) return false;
     const bool mayUndo = restricted_ && moves == 1;
     for (std::size_t slot = 0; slot < blanks_.size(); ++slot) {
       const int to = blanks_[slot];
@@ -211,6 +219,9 @@ class IdaSearch {
   TranspositionTable::Key key_;
   Estimate estimate_;
   TranspositionTable table_;
+  // On boards of distinct blocks searched with pattern tables, few layouts recur within a
+  // bound and looking each one up costs more than the visits it saves.
+  bool useTable_;
   std::vector<Move> path_;
   std::uint64_t nodes_ = 0;
   int nextBound_ = kNotFound;
