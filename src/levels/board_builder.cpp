@@ -10,19 +10,10 @@ namespace levels {
 
 namespace {
 
-unsigned maskOf(LevelInfo::theme theme) {
-  switch (theme) {
-    case LevelInfo::theme::desert: return kDesert;
-    case LevelInfo::theme::snow: return kSnow;
-    case LevelInfo::theme::green: break;
-  }
-  return kGreen;
-}
-
 std::vector<std::string> templatesFor(TemplateKind kind, LevelInfo::theme theme) {
   std::vector<std::string> names;
   for (const TileTemplate& t : tileCatalogue()) {
-    if (t.kind == kind && (t.themes & maskOf(theme)) != 0) names.emplace_back(t.name);
+    if (t.kind == kind && suitsTheme(t, theme)) names.emplace_back(t.name);
   }
   return names;
 }

@@ -9,6 +9,8 @@
 #include "levels/second_route.h"
 #include "levels/solution_rule.h"
 #include "levels/structure_check.h"
+#include "levels/theme_names.h"
+#include "levels/tile_catalogue.h"
 #include "levels/tile_openings.h"
 #include "levels/tutorial_replay.h"
 
@@ -27,6 +29,7 @@ class Validator {
     report_.errors = checkStructure(level_);
     if (!report_.errors.empty()) return std::move(report_);
     checkAlternates();
+    checkThemeTemplates();
     if (const auto road = traceRoad(board_)) {
       checkRoadDressing(road.value());
       checkDriveAlong(road.value());
@@ -90,6 +93,24 @@ class Validator {
     }
   }
 
+  // The content layer draws a theme's scenery only; a block or decoration of another theme
+  // would stand out on its board.
+  void checkThemeTemplates() {
+    const LevelInfo::theme theme = level_.levelInfo.levelTheme;
+    const auto check = [&](const std::string& field, const std::string& name) {
+      const TileTemplate* t = findTemplate(name);
+      if (t && !suitsTheme(*t, theme)) {
+        report(field, "'" + name + "' does not belong to the " + std::string(themeName(theme)) + " theme");
+      }
+    };
+    for (std::size_t cell = 0; cell < board_.tiles.size(); ++cell) {
+      if (board_.tiles[cell]) check("puzzleTiles.tiles[" + std::to_string(cell) + "]._objRef", board_.tiles[cell]->_objRef);
+    }
+    for (std::size_t k = 0; k < board_.extraObjs.size(); ++k) {
+      check("puzzleTiles.extraObjs[" + std::to_string(k) + "].extraObjRef", board_.extraObjs[k].extraObjRef);
+    }
+  }
+
   // A second whole road would look finished to the player while the check waits for the first.
   void checkSingleRoute(const RoadPath& road) {
     const auto route = findSecondRoute(board_, road);
@@ -139,9 +160,17 @@ class Validator {
   void checkOptimum() {
     const SolveResult result = solve(SolutionRule::fromDescription(board_), BoardState::scattered(board_), options_.solver);
     report_.solverNodes = result.nodes;
+    if (result.status == SolveStatus::unsolvable) {
+      report("puzzleTiles.randomOrder", std::string("the scattered board cannot be solved by slides (proved: ") +
+                                            (result.byParity ? "the layout has the wrong parity"
+                                                             : "the search went through every reachable layout") +
+                                            ")");
+      return;
+    }
     if (result.status != SolveStatus::solved) {
-      report("puzzleTiles.randomOrder", "the scattered board cannot be solved by slides (" +
-                                            std::string(statusName(result.status)) + ")");
+      report("puzzleTiles.randomOrder", "the scattered board was not solved within the search limit of " +
+                                            std::to_string(options_.solver.nodeLimit) +
+                                            " layouts; it may still be solvable (raise the limit)");
       return;
     }
     const int optimum = static_cast<int>(result.moves.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "levels/layout_parity.h"
 #include "levels/reachability.h"
 #include "levels/slide_model.h"
 #include "levels/transposition_table.h"
@@ -231,7 +232,8 @@ class IdaSearch {
 }  // namespace
 
 SolveResult solve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options) {
-  if (!fitsSlideModel(rule, start)) return SolveResult{SolveStatus::invalidBoard, {}, 0};
+  if (!fitsSlideModel(rule, start)) return SolveResult{SolveStatus::invalidBoard, {}, 0, false};
+  if (parityAllowsSolution(rule, start) == false) return SolveResult{SolveStatus::unsolvable, {}, 0, true};
   if (options.patterns) return IdaSearch(rule, start, options, options.patterns.get(), options.nodeLimit).run();
   const bool mayBuild = options.patternsAfterNodes > 0 && options.patternsAfterNodes < options.nodeLimit;
   IdaSearch plain(rule, start, options, nullptr, mayBuild ? options.patternsAfterNodes : options.nodeLimit);

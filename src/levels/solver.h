@@ -40,6 +40,8 @@ struct SolveResult {
   SolveStatus status = SolveStatus::limitReached;
   std::vector<Move> moves;
   std::uint64_t nodes = 0;
+  // For unsolvable: proved by the layout's parity rather than by searching every layout.
+  bool byParity = false;
 };
 
 // Optimal solver for single-cell slides: iterative-deepening A* over layouts, with the sum over

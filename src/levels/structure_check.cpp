@@ -126,6 +126,10 @@ class StructureChecker {
       if (isBlank(cell)) continue;  // not read for empty cells
       const std::string field = at("puzzleTiles.randomOrder", static_cast<std::size_t>(cell));
       const int target = p_.randomOrder[static_cast<std::size_t>(cell)];
+      if (target == -1) {
+        report(field, "null, but cell " + std::to_string(cell) + " holds a block, which needs a start cell");
+        continue;
+      }
       if (!checkCellNumber(field, target)) continue;
       int& first = sentFrom[static_cast<std::size_t>(target)];
       if (first >= 0) {

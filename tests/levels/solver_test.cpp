@@ -112,6 +112,10 @@ TEST(Solver, ReportsAnUnsolvableBoard) {
   const SolveResult result = solve(ownCellsOnly(2), BoardState(2, {1, 0, 2, E}));
   EXPECT_EQ(result.status, SolveStatus::unsolvable);
   EXPECT_TRUE(result.moves.empty());
+  // Block 2 may end on cell 2 or 3, so parity does not apply; the search runs out of layouts.
+  const SolveResult searched = solve(SolutionRule(2, {{0}, {1}, {2, 3}}), BoardState(2, {0, 2, 1, E}));
+  EXPECT_EQ(searched.status, SolveStatus::unsolvable);
+  EXPECT_FALSE(searched.byParity);
 }
 
 TEST(Solver, GivesUpAtItsLimitsInsteadOfHanging) {
@@ -122,14 +126,32 @@ TEST(Solver, GivesUpAtItsLimitsInsteadOfHanging) {
   SolveOptions shortMoves;
   shortMoves.maxMoves = 20;
   EXPECT_EQ(solve(ownCellsOnly(3), hardest, shortMoves).status, SolveStatus::limitReached);
-  // An unsolvable 5x5 layout is too large to prove so: the node limit answers.
+}
+
+// A 5x5 layout is far too large to search through, but with distinct blocks and one empty
+// cell its parity settles it: two blocks swapped can never be put right, one slide away can.
+TEST(Solver, ProvesByParityWhereBlocksAreDistinct) {
   std::vector<int> cells(25);
   for (int i = 0; i < 24; ++i) cells[static_cast<std::size_t>(i)] = i;
   cells[24] = E;
   std::swap(cells[0], cells[1]);
-  SolveOptions bounded;
-  bounded.nodeLimit = 200000;
-  EXPECT_EQ(solve(ownCellsOnly(5), BoardState(5, cells), bounded).status, SolveStatus::limitReached);
+  const SolveResult swapped = solve(ownCellsOnly(5), BoardState(5, cells));
+  EXPECT_EQ(swapped.status, SolveStatus::unsolvable);
+  EXPECT_TRUE(swapped.byParity);
+  std::swap(cells[0], cells[1]);
+  std::swap(cells[23], cells[24]);
+  const SolveResult oneAway = solve(ownCellsOnly(5), BoardState(5, cells));
+  EXPECT_EQ(oneAway.status, SolveStatus::solved);
+  EXPECT_EQ(oneAway.moves.size(), 1u);
+  // With two interchangeable blocks the same swap is no fault, and parity says nothing.
+  std::swap(cells[23], cells[24]);
+  std::swap(cells[0], cells[1]);
+  std::vector<std::vector<int>> allowed(25);
+  for (int c = 0; c < 24; ++c) allowed[static_cast<std::size_t>(c)] = {c};
+  allowed[0] = allowed[1] = {0, 1};
+  const SolveResult twins = solve(SolutionRule(5, allowed), BoardState(5, cells));
+  EXPECT_EQ(twins.status, SolveStatus::solved);
+  EXPECT_TRUE(twins.moves.empty());
 }
 
 TEST(Solver, HonoursTheBlocksAllowedToMoveFirst) {

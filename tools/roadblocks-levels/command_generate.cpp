@@ -59,6 +59,8 @@ int runGenerate(Arguments args) {
 
   const auto level = levels::generateLevel(options);
   if (!level) {
+    // An option out of range is a usage error; a search that found nothing is not.
+    if (level.error().field.starts_with("--")) return usageError(level.error().field + ": " + level.error().reason);
     std::cerr << "roadblocks-levels: generate: " << level.error().message() << "\n";
     return 1;
   }

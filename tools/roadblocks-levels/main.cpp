@@ -7,11 +7,15 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(usage: roadblocks-levels COMMAND [OPTIONS]
+constexpr const char* kHelp = R"(usage: roadblocks-levels COMMAND [OPTIONS]   (exit 0 done, 1 failed, 2 usage error)
 
 commands:
-  validate PATH...        check level files (a directory means its *.json files); prints each
-                          file's optimal move count; exit 0 only when every file passes
+  validate [--limit N] PATH...
+                          check level files (a directory means its *.json files); prints each
+                          file's optimal move count; exit 0 only when every file passes;
+                          --limit sets how many layouts the optimal search may visit
+                          (default 20000000): a board not solved within it is reported as
+                          such, apart from one proved unsolvable
   solve FILE [--unlocked K,...]
                           print an optimal solution, one move a line: "block N DIRECTION"
                           (N as in the block's name, DIRECTION forward/right/back/left);
