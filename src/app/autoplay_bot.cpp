@@ -2,6 +2,7 @@
 
 #include "app/block_swipe.h"
 #include "app/board_reading.h"
+#include "app/level_complete_watch.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
 #include "levels/solver.h"
@@ -13,6 +14,8 @@ namespace app {
 namespace {
 constexpr int kFramesToWaitForPlay = 5 * 60;
 constexpr int kFramesForDrive = 8 * 60;
+// The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
+constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
@@ -21,6 +24,12 @@ DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarO
 bool AutoplayBot::Solved() const {
     auto* car = Car(device_.engine());
     return car && car->driving();
+}
+
+bool AutoplayBot::FollowLevelComplete() {
+    LevelCompleteWatch watch(device_.engine(), out_);
+    watch.Note("car arrived");
+    return device_.RunUntil([&watch] { return watch.Step(); }, kFramesForLevelComplete);
 }
 
 bool AutoplayBot::WaitForPlay() {
@@ -66,7 +75,11 @@ BotResult AutoplayBot::Play(int levels) {
         }
         ++result.levelsSolved;
         out_ << "drive finished\n";
-        result.stop = "the level-complete sequence is not built yet, so the game stops after the drive";
+        if (!FollowLevelComplete()) {
+            result.stop = "the level-complete page did not pay its coins";
+            break;
+        }
+        result.stop = "the level-complete page has paid; moving on to the next level is not built yet";
         break;
     }
     if (result.stop.empty()) result.stop = "played every level asked for";

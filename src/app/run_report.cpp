@@ -7,6 +7,7 @@
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "platform/store/prefs_service.h"
+#include "ui/ui_handler_base.h"
 
 namespace app {
 namespace {
@@ -45,7 +46,8 @@ std::string RunReport(const BotResult& result) {
           {"Score", GameManager::Score},
           {"coinsCollected", GameManager::coinsCollected},
           {"isPause", GameManager::isPause},
-          {"gameActive", GameManager::gameActive}}},
+          {"gameActive", GameManager::gameActive},
+          {"showFishUnlockOnLc", BaseGame::UIHandlerBase::showFishUnlockOnLc}}},
     };
     return report.dump(2);
 }
