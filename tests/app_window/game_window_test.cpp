@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "content/scenes/game_scene.h"
+#include "levels/level_reader.h"
+#include "levels/tutorial_replay.h"
 #include "platform/device/desktop/desktop_device.h"
 // After the device's headers, which bring in the OpenGL declarations GLFW must not replace.
 #include <GLFW/glfw3.h>
@@ -100,20 +102,27 @@ TEST_F(GameWindowTest, TheBoardAndTheLevelLabelAreDrawn) {
 TEST_F(GameWindowTest, ASwipeThroughTheWindowSlidesTheBlock) {
     Frames(75);
     ASSERT_TRUE(PuzzleController::movingActive);
-    // Level 1 is one slide from solved: the block of cell 13 moves back onto its own cell.
+    // Level 1 is one slide from solved: its tutorial's one move.
+    const auto level = levels::readLevelFile(testing_support::ShippedLevels() / "001.json");
+    ASSERT_TRUE(level.ok());
+    const auto replay = levels::replayTutorial(level.value());
+    ASSERT_EQ(replay.moves.size(), 1u);
+    const levels::Move move = replay.moves.front();
     auto& board = *PuzzleTiles::Instance;
-    auto& block = *board.blocksList[13];
-    ASSERT_NE(block.localPosition(), board.posList[13]);
+    auto& block = *board.blocksList[static_cast<std::size_t>(move.block)];
+    ASSERT_NE(block.localPosition(), board.posList[static_cast<std::size_t>(move.block)]);
     engine::Vec2 at = ScreenPointOf(block);
+    // Forward runs up the screen, right to the right; window coordinates run down from the top.
+    const double dx = 120.0 * levels::columnStep(move.direction);
+    const double dy = 120.0 * -levels::rowStep(move.direction);
     GLFWwindow* w = device_->window().handle();
-    // Window coordinates run down from the top.
     engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y);
     engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
     Frames(1);
-    engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y + 120);
+    engine::DesktopWindow::CursorPosCallback(w, at.x + dx, kHeight - at.y - dy);
     engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
     Frames(20);
-    EXPECT_EQ(block.localPosition(), board.posList[13]);
+    EXPECT_EQ(block.localPosition(), board.posList[static_cast<std::size_t>(move.block)]);
     EXPECT_FALSE(PuzzleController::movingActive);  // solved: the car drives
 }
 
