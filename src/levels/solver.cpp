@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "levels/layout_parity.h"
+#include "levels/pattern_estimate.h"
 #include "levels/reachability.h"
 #include "levels/slide_model.h"
 #include "levels/transposition_table.h"
@@ -26,70 +27,6 @@ constexpr int kNotFound = std::numeric_limits<int>::max();
 // Boards with at most this many layouts can be searched through completely, which is how an
 // unsolvable one is told apart from one that is merely hard.
 constexpr double kExhaustiveLayouts = 400000.0;
-
-// The estimate the search keeps up to date slide by slide: pattern tables for the blocks they
-// cover, the distance home for the others.
-class Estimate {
- public:
-  Estimate(const SlideModel& model, const PatternDatabases* patterns, const SlideModel::Cells& kinds)
-      : model_(model), patterns_(patterns) {
-    slot_.fill(-1);
-    if (patterns_) {
-      for (std::size_t g = 0; g < patterns_->groups().size(); ++g) {
-        const auto& group = patterns_->groups()[g];
-        std::uint32_t index = 0;
-        std::vector<bool> taken(static_cast<std::size_t>(model.cellCount()), false);
-        for (std::size_t s = 0; s < group.slotKinds.size(); ++s) {
-          for (int c = 0; c < model.cellCount(); ++c) {
-            if (kinds[c] != group.slotKinds[s] || taken[static_cast<std::size_t>(c)]) continue;
-            taken[static_cast<std::size_t>(c)] = true;
-            slot_[c] = static_cast<int>(g * kSlotsPerGroup + s);
-            index += static_cast<std::uint32_t>(c) * group.weights[s];
-            break;
-          }
-        }
-        index_.push_back(index);
-      }
-    }
-    for (int c = 0; c < model.cellCount(); ++c) {
-      if (kinds[c] != 0 && slot_[c] < 0) value_ += model.cost(kinds[c], c);
-    }
-    for (std::size_t g = 0; g < index_.size(); ++g) value_ += tableAt(g, index_[g]);
-  }
-
-  int value() const { return value_; }
-  // When a table has no entry for a layout its blocks can never reach home.
-  bool hopeless() const { return value_ >= PatternDatabases::kUnreached; }
-
-  // Slides the block on `from` (of this kind) to `to`; returns the change of the estimate.
-  int slide(int from, int to, int kind) {
-    const int slot = slot_[from];
-    int delta;
-    if (slot < 0) {
-      delta = model_.cost(kind, to) - model_.cost(kind, from);
-    } else {
-      const auto g = static_cast<std::size_t>(slot / kSlotsPerGroup);
-      const std::uint32_t weight = patterns_->groups()[g].weights[static_cast<std::size_t>(slot % kSlotsPerGroup)];
-      const std::uint32_t moved = index_[g] + static_cast<std::uint32_t>(to) * weight - static_cast<std::uint32_t>(from) * weight;
-      delta = tableAt(g, moved) - tableAt(g, index_[g]);
-      index_[g] = moved;
-    }
-    slot_[to] = slot;
-    slot_[from] = -1;
-    value_ += delta;
-    return delta;
-  }
-
- private:
-  static constexpr int kSlotsPerGroup = 32;
-  int tableAt(std::size_t group, std::uint32_t index) const { return patterns_->groups()[group].distance[index]; }
-
-  const SlideModel& model_;
-  const PatternDatabases* patterns_;
-  std::array<int, SlideModel::kMaxCells> slot_{};
-  std::vector<std::uint32_t> index_;
-  int value_ = 0;
-};
 
 bool allBlocksDistinct(const SlideModel& model) {
   for (int kind = 1; kind < model.kinds(); ++kind) {
@@ -218,7 +155,7 @@ class IdaSearch {
   SlideModel::Cells block_{};
   std::vector<int> blanks_;
   TranspositionTable::Key key_;
-  Estimate estimate_;
+  PatternEstimate estimate_;
   TranspositionTable table_;
   // On boards of distinct blocks searched with pattern tables, few layouts recur within a
   // bound and looking each one up costs more than the visits it saves.
