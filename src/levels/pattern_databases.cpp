@@ -92,14 +92,16 @@ void PatternDatabases::build(const SlideModel& model, Group& group) const {
     next.clear();
     for (std::uint32_t index : frontier) {
       std::uint32_t rest = index;
+      std::uint32_t occupied = 0;
       for (int s = 0; s < slots; ++s) {
         at[s] = static_cast<int>(rest % static_cast<std::uint32_t>(cells));
         rest /= static_cast<std::uint32_t>(cells);
+        occupied |= 1u << at[s];
       }
       for (int s = 0; s < slots; ++s) {
         for (Direction side : kAllDirections) {
           const int to = model.neighbour(at[s], side);
-          if (to < 0 || std::find(at.begin(), at.end(), to) != at.end()) continue;
+          if (to < 0 || (occupied & (1u << to)) != 0) continue;
           const std::uint32_t moved = index + static_cast<std::uint32_t>(to) * group.weights[s] -
                                       static_cast<std::uint32_t>(at[s]) * group.weights[s];
           if (group.distance[moved] != kUnreached) continue;
