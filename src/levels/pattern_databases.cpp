@@ -19,14 +19,6 @@ int slotsPerGroup(int cells) {
   return slots;
 }
 
-std::vector<int> solvedCells(const SlideModel& model, int kind) {
-  std::vector<int> cells;
-  for (int c = 0; c < model.cellCount(); ++c) {
-    if (model.cost(kind, c) == 0) cells.push_back(c);
-  }
-  return cells;
-}
-
 }  // namespace
 
 PatternDatabases::PatternDatabases(const SlideModel& model) : covered_(static_cast<std::size_t>(model.kinds()), false) {
@@ -34,12 +26,12 @@ PatternDatabases::PatternDatabases(const SlideModel& model) : covered_(static_ca
   std::vector<int> tight;
   for (int kind = 1; kind < model.kinds(); ++kind) {
     const int count = model.countOf(kind);
-    if (count <= slots && static_cast<int>(solvedCells(model, kind).size()) == count) tight.push_back(kind);
+    if (count <= slots && static_cast<int>(model.solvedCells(kind).size()) == count) tight.push_back(kind);
   }
   // Kinds whose cells lie close together share a group, which is what makes a table stronger
   // than the distances: in cell order, rows fill up group after group.
   std::sort(tight.begin(), tight.end(),
-            [&](int a, int b) { return solvedCells(model, a).front() < solvedCells(model, b).front(); });
+            [&](int a, int b) { return model.solvedCells(a).front() < model.solvedCells(b).front(); });
   Group current;
   for (int kind : tight) {
     if (static_cast<int>(current.slotKinds.size()) + model.countOf(kind) > slots) {
@@ -78,7 +70,7 @@ void PatternDatabases::build(const SlideModel& model, Group& group) const {
       }
       return;
     }
-    for (int cell : solvedCells(model, group.slotKinds[slot])) {
+    for (int cell : model.solvedCells(group.slotKinds[slot])) {
       if (std::find(placement.begin(), placement.begin() + slot, cell) != placement.begin() + slot) continue;
       placement[slot] = cell;
       self(self, slot + 1);

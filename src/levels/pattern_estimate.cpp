@@ -7,14 +7,6 @@ namespace levels {
 
 namespace {
 
-std::vector<int> solvedCells(const SlideModel& model, int kind) {
-  std::vector<int> cells;
-  for (int c = 0; c < model.cellCount(); ++c) {
-    if (model.cost(kind, c) == 0) cells.push_back(c);
-  }
-  return cells;
-}
-
 int transposed(int cell, int size) { return (cell % size) * size + cell / size; }
 
 // The kind each kind becomes on the mirrored board, if every kind has a mirror image.
@@ -24,11 +16,11 @@ std::optional<std::vector<int>> mirroredKinds(const SlideModel& model) {
   std::vector<int> mirror(static_cast<std::size_t>(model.kinds()), 0);
   for (int kind = 1; kind < model.kinds(); ++kind) {
     std::vector<int> image;
-    for (int c : solvedCells(model, kind)) image.push_back(transposed(c, size));
+    for (int c : model.solvedCells(kind)) image.push_back(transposed(c, size));
     std::sort(image.begin(), image.end());
     int found = -1;
     for (int other = 1; other < model.kinds() && found < 0; ++other) {
-      if (model.countOf(other) == model.countOf(kind) && solvedCells(model, other) == image) found = other;
+      if (model.countOf(other) == model.countOf(kind) && model.solvedCells(other) == image) found = other;
     }
     if (found < 0) return std::nullopt;
     mirror[static_cast<std::size_t>(kind)] = found;

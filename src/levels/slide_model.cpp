@@ -56,6 +56,14 @@ SlideModel::SlideModel(const SolutionRule& rule, const BoardState& start) : cell
   }
 }
 
+std::vector<int> SlideModel::solvedCells(int kind) const {
+  std::vector<int> cells;
+  for (int c = 0; c < cells_; ++c) {
+    if (cost(kind, c) == 0) cells.push_back(c);
+  }
+  return cells;
+}
+
 int SlideModel::estimate(const Cells& kinds) const {
   int sum = 0;
   for (int c = 0; c < cells_; ++c) {

@@ -30,6 +30,8 @@ class SlideModel {
   int neighbour(int cell, Direction side) const { return neighbour_[cell][static_cast<int>(side)]; }
   // Distance from a cell to the nearest cell where a block of this kind counts as solved.
   int cost(int kind, int cell) const { return cost_[static_cast<std::size_t>(kind)][cell]; }
+  // The cells where a block of this kind counts as solved, in increasing order.
+  std::vector<int> solvedCells(int kind) const;
   int estimate(const Cells& kinds) const;
   // How many different layouts of kinds the board has, capped at `cap`.
   double layoutCount(double cap) const;
