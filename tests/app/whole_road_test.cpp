@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/block_swipe.h"
@@ -45,7 +46,8 @@ bool Driving(engine::Engine& e) {
 }
 
 // The game counts any whole road, not only the layout the solver ends on: a layout with
-// another cell left empty, reached by other slides, starts the drive at its last slide.
+// another cell left empty and a ground block on the designer's empty cell, reached by other
+// slides, starts the drive at its last slide.
 TEST(WholeRoadTest, AWholeRoadByOtherSlidesThanTheSolversStartsTheDrive) {
     for (int number : {12, 47, 88}) {
         const auto level = ShippedLevel(number);
@@ -60,7 +62,8 @@ TEST(WholeRoadTest, AWholeRoadByOtherSlidesThanTheSolversStartsTheDrive) {
         const auto road = levels::traceRoad(board).value();
         std::vector<levels::Move> other;
         for (int cell = 0; cell < solverEnd.cellCount() && other.empty(); ++cell) {
-            if (road.passes(cell) || solverEnd.blockAt(cell) == levels::BoardState::kEmpty) continue;
+            const bool designedEmpty = std::find(board.blanks.begin(), board.blanks.end(), cell) != board.blanks.end();
+            if (road.passes(cell) || designedEmpty || solverEnd.blockAt(cell) == levels::BoardState::kEmpty) continue;
             auto moves = WholeRoadLeaving(board, cell);
             levels::BoardState s = levels::BoardState::scattered(board);
             bool early = false;
@@ -72,6 +75,12 @@ TEST(WholeRoadTest, AWholeRoadByOtherSlidesThanTheSolversStartsTheDrive) {
         }
         ASSERT_FALSE(other.empty()) << number;
         ASSERT_NE(other, solver.moves) << number;
+        // It ends with a ground block on a cell the designer left empty, which the check counts.
+        levels::BoardState end = levels::BoardState::scattered(board);
+        for (const auto& m : other) end.apply(m);
+        bool groundOnDesignedEmpty = false;
+        for (int blank : board.blanks) groundOnDesignedEmpty = groundOnDesignedEmpty || end.blockAt(blank) != levels::BoardState::kEmpty;
+        EXPECT_TRUE(groundOnDesignedEmpty) << number;
 
         engine::Engine e(7);
         e.scenes().Add("GameScene 1", [number](engine::Engine& en) {
