@@ -16,10 +16,11 @@ commands:
                           --limit sets how many layouts the optimal search may visit
                           (default 20000000): a board not solved within it is reported as
                           such, apart from one proved unsolvable
-  solve FILE [--unlocked K,...]
+  solve FILE [--unlocked K,...] [--limit N]
                           print an optimal solution, one move a line: "block N DIRECTION"
                           (N as in the block's name, DIRECTION forward/right/back/left);
-                          --unlocked limits the first move to these blocks (hierarchy numbers)
+                          --unlocked limits the first move to these blocks (hierarchy numbers);
+                          --limit as for validate
   generate --size N --seed S [--moves M] [--theme green|desert|snow] [--boss]
            [--blanks B] [--stars K] [--script K,...] [--attempts A] [--avoid DIR]
            [-o FILE]
