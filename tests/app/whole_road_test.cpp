@@ -49,7 +49,7 @@ bool Driving(engine::Engine& e) {
 // another cell left empty and a ground block on the designer's empty cell, reached by other
 // slides, starts the drive at its last slide.
 TEST(WholeRoadTest, AWholeRoadByOtherSlidesThanTheSolversStartsTheDrive) {
-    for (int number : {12, 47, 88}) {
+    for (int number : {12, 54, 95}) {
         const auto level = ShippedLevel(number);
         const auto& board = level.puzzleTiles;
         const levels::SolutionRule rule = levels::SolutionRule::fromDescription(board);

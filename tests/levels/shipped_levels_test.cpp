@@ -80,7 +80,7 @@ TEST(ShippedLevels, DifficultyThemesAndBossesFollowTheProgression) {
   for (int n = 81; n <= kShippedLevels; ++n) {
     EXPECT_GE(moves[n], 25) << n;
     EXPECT_LE(moves[n], 40) << n;
-    EXPECT_GE(moves[n], hardestBefore - 3) << "the last twenty are the hardest: " << n;
+    EXPECT_GT(moves[n], hardestBefore) << "the last twenty are the hardest: " << n;
   }
   EXPECT_EQ(sizes, (std::set<int>{3, 4, 5}));
   EXPECT_EQ(themes.size(), 3u);
