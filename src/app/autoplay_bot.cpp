@@ -17,6 +17,7 @@ constexpr int kFramesForDrive = 8 * 60;
 // The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
 constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
+constexpr float kMovedDistance = 0.01f;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 }  // namespace
@@ -47,10 +48,16 @@ bool AutoplayBot::SlideOnce(BotResult& result) {
         return false;
     }
     const levels::Move move = solution.moves.front();
+    auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
+    const engine::Vec3 before = block.position();
     const bool ended = SwipeBlock(device_, move);
+    // Only a swipe that moved its block is a slide; one that did not would repeat for ever.
+    if ((block.position() - before).Length() < kMovedDistance) {
+        out_ << "swipe did not move " << block.name() << " " << levels::directionName(move.direction) << "\n";
+        return false;
+    }
     ++result.slides;
-    out_ << "slide " << PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)]->name() << " "
-         << levels::directionName(move.direction) << "\n";
+    out_ << "slide " << block.name() << " " << levels::directionName(move.direction) << "\n";
     return ended;
 }
 

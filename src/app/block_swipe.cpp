@@ -1,5 +1,6 @@
 #include "app/block_swipe.h"
 
+#include "app/swipe_gesture.h"
 #include "platform/render/camera.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
@@ -8,17 +9,6 @@
 namespace app {
 namespace {
 constexpr int kFramesPerSlide = 60;
-constexpr float kSwipePixels = 120;
-
-engine::Vec2 ScreenDrag(levels::Direction d) {
-    switch (d) {
-        case levels::Direction::right: return {kSwipePixels, 0};
-        case levels::Direction::left: return {-kSwipePixels, 0};
-        case levels::Direction::forward: return {0, kSwipePixels};
-        case levels::Direction::back: return {0, -kSwipePixels};
-    }
-    return {};
-}
 }  // namespace
 
 bool SwipeBlock(engine::HeadlessDevice& device, const levels::Move& move) {
