@@ -1,11 +1,8 @@
 #include "app/autoplay_bot.h"
 
-#include "app/block_swipe.h"
-#include "app/board_reading.h"
 #include "app/level_complete_watch.h"
+#include "app/slide_planner.h"
 #include "flow/level_selection_handler.h"
-#include "levels/block_numbering.h"
-#include "levels/solver.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
@@ -13,6 +10,7 @@
 namespace app {
 namespace {
 constexpr int kFramesToWaitForPlay = 5 * 60;
+constexpr int kFramesPerSlide = 60;
 constexpr int kFramesForDrive = 8 * 60;
 // The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
 constexpr int kFramesForLevelComplete = 12 * 60;
@@ -38,26 +36,22 @@ bool AutoplayBot::WaitForPlay() {
 }
 
 bool AutoplayBot::SlideOnce(BotResult& result) {
-    auto reading = ReadBoard(*PuzzleTiles::Instance);
-    if (!reading) return false;
-    levels::SolveOptions options;
-    options.firstMoveBlocks = reading->unlockedBlocks;
-    auto solution = levels::solve(reading->rule, reading->state, options);
-    if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) {
-        out_ << "solver: " << levels::statusName(solution.status) << "\n";
+    SlidePlan plan = PlanSlide();
+    if (!plan.slide) {
+        if (!plan.solverStatus.empty()) out_ << "solver: " << plan.solverStatus << "\n";
         return false;
     }
-    const levels::Move move = solution.moves.front();
-    auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
+    const engine::SceneObject& block = *plan.slide->block;
     const engine::Vec3 before = block.position();
-    const bool ended = SwipeBlock(device_, move);
+    device_.Drag(plan.slide->from, plan.slide->to);
+    bool ended = device_.RunUntil([this] { return PuzzleController::movingActive || Solved(); }, kFramesPerSlide);
     // Only a swipe that moved its block is a slide; one that did not would repeat for ever.
     if ((block.position() - before).Length() < kMovedDistance) {
-        out_ << "swipe did not move " << block.name() << " " << levels::directionName(move.direction) << "\n";
+        out_ << "swipe did not move " << plan.slide->blockName << " " << plan.slide->direction << "\n";
         return false;
     }
     ++result.slides;
-    out_ << "slide " << block.name() << " " << levels::directionName(move.direction) << "\n";
+    out_ << "slide " << plan.slide->blockName << " " << plan.slide->direction << "\n";
     return ended;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One slide through the real input path: a drag on the screen from the block's picture in the
-// slide's direction, then the frames the slide takes.
+// One given slide through the real input path: the swipe the planner draws for it, then the
+// frames the slide takes. For scenarios that play their own moves rather than the solver's.
 #include "levels/board_state.h"
 #include "platform/device/headless/headless_device.h"
 
