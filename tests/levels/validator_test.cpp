@@ -67,6 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
                       board(j)["tiles"][1]["alterIndexes"] = {0, 4, 7};
                     },
                     "puzzleTiles.tiles[1].alterIndexes[0]", "holds a different tile"},
+        BrokenLevel{"road piece may end on the empty cell", [](json& j) { board(j)["tiles"][1]["alterIndexes"] = {4, 7, 5}; },
+                    "puzzleTiles.tiles[1].alterIndexes[2]", "only a ground block may end there"},
+        BrokenLevel{"check accepts a road with a hole", [](json& j) { board(j)["tiles"][1]["alterIndexes"] = {4, 7, 5}; },
+                    "puzzleTiles.tiles", "whose road cell 1 is empty"},
+        BrokenLevel{"ground may not end on the empty cell",
+                    [](json& j) { board(j)["tiles"][0]["alterIndexes"] = {2, 3, 6, 8}; }, "puzzleTiles.tiles[0].alterIndexes",
+                    "whole with the block of cell 0 on cell 5, but the check would not count it"},
+        BrokenLevel{"road pieces not listing each other",
+                    [](json& j) { board(j)["tiles"][7]["alterIndexes"] = {1}; }, "puzzleTiles.tiles[7].alterIndexes",
+                    "whole with the block of cell 7 on cell 4"},
+        BrokenLevel{"sand in a green level",
+                    [](json& j) {
+                      for (auto& tile : board(j)["tiles"])
+                        if (!tile.is_null() && tile["_objRef"] == "ground_grass") tile["_objRef"] = "ground_sand";
+                    },
+                    "puzzleTiles.tiles[0]._objRef", "'ground_sand' does not belong to the green theme"},
+        BrokenLevel{"cactus in a green level", [](json& j) { board(j)["extraObjs"][0]["extraObjRef"] = "cactus"; },
+                    "puzzleTiles.extraObjs[0].extraObjRef", "'cactus' does not belong to the green theme"},
         BrokenLevel{"no star", [](json& j) { board(j)["starPosIndexes"] = json::array(); },
                     "puzzleTiles.starPosIndexes", "1 to 3 stars"},
         BrokenLevel{"star beside the road", [](json& j) { board(j)["starPosIndexes"] = {4, 2}; },
@@ -173,7 +191,7 @@ TEST(LevelValidator, SolverLimitIsReportedNotHidden) {
   ValidationOptions options;
   options.solver.nodeLimit = 1;
   const ValidationReport report = validateLevel(testing::sampleDescription(), "", options);
-  EXPECT_TRUE(mentions(report.errors, "puzzleTiles.randomOrder", "cannot be solved by slides (limit reached)"))
+  EXPECT_TRUE(mentions(report.errors, "puzzleTiles.randomOrder", "not solved within the search limit of 1 layouts"))
       << describe(report.errors);
 }
 
