@@ -11,6 +11,7 @@
 #include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
+#include "flow/timer.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
 #include "services/sound_manager.h"
@@ -24,6 +25,7 @@ public:
     void OnTestProgramStart(const ::testing::UnitTest&) override {
         using BaseGame::GameManager;
         using BaseGame::UIHandlerBase;
+        using BaseGame::UpgradeHandler;
         Keep(LevelSelectionHandler::currentLevel, LevelSelectionHandler::unlockedLevels);
         Keep(GameManager::isPause, GameManager::Score, GameManager::coinsCollected, GameManager::gameActive,
              GameManager::isBossLevel, GameManager::bossLevel, GameManager::carReachDuration,
@@ -34,10 +36,13 @@ public:
              UIHandlerBase::lcIndex, UIHandlerBase::lfIndex, UIHandlerBase::preLf, UIHandlerBase::starsCollected,
              UIHandlerBase::showFishUnlockOnLc);
         Keep(SoundManager::ismutemusic, SoundManager::ismutesound, SoundManager::obj);
-        Keep(UpgradeHandler::selectedCar, StoreManager::totalCoins, StoreManager::coinsUpdatedEvent);
+        Keep(UpgradeHandler::selectedCar, UpgradeHandler::selectedUpgrade, UpgradeHandler::totalUpgrades,
+             UpgradeHandler::unlocked, UpgradeHandler::Instance);
+        Keep(StoreManager::totalCoins, StoreManager::coinsUpdatedEvent);
         Keep(GameEnums::totalCoins, GameEnums::charactersBought, GameEnums::levelsCompleted, GameEnums::bestScore,
              GameEnums::keysCollected, GameEnums::fishesAvailable);
         Keep(PuzzleTiles::gapCheck, PuzzleTiles::Instance, PuzzleController::movingActive);
+        Keep(BaseGame::Timer::Instance, BaseGame::Timer::timeSpend);
     }
     void OnTestStart(const ::testing::TestInfo&) override {
         for (auto& restore : restores_) restore();

@@ -5,6 +5,7 @@
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/upgrade_scene.h"
 #include "ui/ui_handler_base.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterScenes(engine::SceneManager& scenes, const GameSceneOptions& game) 
     scenes.Add("Menu", BuildMenuScene);
     scenes.Add(BaseGame::UIHandlerBase::GameSceneName, [game](engine::Engine& e) { BuildGameScene(e, game); });
     scenes.Add("LoadingScene", BuildLoadingScene);
+    scenes.Add(kUpgradeSceneName, BuildUpgradeScene);
 }
 
 }  // namespace content
