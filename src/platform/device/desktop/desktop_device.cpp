@@ -92,8 +92,12 @@ bool DesktopDevice::Step(float seconds, Picture* picture) {
         // Nothing paces offscreen frames as showing them would, and a software rasteriser
         // queues them up (and the memory they hold) without end: wait for each one.
         gl::Finish();
-    } else {
+    } else if (renderer_.lastFrame().redrawn) {
         window_->SwapBuffers();
+    } else {
+        // The last picture still stands; without a swap to wait on, wait for input or for
+        // the next frame's time instead of spinning.
+        window_->WaitEvents(kIdleFrameSeconds);
     }
     return !window_->ShouldClose();
 }

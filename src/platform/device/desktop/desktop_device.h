@@ -36,6 +36,8 @@ struct DesktopOptions {
 class DesktopDevice {
 public:
     static constexpr float kPictureFrameTime = 1.0f / 60;
+    // How long a window waits for input after a frame that changed nothing on the screen.
+    static constexpr double kIdleFrameSeconds = 1.0 / 60;
 
     // Opens the window, loads GL, starts the renderer (shaders, fonts) and the audio device,
     // and makes the engine's screen the size of what is drawn. Errors are ordinary outcomes:

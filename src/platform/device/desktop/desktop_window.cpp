@@ -90,6 +90,10 @@ void DesktopWindow::PollEvents() {
     glfwPollEvents();
 }
 
+void DesktopWindow::WaitEvents(double seconds) {
+    glfwWaitEventsTimeout(seconds);
+}
+
 void DesktopWindow::SwapBuffers() {
     glfwSwapBuffers(window_);
 }

@@ -34,6 +34,8 @@ public:
     GLFWwindow* handle() const { return window_; }
     bool ShouldClose() const;
     void PollEvents();
+    // Like PollEvents, first waiting up to `seconds` for an event to come.
+    void WaitEvents(double seconds);
     void SwapBuffers();
     void SetSwapInterval(int frames);
     // Seconds on the window system's steady clock.

@@ -86,7 +86,7 @@ unsigned OpenAlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
         try {
             pcm = made->second.pcm.get();
         } catch (const std::exception& e) {
-            log_.Error("a sound could not be made: ", e.what());
+            log_.Problem("a sound could not be made: ", e.what());
         }
         making_.erase(made);
     } else {
