@@ -68,6 +68,7 @@ void BuildGamePages(engine::Engine& engine, BaseGame::GameManager& manager) {
     for (PageBuilder build : {ui::BuildHudPage, ui::BuildLevelFailedPage, ui::BuildLevelCompletePage,
                               ui::BuildPreFailPage, ui::BuildSettingsPage, ui::BuildPausePage, ui::BuildStorePage})
         handler.pages.emplace_back(&build(context));
+    ui::BuildDailyBonus(context, *handler.pages[0]);
     AddOverlays(canvas, handler);
     AddCurtain(canvas, handler);
     manager._uiHandler = engine::Ref<BaseGame::UIHandlerBase>(&handler);

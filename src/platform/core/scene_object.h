@@ -132,6 +132,7 @@ private:
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component);
+    void DetachComponent(Component& component);
     std::vector<std::unique_ptr<SceneObject>>& Siblings();
     void UpdateActiveInHierarchy();
 
