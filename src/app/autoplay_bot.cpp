@@ -1,6 +1,7 @@
 #include "app/autoplay_bot.h"
 
 #include "app/board_reading.h"
+#include "app/bot_daily_bonus.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
 #include "levels/solver.h"
@@ -62,6 +63,16 @@ bool AutoplayBot::SlideOnce(BotResult& result) {
     return ended;
 }
 
+void AutoplayBot::VisitDaily() {
+    DailyVisit visit = VisitDailyBonus(device_);
+    if (!visit.opened)
+        out_ << "daily bonus: the gift button did not open it\n";
+    else if (visit.paid > 0)
+        out_ << "daily bonus: claimed " << visit.paid << " coins\n";
+    else
+        out_ << "daily bonus: " << visit.status << "\n";
+}
+
 BotResult AutoplayBot::Play(int levels) {
     BotResult result;
     for (int played = 0; played < levels; ++played) {
@@ -70,6 +81,7 @@ BotResult AutoplayBot::Play(int levels) {
             break;
         }
         out_ << "level " << LevelSelectionHandler::currentLevel << " started\n";
+        if (claimDaily_) VisitDaily();
         int slides = 0;
         while (!Solved() && slides < kMaxSlidesPerLevel && SlideOnce(result)) ++slides;
         if (!Solved()) {

@@ -21,6 +21,8 @@ public:
     AutoplayBot(engine::HeadlessDevice& device, std::ostream& out) : device_(device), out_(out) {}
 
     BotResult Play(int levels);
+    // Claim the daily bonus at every level start.
+    void ClaimDailyBonus(bool claim) { claimDaily_ = claim; }
 
 private:
     bool WaitForPlay();
@@ -28,8 +30,11 @@ private:
     bool SlideOnce(BotResult& result);
     bool Solved() const;
 
+    void VisitDaily();
+
     engine::HeadlessDevice& device_;
     std::ostream& out_;
+    bool claimDaily_ = false;
 };
 
 }  // namespace app

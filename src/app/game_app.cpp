@@ -21,6 +21,7 @@ constexpr int kFallbackLevels = 3;
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err), engine_(options.seed) {
     engine_.log().SetEcho(options.developmentKeys);
+    if (options.clock) engine_.System<engine::WallClock>().StartAt(*options.clock);
 }
 
 void GameApp::Boot() {
@@ -36,6 +37,7 @@ void GameApp::Boot() {
 int GameApp::RunAutoplay() {
     engine::HeadlessDevice device(engine_);
     AutoplayBot bot(device, out_);
+    bot.ClaimDailyBonus(options_.daily);
     BotResult result = bot.Play(*options_.autoplayLevels);
     if (options_.json) out_ << RunReport(result) << "\n";
     return result.levelsSolved > 0 ? 0 : 1;

@@ -7,6 +7,7 @@
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "platform/store/prefs_service.h"
+#include "platform/time/wall_clock.h"
 
 namespace app {
 namespace {
@@ -46,6 +47,7 @@ std::string RunReport(const BotResult& result) {
           {"coinsCollected", GameManager::coinsCollected},
           {"isPause", GameManager::isPause},
           {"gameActive", GameManager::gameActive}}},
+        {"clock", engine::FormatIso8601(engine::CurrentWallClock().Now())},
     };
     return report.dump(2);
 }

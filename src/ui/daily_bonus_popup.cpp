@@ -1,5 +1,7 @@
 #include "ui/daily_bonus_popup.h"
 
+#include <cstdio>
+
 #include "economy/coin_fly_in.h"
 #include "economy/daily_bonus.h"
 #include "economy/store_manager.h"
@@ -7,6 +9,17 @@
 #include "platform/core/engine.h"
 
 namespace BaseGame {
+namespace {
+
+// Hours, minutes and seconds; the wait is one day at most, so no days.
+std::string Countdown(DailyBonus::TimeSpan wait) {
+    long long total = wait.count();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+    return text;
+}
+
+}  // namespace
 
 void DailyBonusPopup::Open() {
     if (object().activeSelf()) return;
@@ -56,7 +69,7 @@ void DailyBonusPopup::Refresh() {
         else if (amount > 0)
             statusTxt->text = "TODAY: " + std::to_string(amount);
         else
-            statusTxt->text = "NEXT BONUS IN " + DailyBonus::FormatSpan(*wait);
+            statusTxt->text = "NEXT BONUS IN " + Countdown(*wait);
     }
     if (claimBtn) claimBtn->interactable = amount > 0;
 }
