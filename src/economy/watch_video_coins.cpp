@@ -1,10 +1,6 @@
 #include "economy/watch_video_coins.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "economy/coin_fly_in.h"
-#include "economy/store_manager.h"
 #include "platform/core/engine.h"
 
 namespace {
@@ -29,13 +25,11 @@ void WatchVideoCoins::NotifCoinAnimation() {
 }
 
 engine::Routine WatchVideoCoins::PayAfterFlyIn(int coins) {
-    unpaid_.push_back(coins);
+    unpaid_.Owe(coins);
     co_await engine::Wait(kPayDelay);
-    unpaid_.erase(std::find(unpaid_.begin(), unpaid_.end(), coins));
-    StoreManager::AddCoins(coins, false);
+    unpaid_.Pay(coins, false);
 }
 
 void WatchVideoCoins::OnDestroy() {
-    // The routines end with the object; what they still owed is paid at once.
-    for (int coins : std::exchange(unpaid_, {})) StoreManager::AddCoins(coins, false);
+    unpaid_.PayAll(false);
 }

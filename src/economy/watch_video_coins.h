@@ -1,8 +1,7 @@
 #pragma once
 // Coins for a rewarded video, and a video-free grant: coins fly to the counter and the wallet
 // grows two seconds later. A grant still on its way when the offer goes away is paid then.
-#include <vector>
-
+#include "economy/pending_payments.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/scene_object.h"
@@ -36,6 +35,5 @@ public:
 private:
     engine::Routine PayAfterFlyIn(int coins);
 
-    // Grants whose wait has not ended.
-    std::vector<int> unpaid_;
+    PendingPayments unpaid_;
 };

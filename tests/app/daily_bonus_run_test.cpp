@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "content/scenes/game_scene.h"
 #include "economy/game_enums.h"
+#include "economy/store_manager.h"
 #include "platform/store/prefs_service.h"
 #include "support/shipped_levels.h"
 
@@ -31,6 +32,7 @@ TEST(DailyBonusRunTest, TheClockOptionTakesAnIso8601MomentAndDailyNeedsTheBot) {
 
 // One store across three level starts, on a clock that the test sets before each.
 TEST(DailyBonusRunTest, TheBotClaimsTheBonusAtALevelStartOncePerDay) {
+    StoreManager::totalCoins = 0;
     engine::Engine e(7);
     e.scenes().Add("GameScene 1", [](engine::Engine& en) {
         content::BuildGameScene(en, {.levelsDirectory = testing_support::ShippedLevels(), .testingLevel = 1});

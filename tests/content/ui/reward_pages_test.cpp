@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ui/game_pages.h"
+#include "economy/game_enums.h"
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
 #include "platform/device/headless/headless_device.h"
@@ -19,6 +20,8 @@ using BaseGame::UIHandlerBase;
 class RewardPagesTest : public ::testing::Test {
 protected:
     RewardPagesTest() {
+        StoreManager::totalCoins = 0;
+        BaseGame::GameManager::isPause = false;
         engine.screen().width = 1080;
         engine.screen().height = 1920;
         engine::CurrentWallClock().SetSource([this] { return now; });
@@ -111,6 +114,26 @@ TEST_F(RewardPagesTest, AfterTheStorePageSettlesOneOfItsTilesPulses) {
     Open(6);
     device.RunSeconds(0.2f);
     EXPECT_EQ(tilesPulsing(), 1);
+}
+
+TEST_F(RewardPagesTest, TheChestButtonOpensTheChestRoomWhereAClickedChestPaysItsPrize) {
+    engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 3);
+    Open(2);
+    handler().chestBtn->SetActive(true);
+    device.RunSeconds(1);
+    Click(*handler().chestBtn);
+    device.RunSeconds(2);
+    ASSERT_TRUE(Page(7).activeSelf());
+    auto& chest = *Page(7).FindChild("Chest grid/Chest 4");
+    Click(chest);
+    EXPECT_EQ(engine::CurrentPrefs().GetInt(GameEnums::keysCollected), 0);
+    int prize = std::stoi(chest.FindChild("prizeTxt")->GetComponent<engine::Text>()->text);
+    EXPECT_EQ(Page(7).FindChild("Keys/Key 0")->localScale(), (engine::Vec3{0, 0, 0}));
+    EXPECT_GE(Page(7).FindChild("Coin")->parent()->childCount(), 10u);
+    device.RunSeconds(2);
+    EXPECT_EQ(StoreManager::GetCoins(), prize);
+    device.RunSeconds(2);
+    EXPECT_TRUE(Page(7).FindChild("Back")->activeSelf());
 }
 
 }  // namespace
