@@ -2,6 +2,7 @@
 
 #include "economy/coin_fly_in.h"
 #include "economy/game_enums.h"
+#include "flow/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
@@ -183,6 +184,11 @@ void ChestHandler::Addmorekeys() {
     Show(watchVideoForKeys, false);
     InitChests();
     ++totalVideoViews;
+}
+
+void ChestHandler::ShowLC() {
+    if (BaseGame::GameManager* manager = BaseGame::GameManager::Instance())
+        manager->StartRoutine(manager->ShowLCUIFromChest());
 }
 
 void ChestHandler::RemapRefs(const engine::RefRemap& map) {

@@ -47,6 +47,8 @@ public:
     void OpenRandomChest();
     // The keys video's reward: a new turn of three chests.
     void Addmorekeys();
+    // Back to the level-complete page.
+    void ShowLC();
 
     void RemapRefs(const engine::RefRemap& map) override;
 

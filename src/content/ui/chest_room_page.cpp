@@ -92,7 +92,7 @@ engine::SceneObject& BuildChestRoomPage(PageContext& context) {
     room.watchVideoForKeys = engine::Ref<engine::SceneObject>(&offer);
 
     auto& back = ButtonWidget(page.object, "Back", {kBottom, {0, 280}, {220, 180}}, sp::kButtonBlue, sp::kArrowLeft,
-                              nullptr);
+                              [&room] { room.ShowLC(); });
     room.backBtn = engine::Ref<engine::SceneObject>(&back.object());
 
     auto& counter = CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}});

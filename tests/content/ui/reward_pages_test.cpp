@@ -133,7 +133,13 @@ TEST_F(RewardPagesTest, TheChestButtonOpensTheChestRoomWhereAClickedChestPaysIts
     device.RunSeconds(2);
     EXPECT_EQ(StoreManager::GetCoins(), prize);
     device.RunSeconds(2);
-    EXPECT_TRUE(Page(7).FindChild("Back")->activeSelf());
+    ASSERT_TRUE(Page(7).FindChild("Back")->activeSelf());
+    Click(*Page(7).FindChild("Back"));
+    device.RunSeconds(3);
+    EXPECT_TRUE(Page(2).activeSelf());
+    EXPECT_FALSE(Page(7).activeSelf());
+    // The keys are spent, so the way back in is closed.
+    EXPECT_FALSE(handler().chestBtn->activeSelf());
 }
 
 }  // namespace
