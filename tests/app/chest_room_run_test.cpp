@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "app/bot_chest_room.h"
+#include "content/scenes/game_scene.h"
+#include "economy/game_enums.h"
+#include "economy/store_manager.h"
+#include "flow/game_manager.h"
+#include "platform/store/prefs_service.h"
+#include "support/shipped_levels.h"
+
+namespace {
+
+// The level-complete page of the game scene with three keys held.
+class ChestRoomRunTest : public ::testing::Test {
+protected:
+    ChestRoomRunTest() {
+        StoreManager::totalCoins = 0;
+        e.scenes().Add("GameScene 1", [](engine::Engine& en) {
+            content::BuildGameScene(en, {.levelsDirectory = testing_support::ShippedLevels(), .testingLevel = 1});
+        });
+        e.scenes().LoadNow(0);
+        device.RunSeconds(2.5f);
+        engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 3);
+        auto* manager = BaseGame::GameManager::Instance();
+        manager->StartRoutine(manager->ShowLCUI());
+    }
+
+    engine::Engine e{7};
+    engine::HeadlessDevice device{e};
+};
+
+TEST_F(ChestRoomRunTest, TheBotOpensThreeChestsAndComesBack) {
+    int offers = 0;
+    app::ChestVisit visit = app::VisitChestRoom(device, [&offers] {
+        ++offers;
+        return false;
+    });
+    EXPECT_TRUE(visit.entered) << visit.problem;
+    EXPECT_EQ(visit.chestsOpened, 3);
+    EXPECT_EQ(visit.turns, 1);
+    EXPECT_GE(visit.coins, 300);
+    EXPECT_LE(visit.coins, 1470);
+    EXPECT_EQ(offers, 1);
+    EXPECT_TRUE(visit.back) << visit.problem;
+    EXPECT_EQ(engine::CurrentPrefs().GetInt(GameEnums::keysCollected), 0);
+}
+
+}  // namespace
