@@ -28,6 +28,8 @@ struct AppOptions {
     std::optional<engine::WallTime> clock;
     // The bot claims the daily bonus at every level start.
     bool daily = false;
+    // The bot opens the chest room whenever it holds three keys.
+    bool chests = false;
 };
 
 }  // namespace app

@@ -1,10 +1,14 @@
 #include "app/autoplay_bot.h"
 
 #include "app/board_reading.h"
+#include "app/bot_chest_room.h"
 #include "app/bot_daily_bonus.h"
+#include "app/level_complete_watch.h"
+#include "economy/game_enums.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
 #include "levels/solver.h"
+#include "platform/store/prefs_service.h"
 #include "platform/render/camera.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
@@ -15,8 +19,11 @@ namespace {
 constexpr int kFramesToWaitForPlay = 5 * 60;
 constexpr int kFramesPerSlide = 60;
 constexpr int kFramesForDrive = 8 * 60;
+// The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
+constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
 constexpr float kSwipePixels = 120;
+constexpr int kKeysForChests = 3;
 
 engine::Vec2 ScreenDrag(levels::Direction d) {
     switch (d) {
@@ -34,6 +41,12 @@ DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarO
 bool AutoplayBot::Solved() const {
     auto* car = Car(device_.engine());
     return car && car->driving();
+}
+
+bool AutoplayBot::FollowLevelComplete() {
+    LevelCompleteWatch watch(device_.engine(), out_);
+    watch.Note("car arrived");
+    return device_.RunUntil([&watch] { return watch.Step(); }, kFramesForLevelComplete);
 }
 
 bool AutoplayBot::WaitForPlay() {
@@ -73,6 +86,20 @@ void AutoplayBot::VisitDaily() {
         out_ << "daily bonus: " << visit.status << "\n";
 }
 
+bool AutoplayBot::VisitChests() {
+    if (engine::CurrentPrefs().GetInt(GameEnums::keysCollected) < kKeysForChests) return true;
+    // The keys video is not offered to the bot yet.
+    ChestVisit visit = VisitChestRoom(device_, [] { return false; });
+    if (!visit.entered) {
+        out_ << "chest room: " << visit.problem << "\n";
+        return false;
+    }
+    out_ << "chest room: opened " << visit.chestsOpened << " chests in " << visit.turns << " turns for "
+         << visit.coins << " coins\n";
+    if (!visit.back) out_ << "chest room: " << visit.problem << "\n";
+    return visit.back;
+}
+
 BotResult AutoplayBot::Play(int levels) {
     BotResult result;
     for (int played = 0; played < levels; ++played) {
@@ -95,7 +122,15 @@ BotResult AutoplayBot::Play(int levels) {
         }
         ++result.levelsSolved;
         out_ << "drive finished\n";
-        result.stop = "the level-complete sequence is not built yet, so the game stops after the drive";
+        if (!FollowLevelComplete()) {
+            result.stop = "the level-complete page did not pay its coins";
+            break;
+        }
+        if (visitChests_ && !VisitChests()) {
+            result.stop = "the chest room did not bring the bot back";
+            break;
+        }
+        result.stop = "the level-complete page has paid; moving on to the next level is not built yet";
         break;
     }
     if (result.stop.empty()) result.stop = "played every level asked for";

@@ -23,18 +23,25 @@ public:
     BotResult Play(int levels);
     // Claim the daily bonus at every level start.
     void ClaimDailyBonus(bool claim) { claimDaily_ = claim; }
+    // Open the chest room from the level-complete page whenever three keys are held.
+    void VisitChestRooms(bool visit) { visitChests_ = visit; }
 
 private:
     bool WaitForPlay();
+    // Prints the level-complete sequence as it happens; false when the page never paid.
+    bool FollowLevelComplete();
     // One slide chosen by the solver; false when no slide could be made.
     bool SlideOnce(BotResult& result);
     bool Solved() const;
 
     void VisitDaily();
+    // False when the room was entered but did not lead back.
+    bool VisitChests();
 
     engine::HeadlessDevice& device_;
     std::ostream& out_;
     bool claimDaily_ = false;
+    bool visitChests_ = false;
 };
 
 }  // namespace app

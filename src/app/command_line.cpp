@@ -49,6 +49,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--clock", {true, [](AppOptions& o, const std::string& v) { return (o.clock = engine::ParseIso8601(v)).has_value(); },
                      "YYYY-MM-DDTHH:MM:SS+HH:MM"}},
         {"--daily", {false, [](AppOptions& o, const std::string&) { return o.daily = true; }, ""}},
+        {"--chests", {false, [](AppOptions& o, const std::string&) { return o.chests = true; }, ""}},
         {"--help", {false, [](AppOptions& o, const std::string&) { return o.help = true; }, ""}},
     };
     return flags;
@@ -71,7 +72,8 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
             return CommandLineError{"bad value '" + value + "' for " + name + " (expected " + it->second.valueHint + ")"};
     }
     if (options.json && !options.autoplayLevels) return CommandLineError{"--json reports an --autoplay run"};
-    if (options.daily && !options.autoplayLevels) return CommandLineError{"--daily tells the --autoplay bot what to do"};
+    if ((options.daily || options.chests) && !options.autoplayLevels)
+        return CommandLineError{"--daily and --chests tell the --autoplay bot what to do"};
     return options;
 }
 
@@ -95,6 +97,7 @@ Options:
                      one line per event
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --daily            with --autoplay: the bot claims the daily bonus at every level start
+  --chests           with --autoplay: the bot opens the chest room whenever it holds three keys
   --clock TIME       start the game's clock at TIME (2026-06-01T09:00:00+02:00) instead of
                      the machine's time; it then runs with the game, so saves can be driven
                      across days

@@ -39,6 +39,7 @@ int GameApp::RunAutoplay() {
     engine::HeadlessDevice device(engine_);
     AutoplayBot bot(device, out_);
     bot.ClaimDailyBonus(options_.daily);
+    bot.VisitChestRooms(options_.chests);
     BotResult result = bot.Play(*options_.autoplayLevels);
     if (options_.json) out_ << RunReport(result) << "\n";
     return result.levelsSolved > 0 ? 0 : 1;

@@ -8,6 +8,7 @@
 #include "flow/level_selection_handler.h"
 #include "platform/store/prefs_service.h"
 #include "platform/time/wall_clock.h"
+#include "ui/ui_handler_base.h"
 
 namespace app {
 namespace {
@@ -46,7 +47,8 @@ std::string RunReport(const BotResult& result) {
           {"Score", GameManager::Score},
           {"coinsCollected", GameManager::coinsCollected},
           {"isPause", GameManager::isPause},
-          {"gameActive", GameManager::gameActive}}},
+          {"gameActive", GameManager::gameActive},
+          {"showFishUnlockOnLc", BaseGame::UIHandlerBase::showFishUnlockOnLc}}},
         {"clock", engine::FormatIso8601(engine::CurrentWallClock().Now())},
     };
     return report.dump(2);

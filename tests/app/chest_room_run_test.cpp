@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/autoplay_bot.h"
 #include "app/bot_chest_room.h"
 #include "content/scenes/game_scene.h"
 #include "economy/game_enums.h"
@@ -7,6 +10,7 @@
 #include "flow/game_manager.h"
 #include "platform/store/prefs_service.h"
 #include "support/shipped_levels.h"
+#include "ui/ui_handler_base.h"
 
 namespace {
 
@@ -43,6 +47,24 @@ TEST_F(ChestRoomRunTest, TheBotOpensThreeChestsAndComesBack) {
     EXPECT_EQ(offers, 1);
     EXPECT_TRUE(visit.back) << visit.problem;
     EXPECT_EQ(engine::CurrentPrefs().GetInt(GameEnums::keysCollected), 0);
+}
+
+TEST(ChestRoomBotTest, WithThreeKeysTheBotGoesThroughTheChestRoomAfterTheLevel) {
+    StoreManager::totalCoins = 0;
+    engine::Engine e(7);
+    e.scenes().Add("GameScene 1", [](engine::Engine& en) {
+        content::BuildGameScene(en, {.levelsDirectory = testing_support::ShippedLevels(), .testingLevel = 1});
+    });
+    e.scenes().LoadNow(0);
+    engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 3);
+    engine::HeadlessDevice device(e);
+    std::ostringstream out;
+    app::AutoplayBot bot(device, out);
+    bot.VisitChestRooms(true);
+    bot.Play(1);
+    EXPECT_NE(out.str().find("chest room: opened 3 chests in 1 turns"), std::string::npos) << out.str();
+    EXPECT_EQ(engine::CurrentPrefs().GetInt(GameEnums::keysCollected), 0);
+    EXPECT_TRUE(BaseGame::UIHandlerBase::Instance->pages[2]->activeSelf());
 }
 
 }  // namespace
