@@ -26,9 +26,9 @@ engine::SceneObject& Chest(engine::SceneObject& grid, int i, ChestHandler& room)
                                 nullptr);
     auto& chest = button.object();
     button.AddListener([&room, &chest] { room.OpenChest(chest); });
-    AddImage(Widget(chest, "coin icon", {kCentre, {0, 20}, {120, 120}}), sp::kCoin).raycastTarget = false;
     auto& box = Widget(chest, "Coin Box", {kCentre, {}, {220, 220}});
     AddImage(box, sp::kPanel, engine::Color::Hex(0x3b4d60)).raycastTarget = false;
+    AddImage(Widget(chest, "coin icon", {kCentre, {0, 20}, {120, 120}}), sp::kCoin).raycastTarget = false;
     AddImage(Widget(chest, "Chest selection", {kCentre, {}, {240, 240}}), sp::kWhite, {1, 0.85f, 0.3f, 0.35f})
         .raycastTarget = false;
     auto& closed = Widget(chest, "Closed chest", {kCentre, {}, {180, 180}});
@@ -64,9 +64,9 @@ engine::SceneObject& BuildChestRoomPage(PageContext& context) {
     auto& room = page.object.AddComponent<ChestHandler>();
     Title(page, "CHEST ROOM");
 
-    // Light turning slowly behind the chests.
+    // A faint star turning slowly behind the chests.
     auto& shine = Widget(page.object, "Shine", {kCentre, {0, -60}, {1000, 1000}});
-    AddImage(shine, sp::kVignette, {1, 0.9f, 0.5f, 0.25f}).raycastTarget = false;
+    AddImage(shine, sp::kStar, {1, 0.9f, 0.5f, 0.15f}).raycastTarget = false;
     auto& turn = shine.AddComponent<Rotator>();
     turn.rotationSpeed = 0.3f;
     turn.Axis = {0, 0, 1};

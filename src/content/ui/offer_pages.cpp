@@ -51,9 +51,10 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
     const char* items[] = {"500", "1500", "5000"};
     for (int i = 0; i < 3; ++i) {
         auto& slot = Widget(page.object, "Item " + std::to_string(i), {kCentre, {0, 300.0f - 260.0f * static_cast<float>(i)}, {760, 220}});
-        // The page slides the slot in; the tile inside it is the one that pulses.
+        // The page slides and fades the slot in; the tile inside it pulses, and holds no
+        // picture of its own whose fade the pulse's reset could cut short.
         auto& tile = Widget(slot, "Tile", {kCentre, {}, {760, 220}});
-        AddImage(tile, sp::kPanel, engine::Color::Hex(0x2f3e4e));
+        AddImage(Widget(tile, "Panel", {kCentre, {}, {760, 220}}), sp::kPanel, engine::Color::Hex(0x2f3e4e));
         AddImage(Widget(tile, "Coin", {{0, 0.5f}, {120, 0}, {140, 140}}), sp::kCoin);
         Label(tile, "Amount", {kCentre, {60, 0}, {400, 120}}, items[i], 72);
         store.items.emplace_back(&tile);

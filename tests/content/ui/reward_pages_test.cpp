@@ -110,6 +110,11 @@ TEST_F(RewardPagesTest, AfterTheStorePageSettlesOneOfItsTilesPulses) {
     Open(6);
     device.RunSeconds(0.2f);
     EXPECT_EQ(tilesPulsing(), 1);
+    // Stopping the pulses on opening leaves the page's own fade-in whole.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(
+            Page(6).FindChild("Item " + std::to_string(i) + "/Tile/Panel")->GetComponent<engine::Image>()->alpha(), 1)
+            << i;
     Open(0);
     Open(6);
     device.RunSeconds(0.2f);
