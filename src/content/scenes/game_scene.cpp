@@ -5,6 +5,7 @@
 #include "content/layout.h"
 #include "content/levels/level_catalogue.h"
 #include "content/levels/level_object_builder.h"
+#include "content/levels/level_open_check.h"
 #include "content/scenery/board_walls.h"
 #include "content/templates/template_library.h"
 #include "content/ui/game_pages.h"
@@ -65,8 +66,10 @@ void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
     const char* names[] = {"Theme Green", "Theme Desert", "Theme Snow"};
     for (int t = 0; t < kThemeCount; ++t) {
         // The land lies below the blocks, so their sides and the empty cells show.
-        auto& land = AddMeshObject(engine, names[t], nullptr, art::ThemeGroundMesh(t));
+        const auto& meshes = art::ThemeLand(t);
+        auto& land = AddMeshObject(engine, names[t], nullptr, meshes.ground);
         land.SetPosition({0, art::kLandLevel, 0});
+        for (const auto& patch : meshes.scenery) AddMeshObject(engine, "Scenery", &land, patch);
         manager.themes.emplace_back(&land);
     }
 }
@@ -91,7 +94,8 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
 
     auto& levelsRoot = engine.CreateObject("Levels");
     for (const auto& loaded : LevelCatalogue::Levels(options.levelsDirectory, engine.log())) {
-        auto& level = BuildLevelObject(engine, templates, loaded.level, "Level " + loaded.name, &levelsRoot);
+        auto& level = BuildLevelObject(engine, templates, loaded->level, "Level " + loaded->name, &levelsRoot);
+        level.AddComponent<LevelOpenCheck>().level = loaded;
         manager.levelsList.emplace_back(&level);
     }
 }
