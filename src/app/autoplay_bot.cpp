@@ -23,6 +23,7 @@ constexpr int kFramesForDrive = 8 * 60;
 // The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
 constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
+constexpr float kMovedDistance = 0.01f;
 constexpr int kKeysForChests = 3;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
@@ -59,8 +60,14 @@ bool AutoplayBot::SlideOnce(BotResult& result) {
     if (!camera) return false;
     engine::Vec3 p = camera->WorldToScreenPoint(block.position());
     engine::Vec2 from{p.x, p.y};
+    const engine::Vec3 before = block.position();
     device_.Drag(from, from + ScreenDrag(move.direction));
     bool ended = device_.RunUntil([this] { return PuzzleController::movingActive || Solved(); }, kFramesPerSlide);
+    // Only a swipe that moved its block is a slide; one that did not would repeat for ever.
+    if ((block.position() - before).Length() < kMovedDistance) {
+        out_ << "swipe did not move " << block.name() << " " << levels::directionName(move.direction) << "\n";
+        return false;
+    }
     ++result.slides;
     out_ << "slide " << block.name() << " " << levels::directionName(move.direction) << "\n";
     return ended;

@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/autoplay_bot.h"
+#include "app/level_check.h"
 #include "app/run_report.h"
 #include "app/window_run.h"
 #include "content/scenes/scene_list.h"
@@ -20,19 +21,27 @@ constexpr int kFallbackLevels = 3;
 
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err), engine_(options.seed) {
-    engine_.log().SetEcho(options.developmentKeys);
+    // Platform problems always reach the player; the game's own lines only with --dev.
+    engine_.log().SetSink([this](const engine::LogLine& line) {
+        if (line.problem || options_.developmentKeys)
+            err_ << (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") << line.text << std::endl;
+    });
     if (options.clock) engine_.System<engine::WallClock>().StartAt(*options.clock);
 }
 
-void GameApp::Boot() {
-    engine_.System<engine::PrefsService>().Install(
-        engine::OpenUserPrefs(options_.dataDirectory, engine::ProcessEnvironment, engine_.log()));
+std::optional<int> GameApp::Boot() {
     content::GameSceneOptions game;
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;
     game.developmentKeys = options_.developmentKeys;
+    if (std::optional<int> refused = CheckLevels(game.levelsDirectory, options_.level, engine_.log(), err_))
+        return refused;
+    auto& prefs = engine_.System<engine::PrefsService>();
+    prefs.Install(engine::OpenUserPrefs(options_.dataDirectory, engine::ProcessEnvironment, engine_.log()));
+    prefs.BatchUntilEndOfFrame();
     content::RegisterScenes(engine_.scenes(), game);
     engine_.scenes().LoadNow(engine_.scenes().IndexOf(BaseGame::UIHandlerBase::GameSceneName));
+    return std::nullopt;
 }
 
 int GameApp::RunAutoplay() {
@@ -46,7 +55,7 @@ int GameApp::RunAutoplay() {
 }
 
 int GameApp::Run() {
-    Boot();
+    if (std::optional<int> refused = Boot()) return *refused;
     if (!options_.screenshotFile.empty()) {
         if (options_.headless) {
             err_ << "roadblocks: --screenshot draws the game, so it cannot be --headless\n";

@@ -1,9 +1,7 @@
 #include "levels/level_reader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "levels/json_cursor.h"
+#include "levels/level_file_bytes.h"
 #include "levels/structure_check.h"
 #include "levels/theme_names.h"
 
@@ -162,17 +160,9 @@ Result<LevelDescription> readLevelText(std::string_view text, const std::string&
 }
 
 Result<LevelDescription> readLevelFile(const std::filesystem::path& file) {
-  // Level files are a few kilobytes; anything far larger is not a level.
-  constexpr std::uintmax_t kMaxBytes = 1u << 20;
-  std::error_code sizeError;
-  const std::uintmax_t bytes = std::filesystem::file_size(file, sizeError);
-  if (!sizeError && bytes > kMaxBytes) return LevelError{file.string(), "", "file too large"};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return LevelError{file.string(), "", "cannot open the file"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return LevelError{file.string(), "", "cannot read the file"};
-  return readLevelText(text.str(), file.string());
+  auto bytes = readLevelBytes(file);
+  if (!bytes) return bytes.error();
+  return readLevelText(bytes.value(), file.string());
 }
 
 }  // namespace levels

@@ -2,6 +2,7 @@
 
 #include "levels/board_state.h"
 #include "levels/drive_check.h"
+#include "levels/format_bounds.h"
 #include "levels/road_course.h"
 #include "levels/road_integrity.h"
 #include "levels/road_trace.h"
@@ -146,7 +147,10 @@ class Validator {
 
 ValidationReport validateLevel(const LevelDescription& level, const std::string& fileName,
                                const ValidationOptions& options) {
-  ValidationReport report = Validator(level, options).run();
+  ValidationReport report;
+  // Bounds first: the other checks would do unbounded work on a level outside them.
+  report.errors = checkFormatBounds(level);
+  if (report.ok()) report = Validator(level, options).run();
   for (LevelError& e : report.errors) e.file = fileName;
   return report;
 }

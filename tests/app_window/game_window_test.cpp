@@ -10,6 +10,8 @@
 // After the device's headers, which bring in the OpenGL declarations GLFW must not replace.
 #include <GLFW/glfw3.h>
 
+#include "economy/store_manager.h"
+#include "flow/game_manager.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widget_input.h"
@@ -58,6 +60,18 @@ protected:
         engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(o.position());
         return {p.x, p.y};
     }
+    // Level 1 is one slide from solved: the block of cell 13 moves back onto its own cell,
+    // dragged through the window's own callbacks.
+    void SolveLevelOne() {
+        engine::Vec2 at = ScreenPointOf(*PuzzleTiles::Instance->blocksList[13]);
+        GLFWwindow* w = device_->window().handle();
+        // Window coordinates run down from the top.
+        engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y);
+        engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
+        Frames(1);
+        engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y + 120);
+        engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    }
 
     engine::Engine engine_;
     std::unique_ptr<engine::DesktopDevice> device_;
@@ -100,21 +114,34 @@ TEST_F(GameWindowTest, TheBoardAndTheLevelLabelAreDrawn) {
 TEST_F(GameWindowTest, ASwipeThroughTheWindowSlidesTheBlock) {
     Frames(75);
     ASSERT_TRUE(PuzzleController::movingActive);
-    // Level 1 is one slide from solved: the block of cell 13 moves back onto its own cell.
     auto& board = *PuzzleTiles::Instance;
     auto& block = *board.blocksList[13];
     ASSERT_NE(block.localPosition(), board.posList[13]);
-    engine::Vec2 at = ScreenPointOf(block);
-    GLFWwindow* w = device_->window().handle();
-    // Window coordinates run down from the top.
-    engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y);
-    engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
-    Frames(1);
-    engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y + 120);
-    engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    SolveLevelOne();
     Frames(20);
     EXPECT_EQ(block.localPosition(), board.posList[13]);
     EXPECT_FALSE(PuzzleController::movingActive);  // solved: the car drives
+}
+
+// Solved in the window, the level ends on the level-complete page, drawn after it has paid.
+TEST_F(GameWindowTest, SolvingLevelOneEndsOnTheLevelCompletePageThatPays) {
+    Frames(75);
+    SolveLevelOne();
+    Frames(60 * 9);
+    auto& ui = *BaseGame::UIHandlerBase::Instance;
+    ASSERT_TRUE(ui.pages[2]->activeSelf());
+    EXPECT_GT(BaseGame::GameManager::coinsCollected, 0);
+    EXPECT_EQ(StoreManager::GetCoins(), BaseGame::GameManager::coinsCollected);
+    EXPECT_EQ(ui.textfields[2]->text, std::to_string(BaseGame::GameManager::coinsCollected));
+    engine::Picture picture = device_->Capture();
+    // The page's white title shows over the dimmed game.
+    engine::Vec2 title = engine_.System<engine::WidgetInput>().ScreenCenterOf(*ui.pages[2]->FindChild("Title"));
+    int light = 0;
+    for (int dx = -200; dx <= 200; dx += 2) {
+        Rgb p = PixelAt(picture, {title.x + static_cast<float>(dx), title.y});
+        if (p.r > 220 && p.g > 220 && p.b > 220) ++light;
+    }
+    EXPECT_GT(light, 20);
 }
 
 }  // namespace

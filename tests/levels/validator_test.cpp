@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "does not pass the trigger before the gate"},
         BrokenLevel{"trigger above the car",
                     [](json& j) { j["gates"][0]["trigger"]["center"] = {1.1, 3.0, 0.825}; }, "gates[0].trigger",
-                    "does not pass the trigger"},
+                    "its top is at most 1 tile above the road"},
         BrokenLevel{"tutorial slides the wrong way",
                     [](json& j) { j["tutorial"]["steps"][0]["direction"] = "right"; }, "tutorial.steps[0].direction",
                     "block 3 (block 4) cannot slide right"},

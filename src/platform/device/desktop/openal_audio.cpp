@@ -42,7 +42,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::Open(Log& log, const std::string& devi
             audio->device_ = nullptr;
         }
     }
-    if (!audio->device_) log.Info("no audio device: the game plays silently");
+    if (!audio->device_) log.Problem("no audio device: the game plays silently");
     return audio;
 }
 
