@@ -18,7 +18,6 @@ namespace {
 class ChestRoomRunTest : public ::testing::Test {
 protected:
     ChestRoomRunTest() {
-        StoreManager::totalCoins = 0;
         e.scenes().Add("GameScene 1", [](engine::Engine& en) {
             content::BuildGameScene(en, {.levelsDirectory = testing_support::ShippedLevels(), .testingLevel = 1});
         });
@@ -50,7 +49,6 @@ TEST_F(ChestRoomRunTest, TheBotOpensThreeChestsAndComesBack) {
 }
 
 TEST(ChestRoomBotTest, WithThreeKeysTheBotGoesThroughTheChestRoomAfterTheLevel) {
-    StoreManager::totalCoins = 0;
     engine::Engine e(7);
     e.scenes().Add("GameScene 1", [](engine::Engine& en) {
         content::BuildGameScene(en, {.levelsDirectory = testing_support::ShippedLevels(), .testingLevel = 1});

@@ -34,7 +34,6 @@ TEST(DailyBonusRunTest, TheClockOptionTakesAnIso8601MomentAndDailyNeedsTheBot) {
 
 // One store across three level starts, on a clock that the test sets before each.
 TEST(DailyBonusRunTest, TheBotClaimsTheBonusAtALevelStartOncePerDay) {
-    StoreManager::totalCoins = 0;
     engine::Engine e(7);
     e.scenes().Add("GameScene 1", [](engine::Engine& en) {
         content::BuildGameScene(en, {.levelsDirectory = testing_support::ShippedLevels(), .testingLevel = 1});

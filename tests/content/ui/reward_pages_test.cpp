@@ -20,8 +20,6 @@ using BaseGame::UIHandlerBase;
 class RewardPagesTest : public ::testing::Test {
 protected:
     RewardPagesTest() {
-        StoreManager::totalCoins = 0;
-        BaseGame::GameManager::isPause = false;
         engine.screen().width = 1080;
         engine.screen().height = 1920;
         engine::CurrentWallClock().SetSource([this] { return now; });

@@ -19,7 +19,6 @@ namespace {
 class ChestRoomTest : public ::testing::Test {
 protected:
     ChestRoomTest() {
-        StoreManager::totalCoins = 0;
         engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 3);
         auto& canvas = engine.CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();

@@ -16,7 +16,6 @@ protected:
         engine::CurrentWallClock().SetSource([this] { return now; });
         DailyBonus::daycoins = {100, 200, 300, 400, 500, 600, 700, 800};
     }
-    ~DailyBonusTest() override { DailyBonus::daycoins = saved; }
 
     void At(seconds sinceStart) { now.utc = start + sinceStart; }
     engine::Prefs& prefs() { return engine::CurrentPrefs(); }
@@ -24,7 +23,6 @@ protected:
     std::string Timer() { return prefs().GetString("_dailyTimer"); }
 
     const sys_seconds start = sys_days{2026y / December / 23} + 21h + 55min + 30s;
-    std::array<int, 8> saved = DailyBonus::daycoins;
     engine::Engine engine;
     engine::WallTime now{start, 2h};
 };

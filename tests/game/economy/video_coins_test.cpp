@@ -14,7 +14,6 @@ namespace {
 class VideoCoinsTest : public ::testing::Test {
 protected:
     VideoCoinsTest() {
-        StoreManager::totalCoins = 0;
         auto& canvas = engine.CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
         layer = &Widget("Coins", canvas);
