@@ -1,16 +1,12 @@
 #include "app/autoplay_bot.h"
 
-#include "app/board_reading.h"
 #include "app/bot_chest_room.h"
 #include "app/bot_daily_bonus.h"
 #include "app/level_complete_watch.h"
-#include "app/swipe_gesture.h"
+#include "app/slide_planner.h"
 #include "economy/game_enums.h"
 #include "flow/level_selection_handler.h"
-#include "levels/block_numbering.h"
-#include "levels/solver.h"
 #include "platform/store/prefs_service.h"
-#include "platform/render/camera.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
@@ -45,31 +41,22 @@ bool AutoplayBot::WaitForPlay() {
 }
 
 bool AutoplayBot::SlideOnce(BotResult& result) {
-    auto reading = ReadBoard(*PuzzleTiles::Instance);
-    if (!reading) return false;
-    levels::SolveOptions options;
-    options.firstMoveBlocks = reading->unlockedBlocks;
-    auto solution = levels::solve(reading->rule, reading->state, options);
-    if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) {
-        out_ << "solver: " << levels::statusName(solution.status) << "\n";
+    SlidePlan plan = PlanSlide();
+    if (!plan.slide) {
+        if (!plan.solverStatus.empty()) out_ << "solver: " << plan.solverStatus << "\n";
         return false;
     }
-    const levels::Move move = solution.moves.front();
-    auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
-    auto* camera = engine::Camera::Main();
-    if (!camera) return false;
-    engine::Vec3 p = camera->WorldToScreenPoint(block.position());
-    engine::Vec2 from{p.x, p.y};
+    const engine::SceneObject& block = *plan.slide->block;
     const engine::Vec3 before = block.position();
-    device_.Drag(from, from + ScreenDrag(move.direction));
+    device_.Drag(plan.slide->from, plan.slide->to);
     bool ended = device_.RunUntil([this] { return PuzzleController::movingActive || Solved(); }, kFramesPerSlide);
     // Only a swipe that moved its block is a slide; one that did not would repeat for ever.
     if ((block.position() - before).Length() < kMovedDistance) {
-        out_ << "swipe did not move " << block.name() << " " << levels::directionName(move.direction) << "\n";
+        out_ << "swipe did not move " << plan.slide->blockName << " " << plan.slide->direction << "\n";
         return false;
     }
     ++result.slides;
-    out_ << "slide " << block.name() << " " << levels::directionName(move.direction) << "\n";
+    out_ << "slide " << plan.slide->blockName << " " << plan.slide->direction << "\n";
     return ended;
 }
 

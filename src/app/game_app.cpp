@@ -9,6 +9,9 @@
 #include "platform/store/prefs_service.h"
 #include "platform/store/user_prefs.h"
 #include "ui/ui_handler_base.h"
+#ifdef RB_HAVE_WEB
+#include "platform/device/web/local_storage_prefs.h"
+#endif
 
 #ifndef RB_LEVELS_DIR
 #define RB_LEVELS_DIR "levels"
@@ -17,6 +20,15 @@
 namespace app {
 namespace {
 constexpr int kFallbackLevels = 3;
+
+std::unique_ptr<engine::Prefs> OpenStore(const AppOptions& options, engine::Log& log) {
+#ifdef RB_HAVE_WEB
+    (void)options;
+    return std::make_unique<engine::LocalStoragePrefs>(log);
+#else
+    return engine::OpenUserPrefs(options.dataDirectory, engine::ProcessEnvironment, log);
+#endif
+}
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
@@ -37,7 +49,7 @@ std::optional<int> GameApp::Boot() {
     if (std::optional<int> refused = CheckLevels(game.levelsDirectory, options_.level, engine_.log(), err_))
         return refused;
     auto& prefs = engine_.System<engine::PrefsService>();
-    prefs.Install(engine::OpenUserPrefs(options_.dataDirectory, engine::ProcessEnvironment, engine_.log()));
+    prefs.Install(OpenStore(options_, engine_.log()));
     prefs.BatchUntilEndOfFrame();
     content::RegisterScenes(engine_.scenes(), game);
     engine_.scenes().LoadNow(engine_.scenes().IndexOf(BaseGame::UIHandlerBase::GameSceneName));

@@ -1,0 +1,29 @@
+#pragma once
+// The solver's next slide on the active board, as a swipe on the screen: where to press and
+// where to let go (screen pixels, y up). The autoplay bot plays through it, and the browser
+// page offers it to its tests.
+#include <optional>
+#include <string>
+
+#include "platform/core/scene_object.h"
+#include "platform/core/vec.h"
+
+namespace app {
+
+struct PlannedSlide {
+    engine::Vec2 from, to;
+    // The block that should move; valid until the scene changes.
+    const engine::SceneObject* block = nullptr;
+    std::string blockName;
+    std::string direction;
+};
+
+struct SlidePlan {
+    std::optional<PlannedSlide> slide;
+    // Why there is no slide, when there is none (empty when the board simply is not readable).
+    std::string solverStatus;
+};
+
+SlidePlan PlanSlide();
+
+}  // namespace app
