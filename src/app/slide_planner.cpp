@@ -19,15 +19,18 @@ SlidePlan PlanSlide() {
         plan.solverStatus = levels::statusName(solution.status);
         return plan;
     }
-    const levels::Move move = solution.moves.front();
+    plan.slide = PlanSwipe(solution.moves.front());
+    return plan;
+}
+
+std::optional<PlannedSlide> PlanSwipe(const levels::Move& move) {
     auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
     auto* camera = engine::Camera::Main();
-    if (!camera) return plan;
+    if (!camera) return std::nullopt;
     engine::Vec3 p = camera->WorldToScreenPoint(block.position());
     engine::Vec2 from{p.x, p.y};
-    plan.slide = PlannedSlide{from, from + ScreenDrag(move.direction), &block, block.name(),
-                              std::string(levels::directionName(move.direction))};
-    return plan;
+    return PlannedSlide{from, from + ScreenDrag(move.direction), &block, block.name(),
+                        std::string(levels::directionName(move.direction))};
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "levels/board_state.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/vec.h"
 
@@ -25,5 +26,7 @@ struct SlidePlan {
 };
 
 SlidePlan PlanSlide();
+// The swipe that makes this slide on the active board; none without a camera.
+std::optional<PlannedSlide> PlanSwipe(const levels::Move& move);
 
 }  // namespace app

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/swipe_gesture.h"
 #include "content/scenes/game_scene.h"
+#include "levels/level_reader.h"
+#include "levels/tutorial_replay.h"
 #include "platform/device/desktop/desktop_device.h"
 // After the device's headers, which bring in the OpenGL declarations GLFW must not replace.
 #include <GLFW/glfw3.h>
@@ -60,17 +63,26 @@ protected:
         engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(o.position());
         return {p.x, p.y};
     }
-    // Level 1 is one slide from solved: the block of cell 13 moves back onto its own cell,
-    // dragged through the window's own callbacks.
-    void SolveLevelOne() {
-        engine::Vec2 at = ScreenPointOf(*PuzzleTiles::Instance->blocksList[13]);
+    // Level 1 is one slide from solved: its tutorial's one move, dragged through the window's
+    // own callbacks. Returns the move.
+    levels::Move SolveLevelOne() {
+        const auto level = levels::readLevelFile(testing_support::ShippedLevels() / "001.json");
+        EXPECT_TRUE(level.ok());
+        const auto replay = levels::replayTutorial(level.value());
+        EXPECT_EQ(replay.moves.size(), 1u);
+        const levels::Move move = replay.moves.front();
+        const auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
+        EXPECT_NE(block.localPosition(), PuzzleTiles::Instance->posList[static_cast<std::size_t>(move.block)]);
+        engine::Vec2 at = ScreenPointOf(block);
+        const engine::Vec2 drag = app::ScreenDrag(move.direction);
         GLFWwindow* w = device_->window().handle();
         // Window coordinates run down from the top.
         engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y);
         engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
         Frames(1);
-        engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y + 120);
+        engine::DesktopWindow::CursorPosCallback(w, at.x + drag.x, kHeight - at.y - drag.y);
         engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+        return move;
     }
 
     engine::Engine engine_;
@@ -115,11 +127,10 @@ TEST_F(GameWindowTest, ASwipeThroughTheWindowSlidesTheBlock) {
     Frames(75);
     ASSERT_TRUE(PuzzleController::movingActive);
     auto& board = *PuzzleTiles::Instance;
-    auto& block = *board.blocksList[13];
-    ASSERT_NE(block.localPosition(), board.posList[13]);
-    SolveLevelOne();
+    const levels::Move move = SolveLevelOne();
+    auto& block = *board.blocksList[static_cast<std::size_t>(move.block)];
     Frames(20);
-    EXPECT_EQ(block.localPosition(), board.posList[13]);
+    EXPECT_EQ(block.localPosition(), board.posList[static_cast<std::size_t>(move.block)]);
     EXPECT_FALSE(PuzzleController::movingActive);  // solved: the car drives
 }
 

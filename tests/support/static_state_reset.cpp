@@ -15,6 +15,7 @@
 #include "economy/watch_video_coins.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
+#include "flow/timer.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
 #include "services/sound_manager.h"
@@ -28,6 +29,7 @@ public:
     void OnTestProgramStart(const ::testing::UnitTest&) override {
         using BaseGame::GameManager;
         using BaseGame::UIHandlerBase;
+        using BaseGame::UpgradeHandler;
         Keep(LevelSelectionHandler::currentLevel, LevelSelectionHandler::unlockedLevels);
         Keep(GameManager::isPause, GameManager::Score, GameManager::coinsCollected, GameManager::gameActive,
              GameManager::isBossLevel, GameManager::bossLevel, GameManager::carReachDuration,
@@ -38,12 +40,15 @@ public:
              UIHandlerBase::lcIndex, UIHandlerBase::lfIndex, UIHandlerBase::preLf, UIHandlerBase::starsCollected,
              UIHandlerBase::showFishUnlockOnLc);
         Keep(SoundManager::ismutemusic, SoundManager::ismutesound, SoundManager::obj);
-        Keep(UpgradeHandler::selectedCar, StoreManager::totalCoins, StoreManager::coinsUpdatedEvent);
+        Keep(UpgradeHandler::selectedCar, UpgradeHandler::selectedUpgrade, UpgradeHandler::totalUpgrades,
+             UpgradeHandler::unlocked, UpgradeHandler::Instance);
+        Keep(StoreManager::totalCoins, StoreManager::coinsUpdatedEvent);
         Keep(GameEnums::totalCoins, GameEnums::charactersBought, GameEnums::levelsCompleted, GameEnums::bestScore,
              GameEnums::keysCollected, GameEnums::fishesAvailable);
         Keep(PuzzleTiles::gapCheck, PuzzleTiles::Instance, PuzzleController::movingActive);
         Keep(DailyBonus::lasttime, DailyBonus::keyy, DailyBonus::daycoins, DailyBonus::Instance);
         Keep(ChestHandler::Instance, WatchVideoCoins::Instance, StorePageHandler::_instance);
+        Keep(BaseGame::Timer::Instance, BaseGame::Timer::timeSpend);
     }
     void OnTestStart(const ::testing::TestInfo&) override {
         for (auto& restore : restores_) restore();
