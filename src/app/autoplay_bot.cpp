@@ -1,8 +1,12 @@
 #include "app/autoplay_bot.h"
 
+#include "app/bot_chest_room.h"
+#include "app/bot_daily_bonus.h"
 #include "app/level_complete_watch.h"
 #include "app/slide_planner.h"
+#include "economy/game_enums.h"
 #include "flow/level_selection_handler.h"
+#include "platform/store/prefs_service.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
@@ -16,6 +20,7 @@ constexpr int kFramesForDrive = 8 * 60;
 constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
 constexpr float kMovedDistance = 0.01f;
+constexpr int kKeysForChests = 3;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 }  // namespace
@@ -55,6 +60,30 @@ bool AutoplayBot::SlideOnce(BotResult& result) {
     return ended;
 }
 
+void AutoplayBot::VisitDaily() {
+    DailyVisit visit = VisitDailyBonus(device_);
+    if (!visit.opened)
+        out_ << "daily bonus: the gift button did not open it\n";
+    else if (visit.paid > 0)
+        out_ << "daily bonus: claimed " << visit.paid << " coins\n";
+    else
+        out_ << "daily bonus: " << visit.status << "\n";
+}
+
+bool AutoplayBot::VisitChests() {
+    if (engine::CurrentPrefs().GetInt(GameEnums::keysCollected) < kKeysForChests) return true;
+    // The keys video is not offered to the bot yet.
+    ChestVisit visit = VisitChestRoom(device_, [] { return false; });
+    if (!visit.entered) {
+        out_ << "chest room: " << visit.problem << "\n";
+        return false;
+    }
+    out_ << "chest room: opened " << visit.chestsOpened << " chests in " << visit.turns << " turns for "
+         << visit.coins << " coins\n";
+    if (!visit.back) out_ << "chest room: " << visit.problem << "\n";
+    return visit.back;
+}
+
 BotResult AutoplayBot::Play(int levels) {
     BotResult result;
     for (int played = 0; played < levels; ++played) {
@@ -63,6 +92,7 @@ BotResult AutoplayBot::Play(int levels) {
             break;
         }
         out_ << "level " << LevelSelectionHandler::currentLevel << " started\n";
+        if (claimDaily_) VisitDaily();
         int slides = 0;
         while (!Solved() && slides < kMaxSlidesPerLevel && SlideOnce(result)) ++slides;
         if (!Solved()) {
@@ -78,6 +108,10 @@ BotResult AutoplayBot::Play(int levels) {
         out_ << "drive finished\n";
         if (!FollowLevelComplete()) {
             result.stop = "the level-complete page did not pay its coins";
+            break;
+        }
+        if (visitChests_ && !VisitChests()) {
+            result.stop = "the chest room did not bring the bot back";
             break;
         }
         result.stop = "the level-complete page has paid; moving on to the next level is not built yet";

@@ -21,6 +21,10 @@ public:
     AutoplayBot(engine::HeadlessDevice& device, std::ostream& out) : device_(device), out_(out) {}
 
     BotResult Play(int levels);
+    // Claim the daily bonus at every level start.
+    void ClaimDailyBonus(bool claim) { claimDaily_ = claim; }
+    // Open the chest room from the level-complete page whenever three keys are held.
+    void VisitChestRooms(bool visit) { visitChests_ = visit; }
 
 private:
     bool WaitForPlay();
@@ -30,8 +34,14 @@ private:
     bool SlideOnce(BotResult& result);
     bool Solved() const;
 
+    void VisitDaily();
+    // False when the room was entered but did not lead back.
+    bool VisitChests();
+
     engine::HeadlessDevice& device_;
     std::ostream& out_;
+    bool claimDaily_ = false;
+    bool visitChests_ = false;
 };
 
 }  // namespace app

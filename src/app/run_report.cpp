@@ -9,6 +9,7 @@
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "platform/store/prefs_service.h"
+#include "platform/time/wall_clock.h"
 #include "ui/ui_handler_base.h"
 
 namespace app {
@@ -54,6 +55,7 @@ std::string RunReport(const BotResult& result) {
           {"isPause", GameManager::isPause},
           {"gameActive", GameManager::gameActive},
           {"showFishUnlockOnLc", BaseGame::UIHandlerBase::showFishUnlockOnLc}}},
+        {"clock", engine::FormatIso8601(engine::CurrentWallClock().Now())},
     };
     return report.dump(2);
 }
