@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/time/wall_clock.h"
+
 namespace app {
 
 // What every rewarded video does in an autoplay run.
@@ -28,6 +30,12 @@ struct AppOptions {
     std::string screenshotFile;
     int screenshotFrames = 1;
     bool help = false;
+    // The game's wall clock starts here instead of at the machine's time.
+    std::optional<engine::WallTime> clock;
+    // The bot claims the daily bonus at every level start.
+    bool daily = false;
+    // The bot opens the chest room whenever it holds three keys.
+    bool chests = false;
 };
 
 }  // namespace app

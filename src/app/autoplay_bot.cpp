@@ -1,11 +1,15 @@
 #include "app/autoplay_bot.h"
 
+#include "app/bot_chest_room.h"
+#include "app/bot_daily_bonus.h"
 #include "app/level_complete_watch.h"
 #include "app/slide_planner.h"
+#include "economy/game_enums.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "platform/sdk/local_rewarded_video.h"
 #include "platform/sdk/services.h"
+#include "platform/store/prefs_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget_input.h"
 #include "puzzle/drive_car_on_complete.h"
@@ -30,6 +34,7 @@ constexpr int kFramesBarStill = 30;
 constexpr int kFailsPerGiveUp = 4;
 constexpr int kVehicleSelectionPage = 3;
 constexpr float kMovedDistance = 0.01f;
+constexpr int kKeysForChests = 3;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 
@@ -248,6 +253,30 @@ AutoplayBot::FailEnd AutoplayBot::GiveUpLevel(BotResult& result) {
     return FailEnd::Retried;
 }
 
+void AutoplayBot::VisitDaily() {
+    DailyVisit visit = VisitDailyBonus(device_);
+    if (!visit.opened)
+        out_ << "daily bonus: the gift button did not open it\n";
+    else if (visit.paid > 0)
+        out_ << "daily bonus: claimed " << visit.paid << " coins\n";
+    else
+        out_ << "daily bonus: " << visit.status << "\n";
+}
+
+bool AutoplayBot::VisitChests() {
+    if (engine::CurrentPrefs().GetInt(GameEnums::keysCollected) < kKeysForChests) return true;
+    // The keys video is not offered to the bot yet.
+    ChestVisit visit = VisitChestRoom(device_, [] { return false; });
+    if (!visit.entered) {
+        out_ << "chest room: " << visit.problem << "\n";
+        return false;
+    }
+    out_ << "chest room: opened " << visit.chestsOpened << " chests in " << visit.turns << " turns for "
+         << visit.coins << " coins\n";
+    if (!visit.back) out_ << "chest room: " << visit.problem << "\n";
+    return visit.back;
+}
+
 BotResult AutoplayBot::Play(int levels) {
     BotResult result;
     int gaveUpOn = 0;
@@ -263,6 +292,7 @@ BotResult AutoplayBot::Play(int levels) {
         RememberScene();
         const int level = LevelSelectionHandler::currentLevel;
         out_ << "level " << level << " started\n";
+        if (claimDaily_) VisitDaily();
         const int turn = result.levelsSolved + result.levelsSkipped + 1;
         if (plan_.failEvery > 0 && turn % plan_.failEvery == 0 && gaveUpOn != level) {
             gaveUpOn = level;
@@ -280,6 +310,10 @@ BotResult AutoplayBot::Play(int levels) {
         out_ << "drive finished\n";
         if (!WaitForScoreScreen()) {
             result.stop = "the level-complete page did not pay its coins";
+            break;
+        }
+        if (visitChests_ && !VisitChests()) {
+            result.stop = "the chest room did not bring the bot back";
             break;
         }
         // The last level asked for ends on its paid page.

@@ -43,6 +43,10 @@ public:
         : device_(device), out_(out), plan_(plan) {}
 
     BotResult Play(int levels);
+    // Claim the daily bonus at every level start.
+    void ClaimDailyBonus(bool claim) { claimDaily_ = claim; }
+    // Open the chest room from the level-complete page whenever three keys are held.
+    void VisitChestRooms(bool visit) { visitChests_ = visit; }
 
 private:
     enum class FailEnd { Retried, Skipped, Stuck };
@@ -73,11 +77,17 @@ private:
     bool SceneChanged() const;
     void RememberScene();
 
+    void VisitDaily();
+    // False when the room was entered but did not lead back.
+    bool VisitChests();
+
     engine::HeadlessDevice& device_;
     std::ostream& out_;
     BotPlan plan_;
     // The game scene's controller the bot last played on; gone once the scene reloads.
     engine::LifeRef scene_;
+    bool claimDaily_ = false;
+    bool visitChests_ = false;
 };
 
 }  // namespace app

@@ -63,6 +63,10 @@ const std::map<std::string, Flag>& Flags() {
         {"--frames", {true, [](AppOptions& o, const std::string& v) {
                           return ParseNumber(v, o.screenshotFrames) && o.screenshotFrames > 0;
                       }, "N"}},
+        {"--clock", {true, [](AppOptions& o, const std::string& v) { return (o.clock = engine::ParseIso8601(v)).has_value(); },
+                     "YYYY-MM-DDTHH:MM:SS+HH:MM"}},
+        {"--daily", {false, [](AppOptions& o, const std::string&) { return o.daily = true; }, ""}},
+        {"--chests", {false, [](AppOptions& o, const std::string&) { return o.chests = true; }, ""}},
         {"--help", {false, [](AppOptions& o, const std::string&) { return o.help = true; }, ""}},
     };
     return flags;
@@ -91,6 +95,8 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
     if (options.json && !options.autoplayLevels) return CommandLineError{"--json reports an --autoplay run"};
     if ((options.failEvery || options.videos != BotVideos::Complete) && !options.autoplayLevels)
         return CommandLineError{"--fail-every and --videos steer an --autoplay run"};
+    if ((options.daily || options.chests) && !options.autoplayLevels)
+        return CommandLineError{"--daily and --chests tell the --autoplay bot what to do"};
     return options;
 }
 
@@ -117,6 +123,11 @@ Options:
   --videos WHAT      with --autoplay: every rewarded video is watched to the end (complete,
                      the default), closed early (close), or never loads (none)
   --json             with --autoplay: end with a JSON object of the saved keys and counters
+  --daily            with --autoplay: the bot claims the daily bonus at every level start
+  --chests           with --autoplay: the bot opens the chest room whenever it holds three keys
+  --clock TIME       start the game's clock at TIME (2026-06-01T09:00:00+02:00) instead of
+                     the machine's time; it then runs with the game, so saves can be driven
+                     across days
   --screenshot FILE  render --frames N frames (after --autoplay, if given) and write a PNG
   --frames N         frames to render before the screenshot (default 1)
   --help             show this help

@@ -39,6 +39,7 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
         if (line.problem || options_.developmentKeys)
             err_ << (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") << line.text << std::endl;
     });
+    if (options.clock) engine_.System<engine::WallClock>().StartAt(*options.clock);
 }
 
 std::optional<int> GameApp::Boot() {
@@ -63,6 +64,8 @@ std::optional<int> GameApp::Boot() {
 int GameApp::RunAutoplay() {
     engine::HeadlessDevice device(engine_);
     AutoplayBot bot(device, out_, {options_.failEvery, options_.videos});
+    bot.ClaimDailyBonus(options_.daily);
+    bot.VisitChestRooms(options_.chests);
     BotResult result = bot.Play(*options_.autoplayLevels);
     if (options_.json) out_ << RunReport(result) << "\n";
     return result.levelsSolved + result.levelsSkipped > 0 ? 0 : 1;

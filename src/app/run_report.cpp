@@ -10,6 +10,7 @@
 #include "flow/launch_game.h"
 #include "flow/level_selection_handler.h"
 #include "platform/store/prefs_service.h"
+#include "platform/time/wall_clock.h"
 #include "ui/ui_handler_base.h"
 
 namespace app {
@@ -63,6 +64,7 @@ std::string RunReport(const BotResult& result) {
           {"loadingSpeed", LaunchGame::speed},
           {"gameActive", GameManager::gameActive},
           {"showFishUnlockOnLc", BaseGame::UIHandlerBase::showFishUnlockOnLc}}},
+        {"clock", engine::FormatIso8601(engine::CurrentWallClock().Now())},
     };
     return report.dump(2);
 }

@@ -93,7 +93,13 @@ private:
         if (roll < 35) {
             auto buttons = ButtonsOnScreen();
             if (buttons.empty()) return;
-            engine::Button* button = buttons[static_cast<std::size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
+            // Buttons not pressed yet first: some take clicks only for a while (a turn of chests
+            // closes after three).
+            std::vector<engine::Button*> fresh;
+            for (auto* b : buttons)
+                if (!pressed_.count(PathOf(b->object()))) fresh.push_back(b);
+            auto& pool = fresh.empty() ? buttons : fresh;
+            engine::Button* button = pool[static_cast<std::size_t>(random_.Range(0, static_cast<int>(pool.size())))];
             pressed_.insert(PathOf(button->object()));
             device_.Tap(engine_.System<engine::WidgetInput>().ScreenCenterOf(button->object()));
         } else if (roll < 55) {

@@ -6,9 +6,13 @@
 #include <functional>
 #include <vector>
 
+#include "economy/chest_handler.h"
+#include "economy/daily_bonus.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
+#include "economy/store_page_handler.h"
 #include "economy/upgrade_handler.h"
+#include "economy/watch_video_coins.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "flow/timer.h"
@@ -42,6 +46,8 @@ public:
         Keep(GameEnums::totalCoins, GameEnums::charactersBought, GameEnums::levelsCompleted, GameEnums::bestScore,
              GameEnums::keysCollected, GameEnums::fishesAvailable);
         Keep(PuzzleTiles::gapCheck, PuzzleTiles::Instance, PuzzleController::movingActive);
+        Keep(DailyBonus::lasttime, DailyBonus::keyy, DailyBonus::daycoins, DailyBonus::Instance);
+        Keep(ChestHandler::Instance, WatchVideoCoins::Instance, StorePageHandler::_instance);
         Keep(BaseGame::Timer::Instance, BaseGame::Timer::timeSpend);
     }
     void OnTestStart(const ::testing::TestInfo&) override {

@@ -18,6 +18,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_block.h"
+#include "puzzle/rotator.h"
 
 namespace content {
 namespace {
@@ -83,6 +84,10 @@ engine::SceneObject& TemplateLibrary::MakeStar() {
     sphere.isTrigger = true;
     sphere.center = {0, 0.3f, 0};
     sphere.radius = 0.22f;
+    // Stars turn slowly on the road, one full turn every four seconds.
+    auto& spin = star.AddComponent<Rotator>();
+    spin.rotationSpeed = 1.8f;
+    spin.Axis = {0, 1, 0};
     return star;
 }
 

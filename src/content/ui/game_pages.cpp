@@ -71,8 +71,10 @@ void BuildGamePages(engine::Engine& engine, BaseGame::GameManager& manager) {
     ui::PageContext context{canvas, handler};
     using PageBuilder = engine::SceneObject& (*)(ui::PageContext&);
     for (PageBuilder build : {ui::BuildHudPage, ui::BuildLevelFailedPage, ui::BuildLevelCompletePage,
-                              ui::BuildPreFailPage, ui::BuildSettingsPage, ui::BuildPausePage, ui::BuildStorePage})
+                              ui::BuildPreFailPage, ui::BuildSettingsPage, ui::BuildPausePage, ui::BuildStorePage,
+                              ui::BuildChestRoomPage})
         handler.pages.emplace_back(&build(context));
+    ui::BuildDailyBonus(context, *handler.pages[0]);
     AddOverlays(canvas, handler);
     AddCurtain(canvas, handler);
     manager._uiHandler = engine::Ref<BaseGame::UIHandlerBase>(&handler);

@@ -1,6 +1,7 @@
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
 #include "content/ui/shared_page_mode.h"
+#include "economy/store_page_handler.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -64,13 +65,18 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
     Page page = NewPage(context, "Page 6 Store", true);
     Title(page, "STORE");
     page.animation.topElements.elements.emplace_back(&CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}}));
+    auto& store = page.object.AddComponent<StorePageHandler>();
     const char* items[] = {"500", "1500", "5000"};
     for (int i = 0; i < 3; ++i) {
-        auto& item = Widget(page.object, "Item " + std::to_string(i), {kCentre, {0, 300.0f - 260.0f * static_cast<float>(i)}, {760, 220}});
-        AddImage(item, sp::kPanel, engine::Color::Hex(0x2f3e4e));
-        AddImage(Widget(item, "Coin", {{0, 0.5f}, {120, 0}, {140, 140}}), sp::kCoin);
-        Label(item, "Amount", {kCentre, {60, 0}, {400, 120}}, items[i], 72);
-        (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&item);
+        auto& slot = Widget(page.object, "Item " + std::to_string(i), {kCentre, {0, 300.0f - 260.0f * static_cast<float>(i)}, {760, 220}});
+        // The page slides and fades the slot in; the tile inside it pulses, and holds no
+        // picture of its own whose fade the pulse's reset could cut short.
+        auto& tile = Widget(slot, "Tile", {kCentre, {}, {760, 220}});
+        AddImage(Widget(tile, "Panel", {kCentre, {}, {760, 220}}), sp::kPanel, engine::Color::Hex(0x2f3e4e));
+        AddImage(Widget(tile, "Coin", {{0, 0.5f}, {120, 0}, {140, 140}}), sp::kCoin);
+        Label(tile, "Amount", {kCentre, {60, 0}, {400, 120}}, items[i], 72);
+        store.items.emplace_back(&tile);
+        (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&slot);
     }
     auto& close = Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 280}, {220, 180}}, sp::kButtonRed,
                                           sp::kClose, [&handler] { handler.CloseStore(); }));

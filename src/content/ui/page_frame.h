@@ -35,5 +35,11 @@ engine::SceneObject& BuildPreFailPage(PageContext& context);
 engine::SceneObject& BuildSettingsPage(PageContext& context);
 engine::SceneObject& BuildPausePage(PageContext& context);
 engine::SceneObject& BuildStorePage(PageContext& context);
+// The chest room, after the game scene's seven pages; the level-complete page's chest button
+// opens it.
+inline constexpr int kChestRoomPage = 7;
+engine::SceneObject& BuildChestRoomPage(PageContext& context);
+// The daily-bonus popup over the pages, opened by a gift button on the in-game page `hud`.
+void BuildDailyBonus(PageContext& context, engine::SceneObject& hud);
 
 }  // namespace content::ui

@@ -105,6 +105,13 @@ void Engine::DestroyImmediate(SceneObject& object) {
     doomed.reset();
 }
 
+void Engine::DestroyImmediate(Component& component) {
+    Ref<Component> alive(&component);
+    lifecycle_.RetireComponent(component);
+    if (!alive) return;
+    component.object().DetachComponent(component);
+}
+
 void Engine::RunDeferredDestroys() {
     if (pendingDestroys_.empty()) return;
     double now = clock_.time();

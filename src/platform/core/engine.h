@@ -41,6 +41,8 @@ public:
     // Takes effect at the end of the frame, or `delay` seconds of game time later.
     void Destroy(SceneObject& object, float delay = 0);
     void DestroyImmediate(SceneObject& object);
+    // Takes one component off its object at once, with its OnDisable and OnDestroy.
+    void DestroyImmediate(Component& component);
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
     // First object active in the hierarchy with this name.
     SceneObject* Find(std::string_view name) const;

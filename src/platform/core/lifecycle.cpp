@@ -100,17 +100,20 @@ void Lifecycle::Retire(SceneObject& root) {
     CollectSubtree(root, objects);
     for (auto& o : objects) {
         if (!o) continue;
-        for (auto& c : ComponentsOf(*o)) {
-            if (!c) continue;
-            if (c->enableCalled_) {
-                Disable(*c);
-                c->OnDisable();
-            }
-            if (c && c->awoken_) {
-                c->awoken_ = false;
-                c->OnDestroy();
-            }
-        }
+        for (auto& c : ComponentsOf(*o))
+            if (c) RetireComponent(*c);
+    }
+}
+
+void Lifecycle::RetireComponent(Component& component) {
+    Ref<Component> c(&component);
+    if (c->enableCalled_) {
+        Disable(*c);
+        c->OnDisable();
+    }
+    if (c && c->awoken_) {
+        c->awoken_ = false;
+        c->OnDestroy();
     }
 }
 

@@ -20,6 +20,8 @@ public:
     void RefreshComponent(Component& component);
     // OnDisable and OnDestroy for the subtree, before it is freed.
     void Retire(SceneObject& root);
+    // The same for one component taken off its object.
+    void RetireComponent(Component& component);
 
     // While a batch is open (scene building, template copying), hooks wait until it closes,
     // so every field a builder sets is in place before Awake.

@@ -20,6 +20,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     engine_->lifecycle().RefreshComponent(*components_.back());
 }
 
+void SceneObject::DetachComponent(Component& component) {
+    std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -149,6 +149,7 @@ private:
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component);
+    void DetachComponent(Component& component);
     void Touch();
     std::vector<std::unique_ptr<SceneObject>>& Siblings();
     void UpdateActiveInHierarchy();

@@ -59,11 +59,11 @@ protected:
     BaseGame::GameManager* manager = nullptr;
 };
 
-TEST_F(GamePagesTest, SevenPagesStandAtTheirNumbersAroundAWiredController) {
-    ASSERT_EQ(handler().pages.size(), 7u);
+TEST_F(GamePagesTest, EightPagesStandAtTheirNumbersAroundAWiredController) {
+    ASSERT_EQ(handler().pages.size(), 8u);
     const char* names[] = {"Page 0 InGame", "Page 1 LevelFailed", "Page 2 LevelComplete", "Page 3 PreFail",
-                           "Page 4 Settings", "Page 5 Pause", "Page 6 Store"};
-    for (int i = 0; i < 7; ++i) {
+                           "Page 4 Settings", "Page 5 Pause", "Page 6 Store", "Page 7 Chest room"};
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(page(i).name(), names[i]);
         EXPECT_NE(page(i).GetComponent<BaseGame::UIBase>(), nullptr) << i;
         EXPECT_EQ(page(i).activeSelf(), i == 0) << i;

@@ -157,5 +157,21 @@ TEST_F(LifecycleTest, WeakRefToDestroyedComponentReadsAbsent) {
     EXPECT_EQ(r.get(), nullptr);
 }
 
+TEST_F(LifecycleTest, AComponentDestroyedAloneLeavesItsObjectAndItsNeighbours) {
+    auto& o = engine.CreateObject("a");
+    auto& gone = o.AddComponent<Recorder>();
+    auto& kept = o.AddComponent<Recorder>();
+    kept.tag = "k";
+    Step();
+    Take();
+    Ref<Recorder> handle(&gone);
+    engine.DestroyImmediate(gone);
+    EXPECT_EQ(Take(), (Lines{"r:OnDisable", "r:OnDestroy"}));
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(o.GetComponent<Recorder>(), &kept);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"k:FixedUpdate", "k:Update"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -61,6 +61,10 @@ OpenAlAudio::~OpenAlAudio() {
 
 bool OpenAlAudio::Prepared(const std::shared_ptr<const AudioClip>& clip) {
     if (!clip || clip->ready()) return true;
+#ifdef __EMSCRIPTEN__
+    // A page has no threads to make it aside: BufferFor makes it when it is first played.
+    return true;
+#endif
     auto [it, fresh] = making_.try_emplace(clip.get());
     if (fresh || it->second.clip != clip) {
         it->second.clip = clip;

@@ -1,0 +1,35 @@
+#include "economy/watch_video_coins.h"
+
+#include "economy/coin_fly_in.h"
+#include "platform/core/engine.h"
+
+namespace {
+constexpr float kPayDelay = 2;
+constexpr int kGrantCoins = 1000;
+}  // namespace
+
+void WatchVideoCoins::Start() {
+    Instance = engine::Ref<WatchVideoCoins>(this);
+    watchcoins = false;
+}
+
+void WatchVideoCoins::CollectCoinAnimation() {
+    if (coinRef && genPoint && destinPoint) PlayCoinFlyIn(CoinFlyInRow::VideoCoins(*coinRef, *genPoint, *destinPoint));
+    StartRoutine(PayAfterFlyIn(CoinsToAdd));
+}
+
+void WatchVideoCoins::NotifCoinAnimation() {
+    if (coinRef && genPoint && destinPoint)
+        PlayCoinFlyIn(CoinFlyInRow::NotificationCoins(*coinRef, *genPoint, *destinPoint));
+    StartRoutine(PayAfterFlyIn(kGrantCoins));
+}
+
+engine::Routine WatchVideoCoins::PayAfterFlyIn(int coins) {
+    unpaid_.Owe(coins);
+    co_await engine::Wait(kPayDelay);
+    unpaid_.Pay(coins, false);
+}
+
+void WatchVideoCoins::OnDestroy() {
+    unpaid_.PayAll(false);
+}
