@@ -90,6 +90,7 @@ BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageHoo
     auto& garage = root.AddComponent<BaseGame::UpgradeHandler>();
     garage.upgradeCamera = engine::Ref<engine::SceneObject>(&showroom.cameraRig);
     garage._carParent = engine::Ref<engine::SceneObject>(&showroom.turntable);
+    garage.unlockEffect = engine::Ref<engine::ParticleSystem>(&showroom.unlockEffect);
     for (engine::SceneObject* display : showroom.displays) garage.upgrades.emplace_back(display);
 
     auto& page = FullScreen(root, "Upgrade page");

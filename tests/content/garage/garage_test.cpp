@@ -83,6 +83,7 @@ TEST_F(GarageTest, ACoinVehicleIsBoughtWithExactlyItsPriceAndNotOneCoinLess) {
         EXPECT_EQ(Shown("Select"), enough) << balance;
         EXPECT_EQ(Shown("Buy"), !enough) << balance;
         EXPECT_EQ(engine.log().Contains("Not enough coins 5"), !enough) << balance;
+        EXPECT_EQ(garage().unlockEffect->isAlive(), enough) << "the unlock effect plays";
     }
 }
 
