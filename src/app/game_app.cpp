@@ -29,6 +29,7 @@ void GameApp::Boot() {
     content::GameSceneOptions game;
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;
+    game.developmentKeys = options_.developmentKeys;
     content::RegisterScenes(engine_.scenes(), game);
     engine_.scenes().LoadNow(engine_.scenes().IndexOf(BaseGame::UIHandlerBase::GameSceneName));
 }

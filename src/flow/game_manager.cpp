@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/game_enums.h"
+#include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
@@ -65,6 +66,7 @@ void GameManager::LabelLevel(int level) {
 engine::Routine GameManager::BeginGame() {
     co_await engine::Wait(1.0f);
     gameActive = true;
+    if (_helpHandler) _helpHandler->ShowHelps();
     PuzzleController::movingActive = true;
 }
 
@@ -74,6 +76,7 @@ void GameManager::RemapRefs(const engine::RefRemap& map) {
     map(levelsList);
     map(bLevelsList);
     map(_uiHandler);
+    map(_helpHandler);
     map(destinationPoint);
 }
 

@@ -11,6 +11,8 @@ struct GameSceneOptions {
     std::filesystem::path levelsDirectory;
     // Pins every level start to this level when positive; 0 plays the saved progress.
     int testingLevel = 0;
+    // Development keys (the tutorial's reset key) work.
+    bool developmentKeys = false;
 };
 
 void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options);
