@@ -1,5 +1,6 @@
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
+#include "ui/display_with_delay.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -37,6 +38,8 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
     auto& tap = Hold(page, ButtonWidget(page.object, "No thanks", {kBottom, {0, 300}, {360, 120}}, sp::kButtonGrey,
                                         nullptr, nullptr));
     handler.tapbtn = engine::Ref<engine::SceneObject>(&tap.object());
+    // The free way out shows only after the paid one has had its moment.
+    tap.object().AddComponent<DisplayWithDelay>().delay = 2;
     page.animation.bottomElements.elements = {&go.object(), &tap.object()};
     return page.object;
 }
@@ -54,8 +57,8 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
         Label(item, "Amount", {kCentre, {60, 0}, {400, 120}}, items[i], 72);
         (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&item);
     }
-    auto& close = Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 280}, {220, 180}}, sp::kButtonRed,
-                                          sp::kClose, [&handler] { handler.ShowPage(5); }));
+    auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 280}, {220, 180}}, sp::kButtonRed,
+                                                     sp::kClose, [&handler] { handler.ShowPage(5); })));
     page.animation.bottomElements.elements.emplace_back(&close.object());
     return page.object;
 }

@@ -48,8 +48,8 @@ engine::SceneObject& BuildSettingsPage(PageContext& context) {
     Label(privacy.object(), "Text", {kCentre, {}, {320, 100}}, "PRIVACY", 44);
     auto& rate = Hold(page, ButtonWidget(page.object, "Rate", {kBottom, {200, 520}, {340, 120}}, sp::kButtonBlue,
                                          sp::kStar, nullptr));
-    auto& close = Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 300}, {220, 180}}, sp::kButtonRed,
-                                          sp::kClose, [&handler] { handler.ResumeGame(); }));
+    auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 300}, {220, 180}}, sp::kButtonRed,
+                                                     sp::kClose, [&handler] { handler.ResumeGame(); })));
     page.animation.bottomElements.elements = {&privacy.object(), &rate.object(), &close.object()};
     return page.object;
 }
