@@ -5,6 +5,7 @@
 #include "app/window_run.h"
 #include "content/scenes/scene_list.h"
 #include "platform/device/headless/headless_device.h"
+#include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/store/user_prefs.h"
 #include "ui/ui_handler_base.h"
@@ -16,6 +17,8 @@
 namespace app {
 namespace {
 constexpr int kFallbackLevels = 3;
+constexpr const char* kApplicationId = "com.roadblocks.game";
+constexpr const char* kStorePage = "https://store.roadblocks.example/apps/details";
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
@@ -24,6 +27,9 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
 }
 
 void GameApp::Boot() {
+    auto& services = engine_.System<engine::Services>();
+    services.SetApplicationId(kApplicationId);
+    services.SetStorePageAddress(kStorePage);
     engine_.System<engine::PrefsService>().Install(
         engine::OpenUserPrefs(options_.dataDirectory, engine::ProcessEnvironment, engine_.log()));
     content::GameSceneOptions game;

@@ -6,6 +6,7 @@
 #include "economy/game_enums.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
+#include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 
 namespace app {
@@ -19,6 +20,17 @@ std::vector<std::string> IntKeys() {
     return keys;
 }
 const std::vector<std::string> kStringKeys = {GameEnums::charactersBought, "IsRated", "_dailyTimer"};
+
+nlohmann::ordered_json Reminders() {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& n : engine::CurrentServices().notifications().Pending())
+        list.push_back({{"id", n.content.id},
+                        {"channel", n.content.channelId},
+                        {"title", n.content.title},
+                        {"text", n.content.text},
+                        {"due", engine::FormatLocalTime(n.fireTime)}});
+    return list;
+}
 
 }  // namespace
 
@@ -35,6 +47,7 @@ std::string RunReport(const BotResult& result) {
         {"slides", result.slides},
         {"stoppedBecause", result.stop},
         {"saved", saved},
+        {"reminders", Reminders()},
         {"counters",
          {{"currentLevel", LevelSelectionHandler::currentLevel},
           {"unlockedLevels", LevelSelectionHandler::unlockedLevels},

@@ -6,6 +6,7 @@
 #include "content/levels/level_catalogue.h"
 #include "content/levels/level_object_builder.h"
 #include "content/levels/tutorial_hints.h"
+#include "content/scenes/scene_services.h"
 #include "content/scenery/board_walls.h"
 #include "content/templates/template_library.h"
 #include "content/ui/game_pages.h"
@@ -98,6 +99,7 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
         levelObjects.push_back(&level);
     }
     BuildTutorialHints(engine, levelSet, levelObjects, manager, options.developmentKeys);
+    AddSceneServices(engine);
 }
 
 }  // namespace content
