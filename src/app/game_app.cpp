@@ -17,8 +17,8 @@
 namespace app {
 namespace {
 constexpr int kFallbackLevels = 3;
-constexpr const char* kApplicationId = "com.roadblocks.game";
-constexpr const char* kStorePage = "https://store.roadblocks.example/apps/details";
+constexpr const char* kApplicationId = "org.roadblocks.game";
+constexpr const char* kStorePage = "https://store.example.com/apps/details";
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
