@@ -1,6 +1,9 @@
 #include "app/autoplay_bot.h"
 
+#include <cmath>
+
 #include "app/board_reading.h"
+#include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
 #include "levels/solver.h"
@@ -28,6 +31,12 @@ engine::Vec2 ScreenDrag(levels::Direction d) {
 }
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
+
+// The slide direction nearest to a direction on the ground.
+levels::Direction DirectionOf(engine::Vec3 v) {
+    if (std::abs(v.x) > std::abs(v.z)) return v.x > 0 ? levels::Direction::right : levels::Direction::left;
+    return v.z > 0 ? levels::Direction::forward : levels::Direction::back;
+}
 }  // namespace
 
 bool AutoplayBot::Solved() const {
@@ -39,7 +48,39 @@ bool AutoplayBot::WaitForPlay() {
     return device_.RunUntil([] { return PuzzleTiles::Instance && PuzzleController::movingActive; }, kFramesToWaitForPlay);
 }
 
+std::optional<HintedSlide> AutoplayBot::ShownHint() const {
+    auto* help = BaseGame::HelpHandler::Instance.get();
+    engine::SceneObject* hint = help ? help->ShownHint(LevelSelectionHandler::currentLevel) : nullptr;
+    if (!hint) return std::nullopt;
+    for (std::size_t i = 0; i < hint->childCount(); ++i) {
+        const engine::SceneObject& arrow = hint->child(i);
+        if (!arrow.activeSelf()) continue;
+        // The block under the arrow, slid the way the arrow points.
+        for (const auto& block : PuzzleTiles::Instance->blocksList) {
+            if (!block) continue;
+            engine::Vec3 d = block->position() - arrow.position();
+            if (d.x * d.x + d.z * d.z < 1e-4f) return HintedSlide{block.get(), DirectionOf(arrow.forward())};
+        }
+    }
+    return std::nullopt;
+}
+
+bool AutoplayBot::Swipe(engine::SceneObject& block, levels::Direction direction, BotResult& result) {
+    auto* camera = engine::Camera::Main();
+    if (!camera) return false;
+    engine::Vec3 p = camera->WorldToScreenPoint(block.position());
+    engine::Vec2 from{p.x, p.y};
+    device_.Drag(from, from + ScreenDrag(direction));
+    bool ended = device_.RunUntil([this] { return PuzzleController::movingActive || Solved(); }, kFramesPerSlide);
+    ++result.slides;
+    return ended;
+}
+
 bool AutoplayBot::SlideOnce(BotResult& result) {
+    if (auto hinted = ShownHint()) {
+        out_ << "hint: slide " << hinted->block->name() << " " << levels::directionName(hinted->direction) << "\n";
+        return Swipe(*hinted->block, hinted->direction, result);
+    }
     auto reading = ReadBoard(*PuzzleTiles::Instance);
     if (!reading) return false;
     levels::SolveOptions options;
@@ -51,13 +92,7 @@ bool AutoplayBot::SlideOnce(BotResult& result) {
     }
     const levels::Move move = solution.moves.front();
     auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
-    auto* camera = engine::Camera::Main();
-    if (!camera) return false;
-    engine::Vec3 p = camera->WorldToScreenPoint(block.position());
-    engine::Vec2 from{p.x, p.y};
-    device_.Drag(from, from + ScreenDrag(move.direction));
-    bool ended = device_.RunUntil([this] { return PuzzleController::movingActive || Solved(); }, kFramesPerSlide);
-    ++result.slides;
+    bool ended = Swipe(block, move.direction, result);
     out_ << "slide " << block.name() << " " << levels::directionName(move.direction) << "\n";
     return ended;
 }
