@@ -9,23 +9,12 @@
 #include "platform/device/headless/headless_device.h"
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
+#include "support/recording_url_opener.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widget_input.h"
 #include "services/rate_pop_handler.h"
 
 namespace {
-
-class RecordingOpener final : public engine::UrlOpener {
-public:
-    explicit RecordingOpener(std::vector<std::string>& opened) : opened_(opened) {}
-    bool Open(const std::string& url) override {
-        opened_.push_back(url);
-        return true;
-    }
-
-private:
-    std::vector<std::string>& opened_;
-};
 
 class RatePopupTest : public ::testing::Test {
 protected:
@@ -33,7 +22,7 @@ protected:
         engine.screen().width = 540;
         engine.screen().height = 960;
         auto& services = engine.System<engine::Services>();
-        services.SetUrlOpener(std::make_unique<RecordingOpener>(opened));
+        services.SetUrlOpener(std::make_unique<testing_support::RecordingUrlOpener>(opened));
         services.SetApplicationId("org.roadblocks.game");
         services.SetStorePageAddress("https://store.example.com/apps/details");
         auto& canvas = engine.CreateObject("Canvas");

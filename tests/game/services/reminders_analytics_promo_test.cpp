@@ -13,6 +13,7 @@
 #include "platform/sdk/services.h"
 #include "platform/sdk/stored_notifications.h"
 #include "platform/store/prefs_service.h"
+#include "support/recording_url_opener.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "services/analytics_init.h"
@@ -97,23 +98,11 @@ TEST(AnalyticsInitTest, CollectionIsSwitchedOnWhenTheDependencyCheckReports) {
     EXPECT_TRUE(analytics->collectionEnabled());
 }
 
-class RecordingOpener final : public engine::UrlOpener {
-public:
-    explicit RecordingOpener(std::vector<std::string>& opened) : opened_(opened) {}
-    bool Open(const std::string& url) override {
-        opened_.push_back(url);
-        return true;
-    }
-
-private:
-    std::vector<std::string>& opened_;
-};
-
 TEST(PromoAppTest, EverySetupAddsAClickThatOpensTheLinkAndUnsafeLinksAreRefused) {
     engine::Engine engine;
     engine.log().StartCapture();
     std::vector<std::string> opened;
-    engine.System<engine::Services>().SetUrlOpener(std::make_unique<RecordingOpener>(opened));
+    engine.System<engine::Services>().SetUrlOpener(std::make_unique<testing_support::RecordingUrlOpener>(opened));
     auto& object = engine.CreateObject("Promo");
     auto& image = object.AddComponent<engine::Image>();
     auto& button = object.AddComponent<engine::Button>();

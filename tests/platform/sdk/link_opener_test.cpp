@@ -5,6 +5,7 @@
 
 #include "platform/log/log.h"
 #include "platform/sdk/link_opener.h"
+#include "support/recording_url_opener.h"
 
 namespace engine {
 namespace {
@@ -42,25 +43,17 @@ TEST(LinkOpenerTest, AQueryValueIsEncodedWhereverItComesFrom) {
     EXPECT_EQ(LinkWithQuery("https://e.com/p?a=1", "id", "v"), "https://e.com/p?a=1&id=v");
 }
 
-class RecordingOpener final : public UrlOpener {
-public:
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 TEST(LinkOpenerTest, ARefusedLinkReachesNoOpenerAndIsLogged) {
     Log log;
     log.StartCapture();
-    RecordingOpener system;
+    std::vector<std::string> opened;
+    testing_support::RecordingUrlOpener system(opened);
     LinkOpener opener(system, log, kStorePage);
     EXPECT_FALSE(opener.Open("file:///home/me/.ssh/id_rsa"));
-    EXPECT_TRUE(system.opened.empty());
+    EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(log.Contains("Refused to open link file:///home/me/.ssh/id_rsa"));
     EXPECT_TRUE(opener.Open("market://details?id=g"));
-    EXPECT_EQ(system.opened, std::vector<std::string>{std::string(kStorePage) + "?id=g"});
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(kStorePage) + "?id=g"});
 }
 
 }  // namespace
