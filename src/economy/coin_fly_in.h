@@ -37,6 +37,9 @@ struct CoinFlyInRow {
     static CoinFlyInRow ChestCoins(engine::SceneObject& coinRef, const engine::SceneObject& chest,
                                    const engine::SceneObject& destinatioPoint);
     static CoinFlyInRow GarageCoins(engine::SceneObject& coinRef, const engine::SceneObject& destinatioPoint);
+    // The level-complete page's: the video coins' flight with a clink per coin as it lands.
+    static CoinFlyInRow ScoreCoins(engine::SceneObject& coinRef, const engine::SceneObject& creationPoint,
+                                   const engine::SceneObject& destinatioPoint);
 };
 
 inline constexpr int kFlyInCoins = 10;

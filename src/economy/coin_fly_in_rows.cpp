@@ -22,3 +22,10 @@ CoinFlyInRow CoinFlyInRow::GarageCoins(engine::SceneObject& coinRef, const engin
     return {.coinRef = &coinRef, .spawnPoint = &coinRef, .spread = 5, .destination = &destinatioPoint,
             .extraMoveDelay = 0.1f, .fadeDelay = 1, .lifetime = 2.5f};
 }
+
+CoinFlyInRow CoinFlyInRow::ScoreCoins(engine::SceneObject& coinRef, const engine::SceneObject& creationPoint,
+                                      const engine::SceneObject& destinatioPoint) {
+    CoinFlyInRow row = VideoCoins(coinRef, creationPoint, destinatioPoint);
+    row.clink = Clink{2.0f, 0.1f};
+    return row;
+}

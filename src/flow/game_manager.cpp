@@ -46,7 +46,10 @@ void GameManager::InitLevel() {
     ActivateLevel(level - 1);
     LabelLevel(level);
     StartRoutine(BeginGame());
-    if (_uiHandler) _uiHandler->FadeInGame();
+    if (_uiHandler) {
+        _uiHandler->ShowStoredKeys();
+        _uiHandler->FadeInGame();
+    }
 }
 
 void GameManager::ActivateLevel(int index) {

@@ -47,10 +47,18 @@ public:
     void InitLevel();
     engine::Routine BeginGame();
 
+    // The level-complete sequence: counts the completion, hands out a key on every third one,
+    // then brings up the level-complete page and, a second later, the rate check.
+    engine::Routine LevelComplete();
+    engine::Routine ShowLCUI();
+    // Back from the chest room to the level-complete page.
+    engine::Routine ShowLCUIFromChest();
+
     void RemapRefs(const engine::RefRemap& map) override;
 
 private:
     void ActivateLevel(int index);
+    void callratepopup();
     void LabelLevel(int level);
 };
 

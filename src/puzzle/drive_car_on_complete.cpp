@@ -9,6 +9,7 @@
 #include "platform/tween/tweens.h"
 #include "puzzle/puzzle_tiles.h"
 #include "services/sound_manager.h"
+#include "ui/ui_handler_base.h"
 
 namespace {
 constexpr float kLookAheadFraction = 0.05f;
@@ -51,6 +52,7 @@ void DriveCarOnComplete::FinishTheMove() {
 
 void DriveCarOnComplete::ShowComplete() {
     engine().log().Error("COMPLETE..............");
+    if (auto* manager = BaseGame::GameManager::Instance()) manager->StartRoutine(manager->LevelComplete());
 }
 
 void DriveCarOnComplete::OnTriggerEnter(engine::Collider& other) {
@@ -61,7 +63,9 @@ void DriveCarOnComplete::OnTriggerEnter(engine::Collider& other) {
         if (auto* board = engine().FindObjectOfType<PuzzleTiles>()) board->TriggerGates();
         return;
     }
-    if (name.find("Star") != std::string::npos) engine().Destroy(entering);
+    if (name.find("Star") == std::string::npos) return;
+    if (auto* ui = engine().FindObjectOfType<BaseGame::UIHandlerBase>()) ui->StartRoutine(ui->CollectStar(0, entering));
+    engine().Destroy(entering);
 }
 
 void DriveCarOnComplete::RemapRefs(const engine::RefRemap& map) {

@@ -6,9 +6,11 @@
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "ui/ui_handler_base.h"
 
 namespace {
 constexpr float kPickRayLength = 1000.0f;
+constexpr float kVehicleButtonBand = 0.1f;
 
 // The block a hit object stands for, or none when it is locked.
 engine::Ref<PuzzleBlock> Pickable(const engine::SceneObject& o) {
@@ -22,11 +24,16 @@ void PuzzleController::Update() {
     auto& input = engine().input();
     if (input.pointerWentDown()) Press(input.pressPosition());
     if (input.pointerWentUp() && targTile) Release(input.pointerPosition());
+    if (developmentKeys && input.keyWentDown(engine::Key::L))
+        if (auto* manager = BaseGame::GameManager::Instance()) manager->StartRoutine(manager->LevelComplete());
 }
 
 void PuzzleController::Press(engine::Vec2 pointer) {
     dragStart = {pointer.x, pointer.y, 0};
     targTile.reset();
+    // A press above the bottom tenth of the screen puts the vehicle button away.
+    if (pointer.y > kVehicleButtonBand * static_cast<float>(engine().screen().height))
+        if (auto* ui = BaseGame::UIHandlerBase::Instance.get()) ui->ShowFishBtn(false);
     auto* camera = engine::Camera::Main();
     if (!camera) return;
     auto hit = engine().System<engine::PhysicsWorld>().Raycast(camera->ScreenPointToRay(pointer), kPickRayLength);

@@ -11,6 +11,8 @@ public:
     static inline bool movingActive = false;
 
     engine::Ref<engine::SceneObject> starRef;
+    // The development shortcut: L completes the level being played.
+    bool developmentKeys = false;
     engine::Vec3 dragStart;
     engine::Ref<PuzzleBlock> targTile;
 

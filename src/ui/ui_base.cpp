@@ -87,15 +87,25 @@ void UIBase::ScaleAllElements() {
 void UIBase::FadeIn(engine::SceneObject& element, float delay, float _time) {
     if (!needFade) return;
     ForEachGraphic(element, [&](engine::Graphic& graphic) {
+        float alpha = AuthoredAlphaOf(graphic);
         graphic.SetAlpha(0);
-        engine::FadeTo(graphic, 1, _time).SetDelay(delay).SetEase(onlyFadeElements.momentEaseIn);
+        engine::FadeTo(graphic, alpha, _time).SetDelay(delay).SetEase(onlyFadeElements.momentEaseIn);
     });
 }
 
 void UIBase::FadeOut(engine::SceneObject& element, float, float _time) {
     ForEachGraphic(element, [&](engine::Graphic& graphic) {
+        AuthoredAlphaOf(graphic);
         engine::FadeTo(graphic, 0, _time).SetEase(onlyFadeElements.momentEaseOut);
     });
+}
+
+float UIBase::AuthoredAlphaOf(engine::Graphic& graphic) {
+    std::erase_if(authoredAlphas_, [](const auto& entry) { return !entry.first; });
+    for (const auto& [known, alpha] : authoredAlphas_)
+        if (known.get() == &graphic) return alpha;
+    authoredAlphas_.emplace_back(&graphic, graphic.alpha());
+    return graphic.alpha();
 }
 
 void UIBase::TweenOutAllElements() {
@@ -188,6 +198,7 @@ void UIBase::RemapRefs(const engine::RefRemap& map) {
                               &AnimElements, &scaleElements})
         map(set->elements);
     map(buttons);
+    for (auto& entry : authoredAlphas_) map(entry.first);
 }
 
 }  // namespace BaseGame

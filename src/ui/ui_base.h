@@ -2,11 +2,13 @@
 // The animated base of a page: its elements fly, fade and grow in when the page is shown, with
 // the buttons held back until everything has settled, and fly and fade out when the page
 // controller leaves it.
+#include <utility>
 #include <vector>
 
 #include "platform/core/handle.h"
 #include "platform/core/vec.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "ui/common_ui_actions.h"
 #include "ui/ui_element_set.h"
 
@@ -38,6 +40,8 @@ public:
     void TweenOutAllElements();
     void ScaleAllElements();
     virtual void OnCompleteTween();
+    // Each graphic fades in to its own alpha as the page was built (a translucent veil stays
+    // translucent), and out to 0.
     void FadeIn(engine::SceneObject& element, float delay, float _time);
     // The delay is part of the signature the pages' bindings know; a fade-out starts at once.
     void FadeOut(engine::SceneObject& element, float delay, float _time);
@@ -63,6 +67,11 @@ private:
     float FadeOutSet(const UiElementSet& set);
     // Moves and fades of the entering and leaving sets jump to their ends.
     void CompleteRunningTweens();
+    // The alpha the graphic had when the page first faded it; fades are the only changes the
+    // page makes to alphas, so that is the authored one.
+    float AuthoredAlphaOf(engine::Graphic& graphic);
+
+    std::vector<std::pair<engine::Ref<engine::Graphic>, float>> authoredAlphas_;
 };
 
 }  // namespace BaseGame

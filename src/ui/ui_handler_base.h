@@ -113,9 +113,62 @@ public:
     // Scheduled every second after the vehicle selection closes.
     void CheckIngameUiActive();
 
+    // Key slots lit for the stored keys; run at every level start.
+    void ShowStoredKeys();
+    // Flies a new key from the road into slot `indx`, which shows from the next level start.
+    engine::Routine CollectAKey(int indx);
+
+    // The level-complete score screen: draws a score, counts score, coins and time up, lights
+    // the stars, starts the boss and vehicle progress, flies coins in and pays them.
+    engine::Routine ShowScores();
+    // Back from the chest room: counts up again what this level already earned, paying and
+    // storing nothing a second time.
+    engine::Routine ShowScoresFromChest();
+    engine::Routine AddCoins();
+    void CollectCoinAnimation();
+    engine::Routine ShowStars();
+    // Pays coins worked out but not yet paid; run when the level-complete page is left and
+    // when the controller goes away, so leaving early loses nothing.
+    void PayPendingCoins();
+    // Label callbacks of the count-up tweens.
+    void OnUpdateVal(int val);
+    void OnUpdateCash(int val);
+    void OnFlipUpdate(int val);
+    void OnUpdateVal2(int val);
+    void OnUpdateCash2(int val);
+    void OnFlipUpdate2(int val);
+    void ShowScoreIngame(const std::string& str);
+    // A star picked up on the road flies to the next HUD slot. `tr` is read before the first
+    // wait only, so the caller may destroy it right after starting the routine; `indx` is
+    // not used.
+    engine::Routine CollectStar(int indx, const engine::SceneObject& tr);
+    void ShowStar(int i);
+    void HideStars();
+    void ResetLCStars();
+    engine::Routine StarFillEffect();
+
+    // Boss-level progress on the level-complete page and the boss intro of a level start.
+    engine::Routine ShowBossLevelProgress();
+    void ShowBossIntroIfIs();
+    void HideBossIntro();
+
+    // Vehicle progress: the bar fills a fifth per completed level and unlocks a vehicle when full.
+    engine::Routine CalcFishProgress();
+    float GetFishFillAmound() const;
+    void ShowFishBtn(bool _action);
+    void ShowFishSelection();
+    void ShowFishSelectionFromFishUnlock();
+    void CloseFishSelection();
+
+    void OnDestroy() override;
+
     void RemapRefs(const engine::RefRemap& map) override;
 
 private:
+    // Coins of the level-complete page that are worked out and not yet paid.
+    int pendingCoins_ = 0;
+    void StartCountUps(int score, int coins, int seconds);
+
     void HidePagesUp();
     void ShowPageObject(int page);
     void PlayPageMusic(int page);

@@ -4,6 +4,8 @@
 namespace BaseGame {
 namespace {
 const std::string kHideCurtainCall = "HideScreenOpen";
+const std::string kBossIntroCall = "ShowBossIntroIfIs";
+constexpr float kBossIntroDelay = 1;
 constexpr float kFadeInCurtainSeconds = 2;
 constexpr float kFadeOutCurtainSeconds = 1.7f;
 }  // namespace
@@ -18,6 +20,7 @@ void UIHandlerBase::FadeInGame() {
     curtain->SetEnabled(true);
     if (curtain->enabled()) curtain->SetTrigger("in");
     Invoke(kHideCurtainCall, kFadeInCurtainSeconds, [this] { HideScreenOpen(); });
+    Invoke(kBossIntroCall, kBossIntroDelay, [this] { ShowBossIntroIfIs(); });
 }
 
 void UIHandlerBase::FadeOutGame() {

@@ -86,6 +86,7 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     manager.testingLevel = options.testingLevel;
     auto& controller = engine.CreateObject("PuzzleController").AddComponent<PuzzleController>();
     controller.starRef = engine::Ref<engine::SceneObject>(&templates.Star());
+    controller.developmentKeys = options.developmentKeys;
     AddBorders(engine, manager);
     AddThemes(engine, manager);
     BuildGamePages(engine, manager);

@@ -33,7 +33,10 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) 
     // Flying pieces travel on their own layer above the pages.
     auto& flying = ui::FullScreen(canvas, "Flying");
     handler.keyOrgPoint = engine::Ref<engine::SceneObject>(&ui::Widget(flying, "Key home", {kTop, {0, -360}, {10, 10}}));
-    handler.keyGenPoint = engine::Ref<engine::SceneObject>(&ui::Widget(flying, "Key start", {kCentre, {}, {10, 10}}));
+    // A won key rises from the middle of the board.
+    auto& keyStart = canvas.engine().CreateObject("Key start");
+    keyStart.SetPosition({0, 0.5f, 0});
+    handler.keyGenPoint = engine::Ref<engine::SceneObject>(&keyStart);
     auto& key = ui::Widget(flying, "Flying key", {kCentre, {}, {90, 90}}, false);
     ui::AddImage(key, sp::kKey).raycastTarget = false;
     handler.keyRef = engine::Ref<engine::SceneObject>(&key);

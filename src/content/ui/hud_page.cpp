@@ -1,8 +1,16 @@
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
+#include "flow/timer.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
+using BaseGame::Timer;
+namespace {
+// The countdown only shows the time left; running out ends nothing.
+constexpr int kLevelSeconds = 300;
+// Opaque, so the page's fades bring an empty slot back as it was coloured.
+constexpr engine::Color kEmptySlot = engine::Color::Hex(0x3b4652);
+}  // namespace
 
 engine::SceneObject& BuildHudPage(PageContext& context) {
     auto& handler = context.handler;
@@ -33,12 +41,18 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     handler.textfields[0] = engine::Ref<engine::Text>(&score);
     page.animation.onlyFadeElements.elements.emplace_back(&score.object());
 
+    auto& time = Label(page.object, "Timer", {kTop, {0, -330}, {300, 80}}, Timer::Format(Timer::Seconds(kLevelSeconds)), 56);
+    time.object().AddComponent<Timer>().totalseconds = kLevelSeconds;
+    top.emplace_back(&time.object());
+
     auto& slots = Widget(page.object, "Slots", {kTopLeft, {200, -270}, {300, 80}});
     for (int i = 0; i < 3; ++i) {
         auto& star = Widget(slots, "Star " + std::to_string(i), {{0, 0.5f}, {40.0f + 80.0f * static_cast<float>(i), 0}, {70, 70}});
-        AddImage(star, sp::kStarOutline);
+        // Dark until a star collected on the road lands in it.
+        AddImage(star, sp::kStar, kEmptySlot);
         handler.stars.emplace_back(&star);
     }
+    handler.keysDefaultColor = kEmptySlot;
     auto& keys = Widget(page.object, "Keys", {kTopLeft, {200, -360}, {300, 80}});
     for (int i = 0; i < 3; ++i) {
         auto& key = Widget(keys, "Key " + std::to_string(i), {{0, 0.5f}, {40.0f + 80.0f * static_cast<float>(i), 0}, {70, 70}});

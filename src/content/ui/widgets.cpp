@@ -13,6 +13,11 @@ engine::SceneObject& Widget(engine::SceneObject& parent, const std::string& name
     return w;
 }
 
+engine::SceneObject& Hidden(engine::SceneObject& widget) {
+    widget.SetActive(false);
+    return widget;
+}
+
 engine::SceneObject& FullScreen(engine::SceneObject& parent, const std::string& name, bool active) {
     auto& w = parent.engine().CreateObject(name, &parent, active);
     auto& rect = w.AddComponent<engine::RectTransform>();

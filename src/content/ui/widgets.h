@@ -27,6 +27,8 @@ inline constexpr engine::Vec2 kBottomLeft{0, 0};
 
 engine::SceneObject& Widget(engine::SceneObject& parent, const std::string& name, const Place& place,
                             bool active = true);
+// Deactivates the widget and hands it back, for widgets that start hidden.
+engine::SceneObject& Hidden(engine::SceneObject& widget);
 // A widget stretched over its whole parent.
 engine::SceneObject& FullScreen(engine::SceneObject& parent, const std::string& name, bool active = true);
 engine::Image& AddImage(engine::SceneObject& widget, const char* sprite, engine::Color color = engine::Color::White());

@@ -172,3 +172,22 @@ TEST_F(GamePagesTest, TheCurtainClearsAwayWhenTheGameFadesIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The veil behind a dimmed page and the boss row's highlight are translucent as built; each
+// entrance fades them back to that, not to opaque.
+TEST_F(GamePagesTest, TranslucentElementsFadeInToTheirOwnAlpha) {
+    auto alphaOf = [&](int pageNumber, const char* path) { return Find(pageNumber, path).GetComponent<engine::Image>()->alpha(); };
+    for (int showing = 0; showing < 2; ++showing) {
+        Open(4);
+        EXPECT_NEAR(alphaOf(4, "Veil"), 0.55f, 1e-4f) << showing;
+        EXPECT_FLOAT_EQ(Find(4, "Title").GetComponent<engine::Text>()->alpha(), 1) << showing;
+        Open(2);
+        EXPECT_NEAR(handler().bossEffectImg->alpha(), 0.15f, 1e-4f) << showing;
+        EXPECT_NEAR(alphaOf(2, "Veil"), 0.55f, 1e-4f) << showing;
+        Open(0);
+    }
+}
+
+}  // namespace

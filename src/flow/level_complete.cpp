@@ -1,0 +1,92 @@
+// The level-complete sequence of the game controller.
+#include <algorithm>
+#include <string>
+
+#include "economy/game_enums.h"
+#include "flow/game_manager.h"
+#include "flow/level_selection_handler.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs_service.h"
+#include "ui/ui_handler_base.h"
+
+namespace BaseGame {
+namespace {
+constexpr int kMostKeys = 3;
+constexpr float kKeyFlightSeconds = 2;
+constexpr float kFadeBeforePage = 0.3f;
+constexpr float kFadeBeforePageFromChest = 0.1f;
+constexpr float kRateCheckDelay = 1;
+constexpr int kBonusEveryFromChest = 8;
+const std::string kRateCheckCall = "callratepopup";
+
+int StoredKeys() { return engine::CurrentPrefs().GetInt(GameEnums::keysCollected, 0); }
+
+void SetShown(const engine::Ref<engine::SceneObject>& button, bool shown) {
+    if (button) button->SetActive(shown);
+}
+
+bool MultipleOf(int value, int cycle) { return cycle != 0 && value % cycle == 0; }
+}  // namespace
+
+engine::Routine GameManager::LevelComplete() {
+    isPause = true;
+    ++totalCompletes;
+    ++completesCount;
+    ++completesForChest;
+    ++completesForChest2;
+    if (MultipleOf(totalCompletes, chestToOpenLevels)) {
+        totalCompletes = 0;
+        // A save holding a count outside 0..3 is brought back into it first, so the new key
+        // always has a slot (0..2).
+        int held = std::clamp(StoredKeys(), 0, kMostKeys);
+        engine::CurrentPrefs().SetInt(GameEnums::keysCollected, std::min(held + 1, kMostKeys));
+        if (UIHandlerBase* ui = UIHandlerBase::Instance.get()) ui->StartRoutine(ui->CollectAKey(StoredKeys() - 1));
+        co_await engine::Wait(kKeyFlightSeconds);
+    }
+    engine().log().Error("---- Show LC");
+    StartRoutine(ShowLCUI());
+}
+
+engine::Routine GameManager::ShowLCUI() {
+    if (_uiHandler) _uiHandler->FadeOutGame();
+    co_await engine::Wait(kFadeBeforePage);
+    UIHandlerBase* ui = UIHandlerBase::Instance.get();
+    if (!ui) co_return;
+    ui->StartRoutine(ui->ShowPageFun(UIHandlerBase::lcIndex, 0));
+    ui->StartRoutine(ui->ShowScores());
+    const int level = LevelSelectionHandler::currentLevel;
+    const bool bonus = MultipleOf(level + 1, 2 * bossLevel);
+    SetShown(ui->bossLvlBtn, MultipleOf(level + 1, bossLevel));
+    SetShown(ui->bonusBtn, bonus);
+    auto& log = engine().log();
+    log.Error("canBonusBtn be shown? ", bonus);
+    log.Error("--currentLevel? ", level);
+    log.Error("--needLevel? ", bossLevel - 1);
+    log.Error("--bossLevel? ", bossLevel, " completesForChest? ", completesForChest2);
+    log.Error("--completesForChest? ", completesForChest);
+    SetShown(ui->chestBtn, StoredKeys() > 2);
+    Invoke(kRateCheckCall, kRateCheckDelay, [this] { callratepopup(); });
+}
+
+engine::Routine GameManager::ShowLCUIFromChest() {
+    if (_uiHandler) _uiHandler->FadeOutGame();
+    co_await engine::Wait(kFadeBeforePageFromChest);
+    UIHandlerBase* ui = UIHandlerBase::Instance.get();
+    if (!ui) co_return;
+    ui->StartRoutine(ui->ShowPageFun(UIHandlerBase::lcIndex, 0));
+    ui->StartRoutine(ui->ShowScoresFromChest());
+    SetShown(ui->bossLvlBtn, MultipleOf(completesForChest, bossLevel));
+    engine().log().Error("bossLevel? ", bossLevel, " completesForChest? ", completesForChest2);
+    SetShown(ui->bonusBtn, MultipleOf(completesForChest2, kBonusEveryFromChest));
+    SetShown(ui->chestBtn, StoredKeys() > 2);
+}
+
+void GameManager::callratepopup() {
+    auto& prefs = engine::CurrentPrefs();
+    // The rate prompt opens from here once the game has the ad service's rate level and the
+    // prompt itself.
+    engine().log().Error(std::to_string(LevelSelectionHandler::currentLevel), "Level Number",
+                         prefs.GetString("IsRated", "false"));
+}
+
+}  // namespace BaseGame

@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <string>
+
+#include "economy/game_enums.h"
+#include "flow/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/log/log_text.h"
+#include "platform/store/prefs_service.h"
+#include "ui/ui_handler_base.h"
+
+namespace BaseGame {
+namespace {
+constexpr float kFillPerSecond = 0.4f;
+constexpr int kVehiclePage = 3;
+constexpr int kStorePage = 6;
+const std::string kCheckIngameCall = "CheckIngameUiActive";
+
+std::string Percent(float percent) { return engine::ToLogText(percent) + "%"; }
+
+void SetPageShown(std::vector<engine::Ref<engine::SceneObject>>& pages, int page, bool shown) {
+    if (static_cast<std::size_t>(page) < pages.size() && pages[static_cast<std::size_t>(page)])
+        pages[static_cast<std::size_t>(page)]->SetActive(shown);
+}
+}  // namespace
+
+engine::Routine UIHandlerBase::CalcFishProgress() {
+    engine().log().Info("totalCompletes ", GameManager::completesCount);
+    if (!fishProgressBar) co_return;
+    fishProgressBar->SetFillAmount(0);
+    // The bar stops at full, so the progress is capped there too: a count beyond a full bar
+    // (the page left while it filled) then unlocks at the next completion instead of never.
+    auto share = [this](int completes) { return std::min(static_cast<float>(completes) / levelsTarget, 1.0f); };
+    if (fishProgressTxt) fishProgressTxt->text = Percent(share(GameManager::completesCount - 1) * 100);
+    co_await engine::Wait(0);
+
+    while (fishProgressBar && fishProgressBar->fillAmount() < share(GameManager::completesCount)) {
+        fishProgressBar->SetFillAmount(fishProgressBar->fillAmount() + engine().time().deltaTime() * kFillPerSecond);
+        if (fishProgressTxt) fishProgressTxt->text = std::to_string(static_cast<int>(fishProgressBar->fillAmount() * 100)) + "%";
+        co_await engine::EndOfFrame();
+    }
+    if (!fishProgressBar || fishProgressBar->fillAmount() < 1) co_return;
+    auto& prefs = engine::CurrentPrefs();
+    prefs.SetInt(GameEnums::fishesAvailable, prefs.GetInt(GameEnums::fishesAvailable, 0) + 1);
+    GameManager::completesCount = 1;
+    showFishUnlockOnLc = true;
+}
+
+float UIHandlerBase::GetFishFillAmound() const { return fishProgressBar ? fishProgressBar->fillAmount() : 0; }
+
+void UIHandlerBase::ShowFishBtn(bool _action) {
+    if (FishBtn) FishBtn->SetActive(_action);
+}
+
+void UIHandlerBase::ShowFishSelection() {
+    StartRoutine(ShowPageFun(kVehiclePage, 0));
+    GameManager::gameActive = false;
+}
+
+void UIHandlerBase::ShowFishSelectionFromFishUnlock() {
+    SetPageShown(pages, kStorePage, false);
+    SetPageShown(pages, kVehiclePage, true);
+    GameManager::gameActive = false;
+}
+
+void UIHandlerBase::CloseFishSelection() {
+    engine().log().Info("CloseFishSelection ", showFishUnlockOnLc);
+    auto& scenes = engine().scenes();
+    if (showFishUnlockOnLc) {
+        SetPageShown(pages, kVehiclePage, false);
+        showFishUnlockOnLc = false;
+        InvokeRepeating(kCheckIngameCall, 2, 1, [this] { CheckIngameUiActive(); });
+        scenes.Load(scenes.activeName());
+        return;
+    }
+    GameManager::gameActive = true;
+    scenes.Load(scenes.activeName());
+    StartRoutine(ShowPageFun(0, 1));
+}
+
+}  // namespace BaseGame
