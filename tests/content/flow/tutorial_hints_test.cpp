@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct Script {
     std::vector<int> freeBlock;  // the only block free at each step, hierarchy numbering
     std::vector<int> flagAfter;  // the "help" flag stored by each step
 };
+
+void PrintTo(const Script& script, std::ostream* os) { *os << "level " << script.level; }
 
 const std::vector<Script> kScripts = {
     {1, {12}, {1}},
