@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/board_reading.h"
+#include "app/level_complete_watch.h"
 #include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kFramesToWaitForPlay = 5 * 60;
 constexpr int kFramesPerSlide = 60;
 constexpr int kFramesForDrive = 8 * 60;
+// The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
+constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
 constexpr float kSwipePixels = 120;
 
@@ -42,6 +45,12 @@ levels::Direction DirectionOf(engine::Vec3 v) {
 bool AutoplayBot::Solved() const {
     auto* car = Car(device_.engine());
     return car && car->driving();
+}
+
+bool AutoplayBot::FollowLevelComplete() {
+    LevelCompleteWatch watch(device_.engine(), out_);
+    watch.Note("car arrived");
+    return device_.RunUntil([&watch] { return watch.Step(); }, kFramesForLevelComplete);
 }
 
 bool AutoplayBot::WaitForPlay() {
@@ -118,7 +127,11 @@ BotResult AutoplayBot::Play(int levels) {
         }
         ++result.levelsSolved;
         out_ << "drive finished\n";
-        result.stop = "the level-complete sequence is not built yet, so the game stops after the drive";
+        if (!FollowLevelComplete()) {
+            result.stop = "the level-complete page did not pay its coins";
+            break;
+        }
+        result.stop = "the level-complete page has paid; moving on to the next level is not built yet";
         break;
     }
     if (result.stop.empty()) result.stop = "played every level asked for";

@@ -34,6 +34,8 @@ public:
 
 private:
     bool WaitForPlay();
+    // Prints the level-complete sequence as it happens; false when the page never paid.
+    bool FollowLevelComplete();
     // One slide chosen by the solver; false when no slide could be made.
     bool SlideOnce(BotResult& result);
     std::optional<HintedSlide> ShownHint() const;

@@ -8,6 +8,7 @@
 #include "flow/level_selection_handler.h"
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
+#include "ui/ui_handler_base.h"
 
 namespace app {
 namespace {
@@ -58,7 +59,8 @@ std::string RunReport(const BotResult& result) {
           {"Score", GameManager::Score},
           {"coinsCollected", GameManager::coinsCollected},
           {"isPause", GameManager::isPause},
-          {"gameActive", GameManager::gameActive}}},
+          {"gameActive", GameManager::gameActive},
+          {"showFishUnlockOnLc", BaseGame::UIHandlerBase::showFishUnlockOnLc}}},
     };
     return report.dump(2);
 }

@@ -26,6 +26,15 @@ void SetShown(const engine::Ref<engine::SceneObject>& button, bool shown) {
 }
 
 bool MultipleOf(int value, int cycle) { return cycle != 0 && value % cycle == 0; }
+
+// Requests the level-complete page and starts `scores` beside it; null without a controller.
+UIHandlerBase* OpenPage(engine::Routine (UIHandlerBase::*scores)()) {
+    UIHandlerBase* ui = UIHandlerBase::Instance.get();
+    if (!ui) return nullptr;
+    ui->StartRoutine(ui->ShowPageFun(UIHandlerBase::lcIndex, 0));
+    ui->StartRoutine((ui->*scores)());
+    return ui;
+}
 }  // namespace
 
 engine::Routine GameManager::LevelComplete() {
@@ -50,10 +59,8 @@ engine::Routine GameManager::LevelComplete() {
 engine::Routine GameManager::ShowLCUI() {
     if (_uiHandler) _uiHandler->FadeOutGame();
     co_await engine::Wait(kFadeBeforePage);
-    UIHandlerBase* ui = UIHandlerBase::Instance.get();
+    UIHandlerBase* ui = OpenPage(&UIHandlerBase::ShowScores);
     if (!ui) co_return;
-    ui->StartRoutine(ui->ShowPageFun(UIHandlerBase::lcIndex, 0));
-    ui->StartRoutine(ui->ShowScores());
     const int level = LevelSelectionHandler::currentLevel;
     const bool bonus = MultipleOf(level + 1, 2 * bossLevel);
     SetShown(ui->bossLvlBtn, MultipleOf(level + 1, bossLevel));
@@ -71,10 +78,8 @@ engine::Routine GameManager::ShowLCUI() {
 engine::Routine GameManager::ShowLCUIFromChest() {
     if (_uiHandler) _uiHandler->FadeOutGame();
     co_await engine::Wait(kFadeBeforePageFromChest);
-    UIHandlerBase* ui = UIHandlerBase::Instance.get();
+    UIHandlerBase* ui = OpenPage(&UIHandlerBase::ShowScoresFromChest);
     if (!ui) co_return;
-    ui->StartRoutine(ui->ShowPageFun(UIHandlerBase::lcIndex, 0));
-    ui->StartRoutine(ui->ShowScoresFromChest());
     SetShown(ui->bossLvlBtn, MultipleOf(completesForChest, bossLevel));
     engine().log().Error("bossLevel? ", bossLevel, " completesForChest? ", completesForChest2);
     SetShown(ui->bonusBtn, MultipleOf(completesForChest2, kBonusEveryFromChest));

@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "app/autoplay_bot.h"
+#include "app/run_report.h"
 #include "content/scenes/game_scene.h"
 #include "economy/game_enums.h"
+#include "economy/store_manager.h"
+#include "flow/game_manager.h"
+#include "platform/ui/image.h"
+#include "puzzle/puzzle_tiles.h"
+#include "ui/ui_handler_base.h"
 #include "platform/store/prefs_service.h"
 #include "support/shipped_levels.h"
 
@@ -18,9 +24,27 @@ using testing_support::ShippedLevels;
 struct Played {
     app::BotResult result;
     std::string transcript;
+    // HUD star slots lit, in slot order.
+    std::vector<bool> litSlots;
+    int roadStarsTaken = 0;
+    // Coins the level paid.
+    int wallet = 0;
+    // What --json prints.
+    std::string report;
 };
 
+int StarsOnTheBoard(engine::Engine& e) {
+    int stars = 0;
+    for (auto* board : e.FindObjectsOfType<PuzzleTiles>())
+        for (auto& block : board->blocksList)
+            if (block && block->FindChild("Star")) ++stars;
+    return stars;
+}
+
 Played PlayLevel(int level) {
+    // As at the start of the app, also when the cases share one process.
+    BaseGame::GameManager::totalCompletes = 0;
+    StoreManager::totalCoins = 0;
     engine::Engine e(7);
     e.scenes().Add("GameScene 1", [level](engine::Engine& en) {
         content::BuildGameScene(en, {.levelsDirectory = ShippedLevels(), .testingLevel = level});
@@ -29,7 +53,18 @@ Played PlayLevel(int level) {
     engine::HeadlessDevice device(e);
     std::ostringstream out;
     app::AutoplayBot bot(device, out);
+    device.RunFrames(1);
+    int stars = StarsOnTheBoard(e);
+    int walletBefore = engine::CurrentPrefs().GetInt(GameEnums::totalCoins, 0);
     Played p{bot.Play(3), out.str()};
+    p.roadStarsTaken = stars - StarsOnTheBoard(e);
+    // The page in front has faded the HUD out, so only the slots' colours tell.
+    for (auto& slot : BaseGame::UIHandlerBase::Instance->stars) {
+        engine::Color c = slot->GetComponent<engine::Image>()->color;
+        p.litSlots.push_back(c.r == 1 && c.g == 1 && c.b == 1);
+    }
+    p.wallet = engine::CurrentPrefs().GetInt(GameEnums::totalCoins, 0) - walletBefore;
+    p.report = app::RunReport(p.result);
     return p;
 }
 
@@ -66,6 +101,30 @@ TEST(AutoplayTest, FollowsTheTutorialHints) {
             if (line.rfind("hint: slide ", 0) == 0) hints.push_back(line.substr(12));
         EXPECT_EQ(hints, c.hints) << p.transcript;
     }
+}
+
+// After the drive the bot stays on the level-complete page until it has paid, printing each
+// event at its game time; the stars the car took light the HUD slots from the first on.
+TEST(AutoplayTest, FollowsTheLevelCompletePageUntilItHasPaid) {
+    Played p = PlayLevel(1);
+    const char* events[] = {"car arrived", "level-complete page shown", "star 1 lit", "star 3 lit",
+                            "coins counted: ", "coins paid: +", "score counted up to ", "time counted up to "};
+    std::size_t at = 0;
+    for (const char* event : events) {
+        std::size_t found = p.transcript.find(event);
+        ASSERT_NE(found, std::string::npos) << event << "\n" << p.transcript;
+        EXPECT_EQ(p.transcript.rfind("s] ", found), found - 3) << event << " carries its time";
+        at = std::max(at, found);
+    }
+    EXPECT_NE(p.transcript.find("buttons shown: Next"), std::string::npos);
+    EXPECT_EQ(p.wallet, BaseGame::GameManager::coinsCollected);
+    EXPECT_GT(p.wallet, 0);
+    EXPECT_NE(p.result.stop.find("moving on to the next level is not built yet"), std::string::npos);
+    for (const char* saved : {"\"totalCoins\": ", "\"_bestScore\": "})
+        EXPECT_NE(p.report.find(saved), std::string::npos) << saved << "\n" << p.report;
+    ASSERT_EQ(p.litSlots.size(), 3u);
+    for (std::size_t i = 0; i < p.litSlots.size(); ++i)
+        EXPECT_EQ(p.litSlots[i], static_cast<int>(i) < p.roadStarsTaken) << i << " of " << p.roadStarsTaken;
 }
 
 }  // namespace

@@ -216,6 +216,27 @@ TEST_F(LevelCompleteTest, BackFromTheChestRoomNothingIsPaidOrStoredAgain) {
     EXPECT_EQ(prefs().GetInt(GameEnums::bestScore, 0), 0);
 }
 
+TEST_F(LevelCompleteTest, TheStarsLightHalfASecondApartAndStayOffOnceHidden) {
+    auto lit = [&] {
+        int n = 0;
+        for (auto& star : handler().starAnimators) n += star->object().activeSelf() && star->enabled() ? 1 : 0;
+        return n;
+    };
+    double t0 = CompleteWithKey(1);
+    for (int star = 0; star < 3; ++star) {
+        RunUntil(t0, 0.3 + 1.45 + 0.5 * star);
+        EXPECT_EQ(lit(), star) << star;
+        RunUntil(t0, 0.3 + 1.52 + 0.5 * star);
+        EXPECT_EQ(lit(), star + 1) << star;
+    }
+    handler().HideStars();
+    EXPECT_EQ(lit(), 0);
+    GameManager::totalCompletes = 0;
+    t0 = CompleteWithKey(2);
+    RunUntil(t0, 4);
+    EXPECT_EQ(lit(), 0) << "no stars for the rest of the run";
+}
+
 TEST_F(LevelCompleteTest, TheLevelKeyOnlyWorksWithTheDevelopmentKeys) {
     developmentKeys = false;
     double t0 = CompleteWithKey(1);

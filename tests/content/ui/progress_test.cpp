@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "content/art/sprites.h"
+#include "economy/game_enums.h"
+#include "flow/game_manager.h"
+#include "platform/store/prefs_service.h"
+#include "platform/ui/image.h"
+#include "scenes/played_scene.h"
+
+namespace {
+
+using BaseGame::GameManager;
+using BaseGame::UIHandlerBase;
+namespace sp = content::art::sprite;
+
+class ProgressTest : public testing_support::PlayedSceneTest {
+protected:
+    int LitDots() const {
+        int lit = 0;
+        for (auto& dot : handler().bossProgressDots) lit += dot->FindChild("Green")->activeSelf() ? 1 : 0;
+        return lit;
+    }
+    bool Highlighted() const { return handler().bossEffectImg->object().activeSelf(); }
+    std::string Percent() const { return handler().fishProgressTxt->text; }
+    int VehiclesMade() const { return engine::CurrentPrefs().GetInt(GameEnums::fishesAvailable, 0); }
+    // The page is requested 0.3 s after the key; its progress routines start 0.5 s later.
+    static constexpr double kProgressStarts = 0.3 + 0.5;
+    // A completion that earns no key, so its page comes at once.
+    double CompleteWithoutKey(int level) {
+        GameManager::totalCompletes = 0;
+        return CompleteWithKey(level);
+    }
+};
+
+TEST_F(ProgressTest, TheBossRowShowsTheBlockOfFiveAndHighlightsTheLevelBeforeTheBoss) {
+    struct Case {
+        int level, dots;
+        bool highlight;
+        const char* end;
+        const char* start;
+    };
+    for (Case c : {Case{4, 4, true, sp::kCrown, "1"}, Case{5, 5, false, sp::kCrown, "1"}, Case{6, 1, false, sp::kCrown, "6"},
+                   Case{9, 4, true, sp::kCrown, "6"}, Case{14, 4, true, sp::kCrown, "11"}, Case{24, 4, true, sp::kGift, "21"}}) {
+        GameManager::completesForChest = 3;
+        double t0 = CompleteWithoutKey(c.level);
+        RunUntil(t0, kProgressStarts + 0.05);
+        EXPECT_EQ(LitDots(), c.dots) << c.level;
+        EXPECT_EQ(Highlighted(), c.highlight) << c.level;
+        EXPECT_EQ(handler().progressEndImg->sprite, c.end) << c.level;
+        EXPECT_EQ(handler().bossProgressStartCount->text, c.start) << c.level;
+        EXPECT_EQ(GameManager::completesForChest, c.level % 5 == 0 ? 0 : 4) << c.level;
+    }
+}
+
+TEST_F(ProgressTest, TheVehicleBarFillsAFifthPerLevelAndTheFifthUnlocksAVehicle) {
+    double t0 = CompleteWithoutKey(1);
+    RunUntil(t0, kProgressStarts);
+    EXPECT_EQ(Percent(), "0%");
+    RunUntil(t0, kProgressStarts + 1);
+    EXPECT_NEAR(handler().GetFishFillAmound(), 0.2f, 0.01f);
+    EXPECT_EQ(Percent(), "20%");
+
+    GameManager::completesCount = 2;
+    t0 = CompleteWithoutKey(1);
+    RunUntil(t0, kProgressStarts);
+    EXPECT_EQ(Percent(), "40%") << "the progress before this level";
+    RunUntil(t0, kProgressStarts + 1.5);
+    EXPECT_EQ(Percent(), "60%");
+
+    GameManager::completesCount = 4;
+    t0 = CompleteWithoutKey(1);
+    RunUntil(t0, kProgressStarts + 2.6);
+    EXPECT_EQ(Percent(), "100%");
+    EXPECT_EQ(VehiclesMade(), 1);
+    EXPECT_EQ(GameManager::completesCount, 1);
+    EXPECT_TRUE(UIHandlerBase::showFishUnlockOnLc);
+
+    t0 = CompleteWithoutKey(1);
+    RunUntil(t0, kProgressStarts + 2.6);
+    EXPECT_EQ(Percent(), "40%");
+    EXPECT_EQ(VehiclesMade(), 1);
+}
+
+// Leaving while the fifth level's bar fills leaves the count past a full bar; the next
+// completion fills it to the end and unlocks, as the fifth would have.
+TEST_F(ProgressTest, ACountPastAFullBarUnlocksAtTheNextCompletion) {
+    GameManager::completesCount = 4;
+    double t0 = CompleteWithoutKey(1);
+    RunUntil(t0, kProgressStarts + 1.5);
+    EXPECT_EQ(VehiclesMade(), 0);
+    t0 = CompleteWithoutKey(2);
+    EXPECT_EQ(GameManager::completesCount, 6);
+    RunUntil(t0, kProgressStarts);
+    EXPECT_EQ(Percent(), "100%");
+    RunUntil(t0, kProgressStarts + 2.6);
+    EXPECT_EQ(VehiclesMade(), 1);
+    EXPECT_EQ(GameManager::completesCount, 1);
+    EXPECT_TRUE(UIHandlerBase::showFishUnlockOnLc);
+}
+
+TEST_F(ProgressTest, APressAboveTheBottomTenthPutsTheVehicleButtonAway) {
+    Load(1);
+    WaitForPlay();
+    auto& button = *handler().FishBtn;
+    ASSERT_TRUE(button.activeSelf());
+    device.PressAt({540, 150});
+    device.ReleaseAt({540, 150});
+    EXPECT_TRUE(button.activeSelf());
+    device.PressAt({540, 1300});
+    EXPECT_FALSE(button.activeSelf()) << "even a press on no block";
+}
+
+TEST_F(ProgressTest, ABossLevelShowsItsIntroFromOneToThreeSecondsIntoTheFadeIn) {
+    for (int level : {5, 4}) {
+        Load(level);
+        double t0 = Now();
+        RunUntil(t0, 0.95);
+        EXPECT_FALSE(handler().bossIntro->activeSelf()) << level;
+        RunUntil(t0, 1.05);
+        EXPECT_EQ(handler().bossIntro->activeSelf(), level == 5) << level;
+        RunUntil(t0, 2.95);
+        EXPECT_EQ(handler().bossIntro->activeSelf(), level == 5) << level;
+        RunUntil(t0, 3.05);
+        EXPECT_FALSE(handler().bossIntro->activeSelf()) << level;
+    }
+}
+
+TEST_F(ProgressTest, TheVehicleSelectionOpensOverThePageAndClosingItStartsTheLevelAgain) {
+    Load(3);
+    WaitForPlay();
+    handler().ShowFishSelection();
+    EXPECT_FALSE(GameManager::gameActive);
+    device.RunFrames(2);
+    EXPECT_TRUE(page(3).activeSelf());
+    UIHandlerBase* before = &handler();
+    handler().CloseFishSelection();
+    EXPECT_TRUE(GameManager::gameActive);
+    device.RunFrames(1);
+    EXPECT_NE(UIHandlerBase::Instance.get(), before) << "the scene was loaded again";
+
+    UIHandlerBase::showFishUnlockOnLc = true;
+    handler().ShowFishSelectionFromFishUnlock();
+    EXPECT_TRUE(page(3).activeSelf());
+    before = &handler();
+    handler().CloseFishSelection();
+    EXPECT_FALSE(UIHandlerBase::showFishUnlockOnLc);
+    EXPECT_FALSE(before->pages[3]->activeSelf());
+    device.RunFrames(1);
+    EXPECT_NE(UIHandlerBase::Instance.get(), before);
+}
+
+}  // namespace
