@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <vector>
 
 #include "content/art/sprites.h"
+#include "content/scenes/game_scene.h"
 #include "content/sound/clips.h"
 #include "device_scene.h"
 #include "platform/device/desktop/desktop_device.h"
 #include "platform/device/desktop/gl_api.h"
+#include "platform/store/memory_prefs.h"
+#include "platform/store/prefs_service.h"
 
 namespace {
 
@@ -76,18 +80,53 @@ void BM_FrameAt540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAt540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The sounds the game makes at start-up, for the rest of a cold start's bill.
+// The real game scene (every shipped level built, level 1 open, the HUD up) once its fade-in
+// is over and nothing moves.
+void BM_GameSceneFrameAt540x960(benchmark::State& state) {
+    engine::Engine engine;
+    engine.System<engine::PrefsService>().Install(std::make_unique<engine::MemoryPrefs>());
+    engine::DesktopOptions o;
+    o.offscreen = true;
+    o.audio = false;
+    o.window.width = 540;
+    o.window.height = 960;
+    auto device = engine::DesktopDevice::Create(engine, o);
+    if (!device) return state.SkipWithError(device.error().c_str());
+    engine.scenes().Add("GameScene 1", [](engine::Engine& e) {
+        content::BuildGameScene(e, {.levelsDirectory = std::filesystem::path(RB_SOURCE_DIR) / "levels"});
+    });
+    engine.scenes().LoadNow(0);
+    for (int i = 0; i < 120; ++i) device.value()->RunFrame(1.0f / 60);
+    engine::gl::Finish();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        device.value()->RunFrame(1.0f / 60);
+        engine::gl::Finish();
+        frames.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::sort(frames.begin(), frames.end());
+    const auto& drawn = device.value()->renderer().lastFrame();
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["goal_median_ms"] = 4;
+    state.counters["triangles"] = drawn.trianglesDrawn;
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["peak_MB"] = bench::PeakMemoryMegabytes();
+}
+BENCHMARK(BM_GameSceneFrameAt540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// What every sound costs to make, the bill a first play of each runs on the audio worker.
 void BM_SynthesiseEveryClip(benchmark::State& state) {
     for (auto _ : state) {
         auto start = Clock::now();
         for (int i = 0; i < content::sound::kSlideClipCount; ++i)
-            benchmark::DoNotOptimize(content::sound::SlideClip(i));
-        benchmark::DoNotOptimize(content::sound::DriveClip());
-        benchmark::DoNotOptimize(content::sound::CoinClip());
-        benchmark::DoNotOptimize(content::sound::ChimeClip());
-        benchmark::DoNotOptimize(content::sound::ClickClip());
+            benchmark::DoNotOptimize(content::sound::SlideClip(i)->Samples().size());
+        benchmark::DoNotOptimize(content::sound::DriveClip()->Samples().size());
+        benchmark::DoNotOptimize(content::sound::CoinClip()->Samples().size());
+        benchmark::DoNotOptimize(content::sound::ChimeClip()->Samples().size());
+        benchmark::DoNotOptimize(content::sound::ClickClip()->Samples().size());
         for (int i = 0; i < content::sound::kMusicClipCount; ++i)
-            benchmark::DoNotOptimize(content::sound::MusicClip(i));
+            benchmark::DoNotOptimize(content::sound::MusicClip(i)->Samples().size());
         state.counters["synth_ms"] = Milliseconds(Clock::now() - start);
     }
 }

@@ -100,7 +100,8 @@ void BuildDeviceScene(Engine& e) {
     light.type = Light::Type::Directional;
     light.intensity = 0.75f;
 
-    Put(e, art::ThemeGroundMesh(0), middle + Vec3{0, art::kLandLevel, 0}, 0);
+    Put(e, art::ThemeLand(0).ground, middle + Vec3{0, art::kLandLevel, 0}, 0);
+    for (const auto& patch : art::ThemeLand(0).scenery) Put(e, patch, middle + Vec3{0, art::kLandLevel, 0}, 0);
     Put(e, art::BorderMesh(kSide, kSpace), {0, 0, 0}, 0);
     const std::array<const char*, 5> blocks = {"road_straight", "road_curve", "ground_grass", "ground_sand",
                                                "ground_snow"};

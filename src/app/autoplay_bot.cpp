@@ -4,6 +4,7 @@
 
 #include "app/board_reading.h"
 #include "app/level_complete_watch.h"
+#include "app/swipe_gesture.h"
 #include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
@@ -21,17 +22,6 @@ constexpr int kFramesForDrive = 8 * 60;
 // The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
 constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
-constexpr float kSwipePixels = 120;
-
-engine::Vec2 ScreenDrag(levels::Direction d) {
-    switch (d) {
-        case levels::Direction::right: return {kSwipePixels, 0};
-        case levels::Direction::left: return {-kSwipePixels, 0};
-        case levels::Direction::forward: return {0, kSwipePixels};
-        case levels::Direction::back: return {0, -kSwipePixels};
-    }
-    return {};
-}
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 

@@ -1,6 +1,9 @@
 #include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +44,28 @@ const Theme& ThemeAt(int theme) {
     return kThemes[static_cast<std::size_t>(theme)];
 }
 
+// The scenery in square patches of the land, one mesh each, so a camera draws only the
+// patches in its view and not the whole ring round the board.
+class Patches {
+public:
+    static constexpr float kPatchSize = 10;
+
+    // The builder of the patch that holds `at`, in `color` for the primitives added next.
+    MeshBuilder& At(Vec3 at, Color color = Color::White()) {
+        std::pair<int, int> key{static_cast<int>(std::floor(at.x / kPatchSize)),
+                                static_cast<int>(std::floor(at.z / kPatchSize))};
+        return patches_[key].SetColor(color);
+    }
+    std::vector<std::shared_ptr<const engine::Mesh>> Meshes() {
+        std::vector<std::shared_ptr<const engine::Mesh>> out;
+        for (auto& [key, b] : patches_) out.push_back(std::make_shared<const engine::Mesh>(b.mesh()));
+        return out;
+    }
+
+private:
+    std::map<std::pair<int, int>, MeshBuilder> patches_;
+};
+
 // A place on the land outside the clear middle; `near` biases it inwards, where it is seen.
 Vec3 Spot(engine::Random& rng, float nearest, float farthest) {
     float a = rng.Range(0.0f, 2 * std::numbers::pi_v<float>);
@@ -54,24 +79,28 @@ Quat Turn(engine::Random& rng) {
 }
 
 // A decoration of the board, grown to `scale` and set on the land at `at`.
-void AddGrown(MeshBuilder& b, std::string_view decoration, Vec3 at, Quat turn, float scale) {
-    b.SetTransform(at + Vec3{0, kDecorationLift * scale, 0}, turn, Vec3::One() * scale);
-    b.AddMesh(*DecorationMesh(decoration));
+void AddGrown(Patches& p, std::string_view decoration, Vec3 at, Quat turn, float scale) {
+    p.At(at).SetTransform(at + Vec3{0, kDecorationLift * scale, 0}, turn, Vec3::One() * scale);
+    p.At(at).AddMesh(*DecorationMesh(decoration));
 }
 
 // A low mound half sunk into the land: hills, dunes and drifts.
-void AddMound(MeshBuilder& b, Vec3 at, Quat turn, float radius, Vec3 squash, Color color) {
-    b.SetColor(color).SetTransform(at + Vec3{0, -radius * squash.y * 0.25f, 0}, turn, squash).AddSphere(radius, 6, 14);
+void AddMound(Patches& p, Vec3 at, Quat turn, float radius, Vec3 squash, Color color) {
+    p.At(at, color).SetTransform(at + Vec3{0, -radius * squash.y * 0.25f, 0}, turn, squash).AddSphere(radius, 6, 14);
 }
 
-void AddRocks(MeshBuilder& b, engine::Random& rng, int count) {
+void AddRocks(Patches& p, engine::Random& rng, int count) {
     engine::Mesh rock = FacetedRock(1, 0.8f, 7);
     for (int i = 0; i < count; ++i) {
-        b.SetTransform(Spot(rng, kClearRadius, 30), Turn(rng), Vec3::One() * rng.Range(0.4f, 1.1f)).AddMesh(rock);
+        // Drawn in the order the land has always been made, so it stays the same land.
+        float scale = rng.Range(0.4f, 1.1f);
+        Quat turn = Turn(rng);
+        Vec3 at = Spot(rng, kClearRadius, 30);
+        p.At(at).SetTransform(at, turn, Vec3::One() * scale).AddMesh(rock);
     }
 }
 
-void AddGreen(MeshBuilder& b, engine::Random& rng) {
+void AddGreen(Patches& b, engine::Random& rng) {
     for (int i = 0; i < 10; ++i) {
         Color c = i % 2 ? palette::kGrassDark : palette::kLeavesLight;
         AddMound(b, Spot(rng, 14, kFarRadius), Turn(rng), rng.Range(4.0f, 8.0f), {1, 0.35f, 0.8f}, c);
@@ -83,31 +112,32 @@ void AddGreen(MeshBuilder& b, engine::Random& rng) {
     AddRocks(b, rng, 6);
 }
 
-void AddDesert(MeshBuilder& b, engine::Random& rng) {
+void AddDesert(Patches& b, engine::Random& rng) {
     for (int i = 0; i < 12; ++i) {
         Color c = i % 2 ? palette::kSandDark : Color::Hex(0xf0d49a);
         AddMound(b, Spot(rng, 12, kFarRadius), Turn(rng), rng.Range(4.0f, 7.0f), {1.6f, 0.3f, 0.7f}, c);
     }
     // Flat-topped mesas on the horizon.
-    b.SetColor(Color::Hex(0xc47a48));
     for (int i = 0; i < 5; ++i) {
         float height = rng.Range(2.5f, 5.0f);
-        b.SetTransform(Spot(rng, 30, kFarRadius) + Vec3{0, height / 2, 0}, Turn(rng))
-            .AddPrism(rng.Range(3.0f, 5.0f), height, 7);
+        Quat turn = Turn(rng);
+        Vec3 at = Spot(rng, 30, kFarRadius);
+        b.At(at, Color::Hex(0xc47a48)).SetTransform(at + Vec3{0, height / 2, 0}, turn).AddPrism(rng.Range(3.0f, 5.0f), height, 7);
     }
     for (int i = 0; i < 22; ++i) AddGrown(b, "cactus", Spot(rng, kClearRadius, 30), Turn(rng), rng.Range(1.6f, 2.8f));
     AddRocks(b, rng, 10);
 }
 
-void AddSnow(MeshBuilder& b, engine::Random& rng) {
+void AddSnow(Patches& b, engine::Random& rng) {
     for (int i = 0; i < 12; ++i) {
         Color c = i % 2 ? palette::kSnowShade : palette::kWhite;
         AddMound(b, Spot(rng, 12, kFarRadius), Turn(rng), rng.Range(4.0f, 8.0f), {1.3f, 0.4f, 0.8f}, c);
     }
-    b.SetColor(palette::kIce);
     for (int i = 0; i < 4; ++i) {
-        b.SetTransform(Spot(rng, kClearRadius + 2, 18) + Vec3{0, 0.01f, 0}, Turn(rng), {1, 1, 0.6f});
-        b.AddCylinder(rng.Range(1.5f, 3.0f), 0.02f, 16);
+        Quat turn = Turn(rng);
+        Vec3 at = Spot(rng, kClearRadius + 2, 18);
+        b.At(at, palette::kIce).SetTransform(at + Vec3{0, 0.01f, 0}, turn, {1, 1, 0.6f});
+        b.At(at).AddCylinder(rng.Range(1.5f, 3.0f), 0.02f, 16);
     }
     for (int i = 0; i < 32; ++i) {
         Vec3 at = Spot(rng, kClearRadius, 32);
@@ -115,7 +145,7 @@ void AddSnow(MeshBuilder& b, engine::Random& rng) {
         float scale = rng.Range(1.8f, 3.0f);
         AddGrown(b, "pine", at, turn, scale);
         // Snow on the top tier.
-        b.SetColor(palette::kSnow)
+        b.At(at, palette::kSnow)
             .SetTransform(at + Vec3{0, 0.76f * scale, 0}, turn)
             .AddCone(0.07f * scale, 0.12f * scale, 10);
     }
@@ -123,9 +153,10 @@ void AddSnow(MeshBuilder& b, engine::Random& rng) {
     AddRocks(b, rng, 5);
 }
 
-engine::Mesh MakeLand(int theme) {
-    MeshBuilder b;
-    b.SetColor(ThemeAt(theme).land).AddQuad({kLandSize, kLandSize});
+ThemeLandMeshes MakeLand(int theme) {
+    MeshBuilder ground;
+    ground.SetColor(ThemeAt(theme).land).AddQuad({kLandSize, kLandSize});
+    Patches b;
     // Seeded per theme: the same land every run.
     engine::Random rng(0x1a4d + static_cast<std::uint64_t>(theme));
     switch (theme) {
@@ -139,17 +170,17 @@ engine::Mesh MakeLand(int theme) {
             AddSnow(b, rng);
             break;
     }
-    return b.mesh();
+    return {std::make_shared<const engine::Mesh>(ground.mesh()), b.Meshes()};
 }
 
 }  // namespace
 
-std::shared_ptr<const engine::Mesh> ThemeGroundMesh(int theme) {
+const ThemeLandMeshes& ThemeLand(int theme) {
     ThemeAt(theme);
-    static std::array<std::shared_ptr<const engine::Mesh>, kThemeCount> made;
-    auto& mesh = made[static_cast<std::size_t>(theme)];
-    if (!mesh) mesh = std::make_shared<const engine::Mesh>(MakeLand(theme));
-    return mesh;
+    static std::array<std::optional<ThemeLandMeshes>, kThemeCount> made;
+    auto& land = made[static_cast<std::size_t>(theme)];
+    if (!land) land = MakeLand(theme);
+    return *land;
 }
 
 Color SkyColor(int theme) {

@@ -2,6 +2,7 @@
 // What surrounds the board: the kerb frame and tray it sits in, the approach roads, the land
 // of each theme and its sky.
 #include <memory>
+#include <vector>
 
 #include "platform/core/vec.h"
 #include "platform/render/mesh.h"
@@ -26,10 +27,15 @@ std::shared_ptr<const engine::Mesh> BorderMesh(int cellsPerSide, float tileSpace
 std::shared_ptr<const engine::Mesh> RoadStripMesh(float length);
 
 // The land around the board, to be placed kLandLevel under road level: flat at its origin's
-// height for a good way out (well beyond a
-// 5 x 5 board centred on it), then hills and trees (0, green), dunes and cacti (1, desert)
-// or snow drifts and pines (2, snow). Throws std::out_of_range for another theme.
-std::shared_ptr<const engine::Mesh> ThemeGroundMesh(int theme);
+// height for a good way out (well beyond a 5 x 5 board centred on it), then hills and trees
+// (0, green), dunes and cacti (1, desert) or snow drifts and pines (2, snow). The scenery
+// comes in patches, in the land's own space, so what lies out of view is not drawn.
+struct ThemeLandMeshes {
+    std::shared_ptr<const engine::Mesh> ground;
+    std::vector<std::shared_ptr<const engine::Mesh>> scenery;
+};
+// Made once per theme. Throws std::out_of_range for another theme.
+const ThemeLandMeshes& ThemeLand(int theme);
 // The colour behind everything: the camera's background for the theme.
 engine::Color SkyColor(int theme);
 

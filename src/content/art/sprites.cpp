@@ -20,10 +20,13 @@ struct Sheet {
 
 constexpr int kIcon = 128;
 
+// Painted when first drawn: most pages are never opened in a run, and headless nothing is.
 void Add(engine::TextureLibrary& library, const Sheet& sheet) {
-    Raster raster(sheet.width, sheet.height);
-    sheet.paint(raster);
-    library.Add(std::string(sheet.id), sheet.width, sheet.height, raster.Bytes());
+    library.AddPainted(std::string(sheet.id), sheet.width, sheet.height, [sheet] {
+        Raster raster(sheet.width, sheet.height);
+        sheet.paint(raster);
+        return raster.Bytes();
+    });
 }
 
 std::function<void(Raster&)> ButtonIn(Color face) {

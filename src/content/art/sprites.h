@@ -1,5 +1,5 @@
 #pragma once
-// The pictures of the pages and the HUD, painted in code at start-up. Image widgets name them
+// The pictures of the pages and the HUD, painted in code when first drawn. Image widgets name them
 // by these ids. White sprites (panel, circle, dot, bar fill, white, the control icons) are
 // meant to be tinted by the widget's colour; the others carry their own colours.
 #include <array>
@@ -57,7 +57,8 @@ inline constexpr std::array<std::string_view, 34> kAll = {
 
 }  // namespace sprite
 
-// Paints every sprite of `sprite::kAll` into the library (replacing any of the same id).
+// Adds every sprite of `sprite::kAll` to the library (replacing any of the same id), each to
+// be painted when first read.
 void RegisterSprites(engine::TextureLibrary& library);
 
 }  // namespace content::art

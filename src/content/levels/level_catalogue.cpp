@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "levels/structure_check.h"
+
 namespace content {
 namespace {
 struct Cache {
     std::filesystem::path directory;
-    std::vector<levels::LoadedLevel> levels;
+    LevelCatalogue::LevelList levels;
 };
 std::optional<Cache>& TheCache() {
     static std::optional<Cache> cache;
@@ -14,13 +16,22 @@ std::optional<Cache>& TheCache() {
 }
 }  // namespace
 
-const std::vector<levels::LoadedLevel>& LevelCatalogue::Levels(const std::filesystem::path& directory, engine::Log& log) {
+const LevelCatalogue::LevelList& LevelCatalogue::Levels(const std::filesystem::path& directory, engine::Log& log) {
     auto& cache = TheCache();
     if (!cache || cache->directory != directory) {
-        // Everything but the solver's search (that is the level tool's job).
-        levels::LevelSet set = levels::loadLevelDirectory(directory);
+        levels::LevelSet set = levels::loadLevelDirectory(directory, {.validate = false, .validation = {}});
         for (const auto& error : set.errors) log.Error("level left out: ", error.message());
-        cache = Cache{directory, std::move(set.levels)};
+        LevelList kept;
+        for (auto& loaded : set.levels) {
+            auto errors = levels::checkStructure(loaded.level);
+            if (!errors.empty()) {
+                errors.front().file = loaded.file.string();
+                log.Error("level left out: ", errors.front().message());
+                continue;
+            }
+            kept.push_back(std::make_shared<const levels::LoadedLevel>(std::move(loaded)));
+        }
+        cache = Cache{directory, std::move(kept)};
     }
     return cache->levels;
 }

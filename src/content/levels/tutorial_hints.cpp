@@ -37,7 +37,7 @@ engine::SceneObject& BuildHint(engine::Engine& engine, const levels::LevelDescri
 
 }  // namespace
 
-void BuildTutorialHints(engine::Engine& engine, const std::vector<levels::LoadedLevel>& loaded,
+void BuildTutorialHints(engine::Engine& engine, const LevelCatalogue::LevelList& loaded,
                         const std::vector<engine::SceneObject*>& levelObjects, BaseGame::GameManager& manager,
                         bool resetKeyEnabled) {
     using BaseGame::HelpHandler;
@@ -46,12 +46,12 @@ void BuildTutorialHints(engine::Engine& engine, const std::vector<levels::Loaded
     handler.helps.resize(HelpHandler::kTutorialLevels);
     handler.stepBlocks.resize(HelpHandler::kTutorialLevels);
     for (std::size_t i = 0; i < handler.helps.size() && i < loaded.size() && i < levelObjects.size(); ++i) {
-        const levels::LevelDescription& level = loaded[i].level;
+        const levels::LevelDescription& level = loaded[i]->level;
         if (!level.tutorial) continue;
         levels::TutorialReplay replay = levels::replayTutorial(level);
         // A script that does not play out on its board gets no hint rather than a wrong one.
         if (!replay.errors.empty() || replay.moves.empty()) {
-            engine.log().Error("tutorial left out: ", loaded[i].name);
+            engine.log().Error("tutorial left out: ", loaded[i]->name);
             continue;
         }
         handler.helps[i] = engine::Ref<engine::SceneObject>(&BuildHint(engine, level, replay, *levelObjects[i]));

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "flow/game_manager.h"
-#include "levels/level_loader.h"
+#include "content/levels/level_catalogue.h"
 #include "platform/core/engine.h"
 
 namespace content {
 
 // `levelObjects[i]` was built from `loaded[i]`. The Delete key resets the tutorial only when
 // `resetKeyEnabled`.
-void BuildTutorialHints(engine::Engine& engine, const std::vector<levels::LoadedLevel>& loaded,
+void BuildTutorialHints(engine::Engine& engine, const LevelCatalogue::LevelList& loaded,
                         const std::vector<engine::SceneObject*>& levelObjects, BaseGame::GameManager& manager,
                         bool resetKeyEnabled);
 

@@ -5,6 +5,7 @@
 #include "content/layout.h"
 #include "content/levels/level_catalogue.h"
 #include "content/levels/level_object_builder.h"
+#include "content/levels/level_open_check.h"
 #include "content/levels/tutorial_hints.h"
 #include "content/scenes/scene_services.h"
 #include "content/scenery/board_walls.h"
@@ -67,8 +68,10 @@ void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
     const char* names[] = {"Theme Green", "Theme Desert", "Theme Snow"};
     for (int t = 0; t < kThemeCount; ++t) {
         // The land lies below the blocks, so their sides and the empty cells show.
-        auto& land = AddMeshObject(engine, names[t], nullptr, art::ThemeGroundMesh(t));
+        const auto& meshes = art::ThemeLand(t);
+        auto& land = AddMeshObject(engine, names[t], nullptr, meshes.ground);
         land.SetPosition({0, art::kLandLevel, 0});
+        for (const auto& patch : meshes.scenery) AddMeshObject(engine, "Scenery", &land, patch);
         manager.themes.emplace_back(&land);
     }
 }
@@ -95,7 +98,8 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     const auto& levelSet = LevelCatalogue::Levels(options.levelsDirectory, engine.log());
     std::vector<engine::SceneObject*> levelObjects;
     for (const auto& loaded : levelSet) {
-        auto& level = BuildLevelObject(engine, templates, loaded.level, "Level " + loaded.name, &levelsRoot);
+        auto& level = BuildLevelObject(engine, templates, loaded->level, "Level " + loaded->name, &levelsRoot);
+        level.AddComponent<LevelOpenCheck>().level = loaded;
         manager.levelsList.emplace_back(&level);
         levelObjects.push_back(&level);
     }

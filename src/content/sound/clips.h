@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds, synthesised on first use and then shared (44.1 kHz mono). Each call
-// returns the same clip object, so sources may compare clips by pointer.
+// The game's sounds (44.1 kHz mono), shared: each call returns the same clip object, so
+// sources may compare clips by pointer. Their lengths are known at once; their samples are
+// synthesised when a device first plays them.
 #include <memory>
 
 #include "platform/audio/audio_clip.h"

@@ -33,10 +33,11 @@ void Play(Mix& mix, const std::vector<Note>& notes, float beatSeconds, float amp
 }
 
 // Eight bars in C major, C G Am F twice, at 128 beats a minute.
-std::vector<float> PlayLoop() {
-    constexpr float kBeat = 60.0f / 128;
-    constexpr int kBars = 8;
-    Mix mix(kBars * 4 * kBeat, true);
+constexpr float kBeat = 60.0f / 128;
+constexpr int kBars = 8;
+constexpr float kPlayLoopSeconds = kBars * 4 * kBeat;
+
+void PlayLoop(Mix& mix) {
     const std::vector<Note> melody = {
         {0, 1, 76},       {1, 0.5f, 79},     {1.5f, 0.5f, 76},  {2, 1, 72},        {3, 1, 74},     {4, 0.5f, 74},
         {4.5f, 0.5f, 76}, {5, 1, 74},        {6, 1, 71},        {7, 1, 67},        {8, 1, 72},     {9, 0.5f, 76},
@@ -76,20 +77,16 @@ std::vector<float> PlayLoop() {
             mix.Noise(at, 0.03f, 0.22f, {0.001f, 0.05f, 0, 0.08f}, {0.25f, 0.02f}, seed);
         mix.Noise(at + kBeat / 2, 0.01f, 0.08f, {0.001f, 0.015f, 0, 0.02f}, {0.5f, 0.2f}, seed + 1000);
     }
-    return mix.Finish(kMusicPeak);
 }
 
-std::vector<float> FailTune() {
-    Mix mix(3.0f, false);
+void FailTune(Mix& mix) {
     // Four falling steps, the last one long and wobbling.
     const std::vector<Note> steps = {{0, 1, 67}, {1, 1, 66}, {2, 1, 65}, {3, 3, 64}};
     Play(mix, steps, 0.42f, 0.5f, kSadHorn);
     mix.Tone(1.26f, 1.3f, MidiToHz(40), 0.35f, kBass);
-    return mix.Finish(kMusicPeak);
 }
 
-std::vector<float> Fanfare() {
-    Mix mix(2.8f, false);
+void Fanfare(Mix& mix) {
     const std::vector<Note> call = {{0, 0.5f, 67},    {0.5f, 0.5f, 72}, {1, 0.5f, 76},
                                     {1.5f, 1.5f, 79}, {3, 0.5f, 76},    {3.5f, 4, 79}};
     Play(mix, call, 0.16f, 0.45f, kBrass);
@@ -97,26 +94,26 @@ std::vector<float> Fanfare() {
     // A cymbal swell under the last note.
     mix.Noise(0.5f, 0.2f, 0.12f, {0.05f, 0.5f, 0.3f, 1.2f}, {0.45f, 0.15f}, 77);
     mix.Glide(0.56f, 0.1f, 140, 45, 0.5f, kKick);
-    return mix.Finish(kMusicPeak);
 }
 
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> MusicClip(int index) {
     if (index < 0 || index >= kMusicClipCount) throw std::out_of_range("no music " + std::to_string(index));
-    // Each piece is made the first time it is asked for: the fail tune may never be needed.
+    // Each piece is composed when it is first heard: the fail tune may never be, and a game
+    // without sound hears none of them.
     static std::array<std::shared_ptr<const engine::AudioClip>, kMusicClipCount> made;
     auto& clip = made[static_cast<std::size_t>(index)];
     if (!clip) {
         switch (index) {
             case kPlayMusic:
-                clip = MakeClip("music play", PlayLoop());
+                clip = MakeDeferredClip("music play", kPlayLoopSeconds, true, kMusicPeak, PlayLoop);
                 break;
             case kFailMusic:
-                clip = MakeClip("music fail", FailTune());
+                clip = MakeDeferredClip("music fail", 3.0f, false, kMusicPeak, FailTune);
                 break;
             default:
-                clip = MakeClip("music complete", Fanfare());
+                clip = MakeDeferredClip("music complete", 2.8f, false, kMusicPeak, Fanfare);
                 break;
         }
     }

@@ -110,20 +110,36 @@ private:
 
 }  // namespace
 
-Mix::Mix(float seconds, bool loops)
-    : samples_(static_cast<std::size_t>(std::max(0L, SampleAt(seconds))), 0.0f), loops_(loops) {}
+Mix::Mix(float seconds, bool loops) : samples_(Frames(seconds), 0.0f), loops_(loops) {}
+
+std::size_t Mix::Frames(float seconds) {
+    return static_cast<std::size_t>(std::max(0L, SampleAt(seconds)));
+}
 
 float Mix::seconds() const {
     return static_cast<float>(samples_.size()) / kSampleRate;
 }
 
-void Mix::Add(long index, float value) {
-    auto n = static_cast<long>(samples_.size());
-    if (n == 0) return;
-    if (loops_) index = ((index % n) + n) % n;
-    if (index < 0 || index >= n) return;
-    samples_[static_cast<std::size_t>(index)] += value;
-}
+// Walks the mix from the sample at `index`, wrapping round a looping mix, so adding a sound
+// costs no division per sample.
+class Mix::Cursor {
+public:
+    Cursor(std::vector<float>& samples, long index, bool loops) : samples_(samples), loops_(loops) {
+        auto n = static_cast<long>(samples.size());
+        if (loops && n > 0) index = ((index % n) + n) % n;
+        at_ = index;
+    }
+    void Add(float value) {
+        auto n = static_cast<long>(samples_.size());
+        if (at_ >= 0 && at_ < n) samples_[static_cast<std::size_t>(at_)] += value;
+        if (++at_ == n && loops_) at_ = 0;
+    }
+
+private:
+    std::vector<float>& samples_;
+    bool loops_;
+    long at_;
+};
 
 void Mix::Tone(float start, float hold, float hz, float amplitude, const Timbre& timbre) {
     Glide(start, hold, hz, hz, amplitude, timbre);
@@ -135,34 +151,43 @@ void Mix::Glide(float start, float hold, float fromHz, float toHz, float amplitu
 
 void Mix::Slide(float start, float hold, float fromHz, float toHz, float slideSeconds, float amplitude,
                 const Timbre& timbre) {
-    long first = SampleAt(start), count = SampleAt(hold + timbre.envelope.release);
+    long count = SampleAt(hold + timbre.envelope.release);
     EnvelopeCursor envelope(timbre.envelope, hold);
+    Cursor out(samples_, SampleAt(start), loops_);
     Phase phase = 0;
-    float ratio = toHz / fromHz;
+    // The exponential slide as one multiply a sample; in double so it does not drift audibly.
+    const long slideSamples = std::lround(slideSeconds * kSampleRate);
+    const bool slides = toHz != fromHz && slideSamples > 0;
+    const double slideStep = slides ? std::pow(static_cast<double>(toHz) / fromHz, 1.0 / static_cast<double>(slideSamples)) : 1;
+    double slidHz = slides ? fromHz : toHz;
     // Vibrato moves the pitch by a few cents: exp2 of so small a number is its first terms.
     const float vibratoTurns = timbre.vibratoCents / 1200;
+    const std::size_t harmonics = timbre.harmonics.size();
     for (long i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / kSampleRate;
-        float hz = ratio == 1 || t >= slideSeconds ? toHz : fromHz * std::pow(ratio, t / slideSeconds);
+        if (slides && i == slideSamples) slidHz = toHz;
+        auto hz = static_cast<float>(slidHz);
         if (vibratoTurns != 0) {
+            float t = static_cast<float>(i) / kSampleRate;
             float x = vibratoTurns * Sine(timbre.vibratoHz * t);
             hz *= 1 + x * (0.6931472f + x * 0.2402265f);
         }
+        // Harmonics above the highest frequency we can sample would fold back as noise.
+        const float audible = kSampleRate / 2.0f / hz;
         float value = 0;
-        for (std::size_t k = 0; k < timbre.harmonics.size(); ++k) {
-            // Harmonics above the highest frequency we can sample would fold back as noise.
-            if (hz * static_cast<float>(k + 1) >= kSampleRate / 2.0f) break;
+        for (std::size_t k = 0; k < harmonics && static_cast<float>(k + 1) < audible; ++k)
             value += timbre.harmonics[k] * SineAt(phase * static_cast<Phase>(k + 1));
-        }
-        Add(first + i, value * amplitude * envelope.Next());
-        phase += static_cast<Phase>(std::llround(hz / kSampleRate * kPhasePerTurn));
+        out.Add(value * amplitude * envelope.Next());
+        // Whole phase steps; the increment is positive, so adding a half rounds it.
+        phase += static_cast<Phase>(static_cast<std::uint64_t>(hz / kSampleRate * kPhasePerTurn + 0.5));
+        if (slides && i < slideSamples) slidHz *= slideStep;
     }
 }
 
 void Mix::Noise(float start, float hold, float amplitude, const Envelope& envelope, NoiseColor color,
                 std::uint64_t seed) {
     NoiseSource source(seed);
-    long first = SampleAt(start), count = SampleAt(hold + envelope.release);
+    long count = SampleAt(hold + envelope.release);
+    Cursor out(samples_, SampleAt(start), loops_);
     // One-pole coefficients from the cut-off as a fraction of the sample rate.
     float lowK = color.lowPass > 0 ? 1 - std::exp(-kTau * color.lowPass) : 1;
     float highK = color.highPass > 0 ? 1 - std::exp(-kTau * color.highPass) : 0;
@@ -171,7 +196,7 @@ void Mix::Noise(float start, float hold, float amplitude, const Envelope& envelo
     for (long i = 0; i < count; ++i) {
         low += lowK * (source.Next() - low);
         slow += highK * (low - slow);
-        Add(first + i, (low - slow) * amplitude * level.Next());
+        out.Add((low - slow) * amplitude * level.Next());
     }
 }
 
@@ -190,13 +215,14 @@ float MidiToHz(float note) {
     return 440.0f * std::exp2((note - 69) / 12);
 }
 
-std::shared_ptr<const engine::AudioClip> MakeClip(std::string name, std::vector<float> samples) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = std::move(name);
-    clip->sampleRate = kSampleRate;
-    clip->channels = 1;
-    clip->samples = std::move(samples);
-    return clip;
+std::shared_ptr<const engine::AudioClip> MakeDeferredClip(std::string name, float seconds, bool loops, float peak,
+                                                          std::function<void(Mix&)> compose) {
+    return engine::AudioClip::Deferred(std::move(name), kSampleRate, 1, Mix::Frames(seconds),
+                                       [seconds, loops, peak, compose = std::move(compose)] {
+                                           Mix mix(seconds, loops);
+                                           compose(mix);
+                                           return mix.Finish(peak);
+                                       });
 }
 
 }  // namespace content::sound

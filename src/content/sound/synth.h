@@ -3,6 +3,7 @@
 // envelope, pitch glides and filtered noise, mixed into one mono buffer. Deterministic: noise
 // comes from a seeded generator of our own, so every run makes the same samples.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,17 +54,22 @@ public:
                std::uint64_t seed);
 
     float seconds() const;
+    // How many samples a mix of `seconds` holds.
+    static std::size_t Frames(float seconds);
     // The samples scaled so the loudest one is `peak` (a silent mix stays silent).
     std::vector<float> Finish(float peak) const;
 
 private:
-    void Add(long index, float value);
+    class Cursor;
 
     std::vector<float> samples_;
     bool loops_;
 };
 
 float MidiToHz(float note);
-std::shared_ptr<const engine::AudioClip> MakeClip(std::string name, std::vector<float> samples);
+// A clip of `seconds` made by `compose` into a mix (looping or not) when it is first heard,
+// then finished to `peak`.
+std::shared_ptr<const engine::AudioClip> MakeDeferredClip(std::string name, float seconds, bool loops, float peak,
+                                                          std::function<void(Mix&)> compose);
 
 }  // namespace content::sound

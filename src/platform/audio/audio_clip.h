@@ -1,6 +1,13 @@
 #pragma once
-// A sound as a buffer of samples. Content makes clips in code at start-up and shares them
-// between sources as std::shared_ptr<const AudioClip>.
+// A sound as a buffer of samples. Content makes clips in code and shares them between sources
+// as std::shared_ptr<const AudioClip>. A long clip may be deferred: its length is known at
+// once, and its samples are made the first time a device asks for them, so a game that is
+// never heard (headless, or with no audio device) never makes them.
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,11 +17,32 @@ struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    // Interleaved when there is more than one channel.
+    // Interleaved when there is more than one channel. Empty in a deferred clip: read Samples().
     std::vector<float> samples;
+
+    // A clip of `frames` frames whose samples `make` returns when first needed. `make` may
+    // run on any thread, once.
+    static std::shared_ptr<AudioClip> Deferred(std::string name, int sampleRate, int channels, std::size_t frames,
+                                               std::function<std::vector<float>()> make);
 
     // Seconds at normal pitch; 0 for a clip whose format makes no sense.
     float length() const;
+    // The samples, made first when the clip is deferred and not made yet; safe from any
+    // thread. Throws std::length_error when a deferred clip's maker returns another length
+    // than it promised.
+    const std::vector<float>& Samples() const;
+    // False only for a deferred clip whose samples are not made yet.
+    bool ready() const;
+
+private:
+    struct Maker {
+        std::size_t frames = 0;
+        std::function<std::vector<float>()> make;
+        std::once_flag once;
+        std::vector<float> made;
+        std::atomic<bool> done{false};
+    };
+    std::shared_ptr<Maker> maker_;
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ public:
         o.localPosition_ = src.localPosition_;
         o.localRotation_ = src.localRotation_;
         o.localScale_ = src.localScale_;
+        o.Touch();
         map.Add(&src, &o);
         for (auto& c : src.components_) {
             auto clone = c->Clone();

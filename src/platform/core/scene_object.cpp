@@ -7,7 +7,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) { Touch(); }
 
 SceneObject::~SceneObject() {
     life_->alive = false;
@@ -49,6 +49,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     std::unique_ptr<SceneObject> self = std::move(*it);
     from.erase(it);
     parent_ = parent;
+    Touch();
     Siblings().push_back(std::move(self));
     if (parent) survivesLoads_ = false;
 
@@ -57,7 +58,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vec3 ps = parent ? parent->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     bool wasActive = activeInHierarchy_;
     UpdateActiveInHierarchy();
@@ -114,7 +115,19 @@ void SceneObject::MarkSurvivesSceneLoads() {
 Vec3 SceneObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void SceneObject::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+}
+
+void SceneObject::Touch() {
+    // One counter for every object, so the newest change anywhere up the chain is the largest.
+    static std::uint64_t changes = 0;
+    transformStamp_ = ++changes;
+}
+
+std::uint64_t SceneObject::transformStamp() const {
+    std::uint64_t newest = 0;
+    for (const SceneObject* o = this; o; o = o->parent_) newest = std::max(newest, o->transformStamp_);
+    return newest;
 }
 
 Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }

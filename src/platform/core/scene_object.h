@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: a name, an active flag, a place in the hierarchy, a transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,13 +51,29 @@ public:
 
     // Transform: local values, and world values derived through the parents.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        Touch();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) {
+        localRotation_ = Quat::Euler(degrees);
+        Touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
+    // Grows whenever the world transform may have changed: this object's or an ancestor's
+    // local transform was set, or the object moved to another parent. What is derived from
+    // the world transform can be kept until it differs.
+    std::uint64_t transformStamp() const;
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -132,6 +149,7 @@ private:
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component);
+    void Touch();
     std::vector<std::unique_ptr<SceneObject>>& Siblings();
     void UpdateActiveInHierarchy();
 
@@ -149,6 +167,7 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
+    std::uint64_t transformStamp_ = 0;
 };
 
 }  // namespace engine

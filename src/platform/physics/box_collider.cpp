@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Shape BoxCollider::WorldShape() const {
+Shape BoxCollider::MakeWorldShape() const {
     const SceneObject& o = object();
     Quat rotation = o.rotation();
     // A mirroring scale turns the box inside out but it covers the same space.

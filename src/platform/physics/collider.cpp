@@ -23,6 +23,13 @@ void Collider::Leave() {
     world_ = nullptr;
 }
 
+Shape Collider::WorldShape() const {
+    std::uint64_t stamp = object().transformStamp();
+    std::array<float, 6> settings = Settings();
+    if (!kept_ || kept_->stamp != stamp || kept_->settings != settings) kept_ = Kept{stamp, settings, MakeWorldShape()};
+    return kept_->shape;
+}
+
 bool Collider::ContainsPoint(Vec3 world) const { return engine::ContainsPoint(WorldShape(), world); }
 
 std::optional<float> Collider::RaycastDistance(const Ray& worldRay, float maxDistance) const {

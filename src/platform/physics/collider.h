@@ -1,6 +1,8 @@
 #pragma once
 // Colliders: shapes on scene objects that ray casts hit and trigger contacts are made of. A
 // collider takes part only while it is enabled and its object is active in the hierarchy.
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "platform/core/component.h"
@@ -24,7 +26,9 @@ public:
     ~Collider() override;
 
     // The shape where the object stands now, following its world position, rotation and scale.
-    virtual Shape WorldShape() const = 0;
+    // Kept from one call to the next while neither the object's world transform nor the
+    // collider's own settings change: most colliders stand still from step to step.
+    Shape WorldShape() const;
 
     bool ContainsPoint(Vec3 world) const;
     // Distance to where the ray enters this collider, within `maxDistance`. A ray that starts
@@ -36,9 +40,21 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // The shape worked out afresh from the transform.
+    virtual Shape MakeWorldShape() const = 0;
+    // The collider's own settings, to notice when one changed since the shape was kept.
+    virtual std::array<float, 6> Settings() const = 0;
+
 private:
     void Leave();
     PhysicsWorld* world_ = nullptr;
+    struct Kept {
+        std::uint64_t stamp = 0;
+        std::array<float, 6> settings{};
+        Shape shape;
+    };
+    mutable std::optional<Kept> kept_;
 };
 
 // A box of `size` around `center`, both in the object's own space.
@@ -47,7 +63,9 @@ public:
     Vec3 center{};
     Vec3 size{1, 1, 1};
 
-    Shape WorldShape() const override;
+protected:
+    Shape MakeWorldShape() const override;
+    std::array<float, 6> Settings() const override { return {center.x, center.y, center.z, size.x, size.y, size.z}; }
 };
 
 // A ball of `radius` around `center` in the object's own space; the largest axis of the
@@ -57,7 +75,9 @@ public:
     Vec3 center{};
     float radius = 0.5f;
 
-    Shape WorldShape() const override;
+protected:
+    Shape MakeWorldShape() const override;
+    std::array<float, 6> Settings() const override { return {center.x, center.y, center.z, radius, 0, 0}; }
 };
 
 }  // namespace engine

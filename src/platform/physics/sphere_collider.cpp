@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Shape SphereCollider::WorldShape() const {
+Shape SphereCollider::MakeWorldShape() const {
     const SceneObject& o = object();
     Vec3 s = o.lossyScale();
     float largest = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});

@@ -1,7 +1,10 @@
 #pragma once
-// The pictures the game makes at start-up (procedural art): RGBA8 images by string id. Image
+// The pictures the game makes in code (procedural art): RGBA8 images by string id. Image
 // widgets name their sprite by id and materials their texture. Each image carries a version
-// that grows whenever it is replaced, so a drawing device knows when to upload it again.
+// that grows whenever it is replaced, so a drawing device knows when to upload it again. An
+// image may come as a painter instead of pixels: its size is known at once and it is painted
+// the first time something reads its pixels, so pictures that are never drawn (all of them
+// on the headless device) cost nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,9 +20,16 @@ struct Texture {
     int width = 0;
     int height = 0;
     // width × height × 4 bytes (red, green, blue, alpha), rows from the bottom up so that
-    // texture coordinate (0, 0) is the first pixel.
-    std::vector<std::uint8_t> pixels;
+    // texture coordinate (0, 0) is the first pixel. Empty until painted in an image that has
+    // a painter: read them through Pixels(). Mutable so a first read can paint them.
+    mutable std::vector<std::uint8_t> pixels;
     std::uint64_t version = 0;
+    // Makes `pixels` on the first call of Pixels(), and is then dropped.
+    mutable std::function<std::vector<std::uint8_t>()> painter;
+
+    // The pixels, painted first when there is a painter. Throws std::invalid_argument when
+    // the painter makes the wrong number of bytes for the size.
+    const std::vector<std::uint8_t>& Pixels() const;
 
     float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f; }
 };
@@ -31,6 +41,9 @@ public:
     // Adds or replaces the image `id`. Throws std::invalid_argument when the size is not
     // positive or the pixel count does not match it.
     void Add(const std::string& id, int width, int height, std::vector<std::uint8_t> pixels);
+    // Adds or replaces the image `id`, painted by `painter` when first read. Throws
+    // std::invalid_argument when the size is not positive.
+    void AddPainted(const std::string& id, int width, int height, std::function<std::vector<std::uint8_t>()> painter);
     // Null when there is no image of that id.
     const Texture* Find(std::string_view id) const;
     std::size_t size() const { return textures_.size(); }

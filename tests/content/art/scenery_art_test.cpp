@@ -6,11 +6,20 @@
 
 #include "content/art/block_art.h"
 #include "content/art/mesh_checks.h"
+#include "platform/render/mesh_builder.h"
 
 namespace content::art {
 namespace {
 
 using testing::BoundsOf;
+
+// The ground and every patch of scenery in one mesh.
+engine::Mesh WholeLand(int theme) {
+    engine::MeshBuilder b;
+    b.AddMesh(*ThemeLand(theme).ground);
+    for (const auto& patch : ThemeLand(theme).scenery) b.AddMesh(*patch);
+    return b.mesh();
+}
 
 struct BoardCase {
     int cells;
@@ -68,8 +77,11 @@ TEST(RoadStripArt, IsAsLongAsAskedAndAsWideAsABlock) {
 TEST(ThemeArt, EachThemeHasItsOwnLandClearAroundTheBoardAndItsOwnSky) {
     for (int theme = 0; theme < kThemeCount; ++theme) {
         SCOPED_TRACE(theme);
-        auto mesh = ThemeGroundMesh(theme);
+        auto mesh = std::make_shared<const engine::Mesh>(WholeLand(theme));
         ASSERT_TRUE(testing::IsDrawable(*mesh));
+        // Patches, so the camera's view can leave most of them out.
+        EXPECT_GT(ThemeLand(theme).scenery.size(), 4u);
+        for (const auto& patch : ThemeLand(theme).scenery) EXPECT_TRUE(testing::IsDrawable(*patch));
         float highest = 0;
         for (engine::Vec3 p : mesh->positions) {
             if (std::hypot(p.x, p.z) < 6.5f) {
@@ -79,12 +91,12 @@ TEST(ThemeArt, EachThemeHasItsOwnLandClearAroundTheBoardAndItsOwnSky) {
         }
         EXPECT_GT(highest, 1.0f) << "hills, trees or dunes further out";
         for (int other = theme + 1; other < kThemeCount; ++other) {
-            EXPECT_FALSE(testing::SameGeometry(*mesh, *ThemeGroundMesh(other)));
+            EXPECT_FALSE(testing::SameGeometry(*mesh, WholeLand(other)));
             EXPECT_NE(SkyColor(theme), SkyColor(other));
         }
     }
-    EXPECT_THROW(ThemeGroundMesh(kThemeCount), std::out_of_range);
-    EXPECT_THROW(ThemeGroundMesh(-1), std::out_of_range);
+    EXPECT_THROW(ThemeLand(kThemeCount), std::out_of_range);
+    EXPECT_THROW(ThemeLand(-1), std::out_of_range);
     EXPECT_THROW(SkyColor(kThemeCount), std::out_of_range);
 }
 

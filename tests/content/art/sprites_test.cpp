@@ -16,7 +16,7 @@ struct Pixel {
 
 Pixel At(const engine::Texture& t, int x, int y) {
     std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4;
-    return {t.pixels[i], t.pixels[i + 1], t.pixels[i + 2], t.pixels[i + 3]};
+    return {t.Pixels()[i], t.Pixels()[i + 1], t.Pixels()[i + 2], t.Pixels()[i + 3]};
 }
 
 class Sprites : public ::testing::Test {
@@ -39,9 +39,9 @@ TEST_F(Sprites, EveryIdIsRegisteredOnceWithVisibleContent) {
     for (std::string_view id : sprite::kAll) {
         SCOPED_TRACE(std::string(id));
         const engine::Texture& t = Get(id);
-        ASSERT_EQ(t.pixels.size(), static_cast<std::size_t>(t.width * t.height * 4));
+        ASSERT_EQ(t.Pixels().size(), static_cast<std::size_t>(t.width * t.height * 4));
         int visible = 0;
-        for (std::size_t i = 3; i < t.pixels.size(); i += 4) visible += t.pixels[i] > 100;
+        for (std::size_t i = 3; i < t.Pixels().size(); i += 4) visible += t.Pixels()[i] > 100;
         EXPECT_GT(visible, t.width * t.height / 20) << "mostly see-through";
     }
 }
@@ -74,17 +74,17 @@ TEST_F(Sprites, ShapesHaveSoftEdgesAndClearCorners) {
     }
     EXPECT_TRUE(partial) << "anti-aliased";
     const engine::Texture& white = Get(sprite::kWhite);
-    for (std::size_t i = 0; i < white.pixels.size(); ++i) EXPECT_EQ(white.pixels[i], 255);
+    for (std::size_t i = 0; i < white.Pixels().size(); ++i) EXPECT_EQ(white.Pixels()[i], 255);
 }
 
 TEST_F(Sprites, ControlIconsAreWhiteForTintingAndPrizesCarryTheirColours) {
     for (std::string_view id : {sprite::kPause, sprite::kPlay, sprite::kSettings, sprite::kHome, sprite::kRetry}) {
         const engine::Texture& t = Get(id);
-        for (std::size_t i = 0; i < t.pixels.size(); i += 4) {
-            if (t.pixels[i + 3] == 0) continue;
-            ASSERT_EQ(t.pixels[i], 255) << id;
-            ASSERT_EQ(t.pixels[i + 1], 255) << id;
-            ASSERT_EQ(t.pixels[i + 2], 255) << id;
+        for (std::size_t i = 0; i < t.Pixels().size(); i += 4) {
+            if (t.Pixels()[i + 3] == 0) continue;
+            ASSERT_EQ(t.Pixels()[i], 255) << id;
+            ASSERT_EQ(t.Pixels()[i + 1], 255) << id;
+            ASSERT_EQ(t.Pixels()[i + 2], 255) << id;
         }
     }
     Pixel star = At(Get(sprite::kStar), 64, 60);
@@ -108,9 +108,9 @@ TEST_F(Sprites, TheVignetteDarkensOnlyTheEdges) {
 }
 
 TEST_F(Sprites, PaintingAgainGivesTheSamePictures) {
-    std::vector<std::uint8_t> first = Get(sprite::kKey).pixels;
+    std::vector<std::uint8_t> first = Get(sprite::kKey).Pixels();
     RegisterSprites(library());
-    EXPECT_EQ(Get(sprite::kKey).pixels, first);
+    EXPECT_EQ(Get(sprite::kKey).Pixels(), first);
     EXPECT_EQ(library().size(), sprite::kAll.size());
 }
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "content/levels/level_open_check.h"
 #include "content/scenes/game_scene.h"
 #include "flow/game_manager.h"
 #include "levels/level_loader.h"
@@ -70,6 +72,32 @@ TEST_F(GameSceneTest, ABadLevelFileIsLeftOutWithAnErrorNamingItAndTheRestStillLo
     EXPECT_EQ(manager().levelsList.size(), 2u);
     EXPECT_TRUE(engine.log().Contains("level left out"));
     EXPECT_TRUE(engine.log().Contains("002.json"));
+    std::filesystem::remove_all(dir);
+}
+
+// Only what makes a level safe to build is checked at start; the rest when the level opens.
+TEST_F(GameSceneTest, ALevelWhoseStarLiesOffTheRoadIsBuiltAndReportedWhenItOpens) {
+    auto dir = std::filesystem::temp_directory_path() / ("rb-levels-open-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::stringstream text;
+    text << std::ifstream(ShippedLevels() / "001.json").rdbuf();
+    std::string level = text.str();
+    const std::string stars = "\"starPosIndexes\": [8, 11, 14]";
+    ASSERT_NE(level.find(stars), std::string::npos);
+    // Cell 1 holds grass: a block, so the level builds, but the car never passes it.
+    level.replace(level.find(stars), stars.size(), "\"starPosIndexes\": [1, 11, 14]");
+    std::ofstream(dir / "001.json") << level;
+    std::filesystem::copy_file(ShippedLevels() / "002.json", dir / "002.json", std::filesystem::copy_options::overwrite_existing);
+    Build(dir);
+    EXPECT_EQ(manager().levelsList.size(), 2u);
+    EXPECT_FALSE(engine.log().Contains("level left out"));
+    EXPECT_TRUE(engine.log().Contains("level at fault"));
+    EXPECT_TRUE(engine.log().Contains("001.json"));
+    EXPECT_FALSE(engine.log().Contains("002.json")) << "level 2 has not opened";
+    auto* check = manager().levelsList[0]->GetComponent<content::LevelOpenCheck>();
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->passed());
+    EXPECT_TRUE(manager().levelsList[1]->GetComponent<content::LevelOpenCheck>()->passed());
     std::filesystem::remove_all(dir);
 }
 

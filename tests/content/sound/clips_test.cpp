@@ -44,14 +44,14 @@ TEST(Clips, EveryClipIsAudibleMonoAtTheRightLengthWithoutClipping) {
         EXPECT_LE(clip->length(), c.maxSeconds);
         float peak = 0;
         double energy = 0;
-        for (float s : clip->samples) {
+        for (float s : clip->Samples()) {
             ASSERT_TRUE(std::isfinite(s));
             peak = std::max(peak, std::abs(s));
             energy += static_cast<double>(s) * s;
         }
         EXPECT_LE(peak, 1.0f);
         EXPECT_GT(peak, 0.3f) << "loud enough to hear";
-        EXPECT_GT(energy / static_cast<double>(clip->samples.size()), 1e-4) << "more than a blip";
+        EXPECT_GT(energy / static_cast<double>(clip->Samples().size()), 1e-4) << "more than a blip";
         EXPECT_EQ(c.get(), clip) << "made once and shared";
     }
 }
@@ -60,14 +60,14 @@ TEST(Clips, OneShotSoundsFadeToSilence) {
     for (const ClipCase& c : AllClips()) {
         if (c.name == "play music") continue;
         ClipPtr clip = c.get();
-        EXPECT_LT(std::abs(clip->samples.back()), 0.01f) << c.name << " ends with a click";
-        EXPECT_LT(std::abs(clip->samples.front()), 0.05f) << c.name << " starts with a click";
+        EXPECT_LT(std::abs(clip->Samples().back()), 0.01f) << c.name << " ends with a click";
+        EXPECT_LT(std::abs(clip->Samples().front()), 0.05f) << c.name << " starts with a click";
     }
 }
 
 TEST(Clips, ThePlayMusicLoopsWithoutASeam) {
     ClipPtr music = MusicClip(kPlayMusic);
-    const auto& s = music->samples;
+    const auto& s = music->Samples();
     // Around the seam the wave moves no more than it does from one sample to the next
     // anywhere inside a musical passage.
     EXPECT_LT(std::abs(s.back() - s.front()), 0.05f);
@@ -79,8 +79,8 @@ TEST(Clips, ThePlayMusicLoopsWithoutASeam) {
 
 TEST(Clips, TheThreeSlidesSoundDifferent) {
     for (int i = 0; i < kSlideClipCount; ++i)
-        for (int j = i + 1; j < kSlideClipCount; ++j) EXPECT_NE(SlideClip(i)->samples, SlideClip(j)->samples);
-    EXPECT_NE(MusicClip(0)->samples, MusicClip(2)->samples);
+        for (int j = i + 1; j < kSlideClipCount; ++j) EXPECT_NE(SlideClip(i)->Samples(), SlideClip(j)->Samples());
+    EXPECT_NE(MusicClip(0)->Samples(), MusicClip(2)->Samples());
 }
 
 TEST(Clips, IndexesOutsideTheListsThrow) {

@@ -76,12 +76,20 @@ TEST(Synth, NoiseFollowsItsSeed) {
     EXPECT_NE(make(5), make(6));
 }
 
-TEST(Synth, AClipCarriesItsSamplesAsMonoAtTheGamesRate) {
-    auto clip = MakeClip("beep", std::vector<float>(22050, 0.1f));
+TEST(Synth, ADeferredClipIsComposedOnlyWhenItsSamplesAreRead) {
+    int composed = 0;
+    auto clip = MakeDeferredClip("beep", 0.5f, false, 0.5f, [&composed](Mix& mix) {
+        ++composed;
+        mix.Tone(0, 0.2f, 440, 1, {{1}, {0.01f, 0.1f, 0.5f, 0.1f}});
+    });
     EXPECT_EQ(clip->name, "beep");
     EXPECT_EQ(clip->sampleRate, kSampleRate);
     EXPECT_EQ(clip->channels, 1);
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_EQ(composed, 0);
+    EXPECT_EQ(clip->Samples().size(), 22050u);
+    EXPECT_FLOAT_EQ(Peak(clip->Samples()), 0.5f);
+    EXPECT_EQ(composed, 1);
 }
 
 }  // namespace

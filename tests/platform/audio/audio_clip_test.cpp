@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -21,6 +24,33 @@ TEST(AudioClipTest, LengthCountsFramesAcrossChannelsAndGuardsNonsenseFormats) {
         clip.samples.assign(c.samples, 0.0f);
         EXPECT_FLOAT_EQ(clip.length(), c.length) << c.sampleRate << " Hz, " << c.channels << " channels";
     }
+}
+
+TEST(AudioClipTest, ADeferredClipKnowsItsLengthAndIsMadeOnceWhenFirstRead) {
+    int made = 0;
+    auto clip = AudioClip::Deferred("tune", 1000, 2, 1500, [&made] {
+        ++made;
+        return std::vector<float>(3000, 0.5f);
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 1.5f);
+    EXPECT_FALSE(clip->ready());
+    EXPECT_EQ(made, 0);
+    // Two threads asking at once still make it once.
+    std::thread other([&] { clip->Samples(); });
+    const auto& samples = clip->Samples();
+    other.join();
+    EXPECT_TRUE(clip->ready());
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(samples.size(), 3000u);
+    EXPECT_EQ(samples[2999], 0.5f);
+    EXPECT_EQ(&clip->Samples(), &samples);
+}
+
+TEST(AudioClipTest, ADeferredClipThatBreaksItsPromiseThrowsAndStaysUnmade) {
+    auto clip = AudioClip::Deferred("short", 1000, 1, 10, [] { return std::vector<float>(9, 0.0f); });
+    EXPECT_THROW(clip->Samples(), std::length_error);
+    EXPECT_FALSE(clip->ready());
+    EXPECT_TRUE(AudioClip().ready()) << "a plain clip is always ready";
 }
 
 }  // namespace

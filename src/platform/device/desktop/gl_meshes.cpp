@@ -1,5 +1,6 @@
 #include "platform/device/desktop/gl_meshes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,14 @@ void Upload(GlMeshes::Uploaded& u, const Mesh& mesh) {
     }
     gl::BindVertexArray(0);
     u.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    if (mesh.positions.empty()) return;
+    Vec3 low = mesh.positions.front(), high = low;
+    for (Vec3 p : mesh.positions) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    u.centre = (low + high) * 0.5f;
+    for (Vec3 p : mesh.positions) u.radius = std::max(u.radius, (p - u.centre).Length());
 }
 
 }  // namespace

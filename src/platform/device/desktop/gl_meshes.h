@@ -15,6 +15,9 @@ public:
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
         std::weak_ptr<const Mesh> source;
+        // A ball round every vertex, in the mesh's own space, to skip meshes out of view.
+        Vec3 centre{};
+        float radius = 0;
     };
 
     GlMeshes() = default;

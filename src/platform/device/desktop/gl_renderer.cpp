@@ -71,6 +71,7 @@ void GlRenderer::Draw() {
             camera->ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera->ViewMatrix();
         MeshPass::Counts meshes = r.meshPass->Draw(engine(), *camera, viewProjection, r.meshes, r.textures);
         stats_.meshesDrawn = meshes.objects;
+        stats_.trianglesDrawn = meshes.triangles;
         stats_.drawCalls += meshes.drawCalls;
         stats_.drawCalls += DrawParticles(engine(), *camera, viewProjection, *r.overlay, r.textures);
         stats_.drawCalls += DrawLabels(engine(), viewProjection, *r.regular, *r.overlay, r.textures);

@@ -26,6 +26,8 @@ struct FrameStats {
     int drawCalls = 0;
     // Objects with a mesh drawn (several of them may share one call).
     int meshesDrawn = 0;
+    // Triangles of those meshes: objects out of the camera's view are not sent at all.
+    int trianglesDrawn = 0;
 };
 
 class GlRenderer : public EngineSystem {

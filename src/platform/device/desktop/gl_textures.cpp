@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/device/desktop/mip_chain.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,17 @@ GLuint NewTexture() {
     GLuint t = 0;
     gl::GenTextures(1, &t);
     return t;
+}
+
+// Level 0 as given, then the chain made on the CPU.
+void UploadLevels(int width, int height, GLint internalFormat, GLenum format, int channels,
+                  const std::vector<std::uint8_t>& pixels) {
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels.data());
+    GLint level = 1;
+    for (const MipLevel& m : MakeMipChain(width, height, channels, pixels))
+        gl::TexImage2D(GL_TEXTURE_2D, level++, internalFormat, m.width, m.height, 0, format, GL_UNSIGNED_BYTE,
+                       m.pixels.data());
 }
 
 // Uploads straight-alpha RGBA as premultiplied, with mipmaps for drawing it small.
@@ -24,9 +37,7 @@ void UploadRgba(GLuint texture, int width, int height, const std::vector<std::ui
         premultiplied[i + 3] = static_cast<std::uint8_t>(a);
     }
     gl::BindTexture(GL_TEXTURE_2D, texture);
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
-    gl::GenerateMipmap(GL_TEXTURE_2D);
+    UploadLevels(width, height, GL_RGBA8, GL_RGBA, 4, premultiplied);
 }
 
 std::vector<std::uint8_t> SoftDiscPixels(int size) {
@@ -80,7 +91,7 @@ GLuint GlTextures::Image(const TextureLibrary& library, std::string_view id) {
     auto it = images_.find(std::string(id));
     if (it == images_.end()) it = images_.emplace(std::string(id), Uploaded{NewTexture(), 0}).first;
     if (it->second.version != source->version) {
-        UploadRgba(it->second.texture, source->width, source->height, source->pixels);
+        UploadRgba(it->second.texture, source->width, source->height, source->Pixels());
         it->second.version = source->version;
     }
     return it->second.texture;
@@ -91,10 +102,7 @@ GLuint GlTextures::Font(const FontAtlas& font) {
     if (!u.texture) u.texture = NewTexture();
     if (u.version != font.version() + 1) {
         gl::BindTexture(GL_TEXTURE_2D, u.texture);
-        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.width(), font.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                       font.pixels().data());
-        gl::GenerateMipmap(GL_TEXTURE_2D);
+        UploadLevels(font.width(), font.height(), GL_R8, GL_RED, 1, font.pixels());
         // Kept one ahead so a fresh atlas (version 0) still counts as not uploaded.
         u.version = font.version() + 1;
     }

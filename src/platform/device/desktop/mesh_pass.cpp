@@ -1,12 +1,14 @@
 #include "platform/device/desktop/mesh_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
 #include "platform/anim/light.h"
 #include "platform/device/desktop/gl_shaders.h"
 #include "platform/device/desktop/world_matrix.h"
+#include "platform/render/frustum.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace engine {
@@ -38,6 +40,19 @@ struct Item {
     bool mirrored;
     float depth;
 };
+
+// The mesh's ball carried into the world: the centre moved, the radius grown by the largest
+// stretch of the matrix.
+bool InView(const Frustum& frustum, const GlMeshes::Uploaded& mesh, const Mat4& world) {
+    Vec3 c = mesh.centre;
+    Vec3 at{world(0, 0) * c.x + world(0, 1) * c.y + world(0, 2) * c.z + world(0, 3),
+            world(1, 0) * c.x + world(1, 1) * c.y + world(1, 2) * c.z + world(1, 3),
+            world(2, 0) * c.x + world(2, 1) * c.y + world(2, 2) * c.z + world(2, 3)};
+    float stretch = 0;
+    for (int col = 0; col < 3; ++col)
+        stretch = std::max(stretch, Vec3{world(0, col), world(1, col), world(2, col)}.SqrLength());
+    return frustum.MayShow(at, mesh.radius * std::sqrt(stretch));
+}
 
 bool SameBatch(const Item& a, const Item& b) {
     return a.mesh == b.mesh && a.mirrored == b.mirrored && MaterialKey(*a.material) == MaterialKey(*b.material);
@@ -143,11 +158,15 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
     const TextureLibrary* library = engine.FindSystem<TextureLibrary>();
     Vec3 eye = camera.object().position(), forward = camera.object().forward();
     std::vector<Item> opaque, transparent;
+    const Frustum frustum(viewProjection);
+    Counts counts;
     for (const MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled()) continue;
         const GlMeshes::Uploaded* mesh = meshes.Get(r->mesh);
         if (!mesh) continue;
         Mat4 world = WorldMatrix(r->object());
+        if (!InView(frustum, *mesh, world)) continue;
+        counts.triangles += mesh->indexCount / 3;
         Vec3 at{world(0, 3), world(1, 3), world(2, 3)};
         const Material& material = MaterialOf(*r);
         Item item{mesh, &material, world, Mirrors(world), Dot(at - eye, forward)};
@@ -206,7 +225,6 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
         }
     };
 
-    Counts counts;
     auto draw = [&](const Item& item, std::size_t firstInstance, std::size_t instanceCount) {
         const Material& m = *item.material;
         GLuint texture = library && !m.texture.empty() ? textures.Image(*library, m.texture) : 0;

@@ -25,6 +25,8 @@ public:
     struct Counts {
         int drawCalls = 0;
         int objects = 0;
+        // Of the objects in view.
+        int triangles = 0;
     };
     Counts Draw(Engine& engine, const Camera& camera, const Mat4& viewProjection, GlMeshes& meshes,
                 GlTextures& textures);

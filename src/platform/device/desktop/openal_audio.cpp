@@ -4,7 +4,9 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <exception>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/playback.h"
@@ -29,7 +31,7 @@ void Apply(ALuint voice, const AudioParams& p) {
 }  // namespace
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::Open(Log& log, const std::string& deviceName) {
-    std::unique_ptr<OpenAlAudio> audio(new OpenAlAudio);
+    std::unique_ptr<OpenAlAudio> audio(new OpenAlAudio(log));
     audio->device_ = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (audio->device_) {
         audio->context_ = alcCreateContext(audio->device_, nullptr);
@@ -57,6 +59,16 @@ OpenAlAudio::~OpenAlAudio() {
     alcCloseDevice(device_);
 }
 
+bool OpenAlAudio::Prepared(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip || clip->ready()) return true;
+    auto [it, fresh] = making_.try_emplace(clip.get());
+    if (fresh || it->second.clip != clip) {
+        it->second.clip = clip;
+        it->second.pcm = std::async(std::launch::async, [clip] { return ToPcm16(clip->Samples()); });
+    }
+    return it->second.pcm.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 unsigned OpenAlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = buffers_.find(clip.get());
     if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.id;
@@ -65,10 +77,20 @@ unsigned OpenAlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
         buffers_.erase(it);
     }
     if (clip->channels != 1 && clip->channels != 2) return 0;
-    if (clip->sampleRate <= 0 || clip->samples.empty()) return 0;
+    std::vector<std::int16_t> pcm;
+    if (auto made = making_.find(clip.get()); made != making_.end() && made->second.clip == clip) {
+        try {
+            pcm = made->second.pcm.get();
+        } catch (const std::exception& e) {
+            log_.Error("a sound could not be made: ", e.what());
+        }
+        making_.erase(made);
+    } else {
+        pcm = ToPcm16(clip->Samples());
+    }
+    if (clip->sampleRate <= 0 || pcm.empty()) return 0;
     ALuint id = 0;
     alGenBuffers(1, &id);
-    std::vector<std::int16_t> pcm = ToPcm16(clip->samples);
     alBufferData(id, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->sampleRate);
     buffers_[clip.get()] = {id, clip};
@@ -87,6 +109,10 @@ void OpenAlAudio::Start(const AudioSource& source, float delay) {
 void OpenAlAudio::Sound(const AudioSource& source) {
     const auto& clip = source.playingClip();
     if (!clip) return;
+    if (!Prepared(clip)) {
+        waiting_.emplace_back(&source);
+        return;
+    }
     ALuint buffer = BufferFor(clip);
     if (!buffer) return;
     ALuint voice = 0;
@@ -143,7 +169,7 @@ void OpenAlAudio::Pump() {
     std::vector<const AudioSource*> due;
     std::erase_if(waiting_, [](const Ref<const AudioSource>& w) { return !w; });
     for (const Ref<const AudioSource>& w : waiting_)
-        if (w->delayLeft() <= 0) due.push_back(w.get());
+        if (w->delayLeft() <= 0 && Prepared(w->playingClip())) due.push_back(w.get());
     for (const AudioSource* s : due) {
         std::erase_if(waiting_, [s](const Ref<const AudioSource>& w) { return w.get() == s; });
         Sound(*s);

@@ -4,7 +4,11 @@
 // A machine without an audio device gets one log line and silence: every call still works.
 //
 // OpenAL cannot start a sound later by itself, so delayed starts wait here until Pump() (once
-// a frame) finds their delay over.
+// a frame) finds their delay over. A deferred clip (the music) is made on a worker thread the
+// first time it is played; its sources wait likewise and join in where the engine says they
+// are once it is made, so the frame that asked for it is not held up.
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -39,9 +43,11 @@ public:
     std::size_t soundingCount() const { return voices_.size(); }
     std::size_t waitingCount() const { return waiting_.size(); }
     std::size_t bufferCount() const { return buffers_.size(); }
+    // Deferred clips being made on a worker.
+    std::size_t makingCount() const { return making_.size(); }
 
 private:
-    OpenAlAudio() = default;
+    explicit OpenAlAudio(Log& log) : log_(log) {}
     struct Buffer {
         unsigned id = 0;
         std::weak_ptr<const AudioClip> clip;
@@ -50,12 +56,19 @@ private:
         unsigned id = 0;
         Ref<const AudioSource> source;
     };
+    struct Making {
+        std::shared_ptr<const AudioClip> clip;
+        std::future<std::vector<std::int16_t>> pcm;
+    };
+    // True when `clip` can be buffered now; otherwise it is being made aside.
+    bool Prepared(const std::shared_ptr<const AudioClip>& clip);
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
     void Sound(const AudioSource& source);
     void Release(const AudioSource* source);
     void Silence(unsigned voice);
     void ReleaseUnusedBuffers();
 
+    Log& log_;
     ALCdevice_struct* device_ = nullptr;
     ALCcontext_struct* context_ = nullptr;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
@@ -63,6 +76,7 @@ private:
     std::unordered_map<const AudioSource*, Voice> voices_;
     std::vector<Ref<const AudioSource>> waiting_;
     std::vector<unsigned> spareVoices_;
+    std::unordered_map<const AudioClip*, Making> making_;
 };
 
 }  // namespace engine
