@@ -81,8 +81,10 @@ void BM_FrameAt540x960(benchmark::State& state) {
 BENCHMARK(BM_FrameAt540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The real game scene (every shipped level built, level 1 open, the HUD up) once its fade-in
-// is over and nothing moves.
+// is over and nothing moves: drawn in full every frame (argument 1), as any frame where
+// something moves is, or as the game runs it, skipping frames that repeat the picture (0).
 void BM_GameSceneFrameAt540x960(benchmark::State& state) {
+    const bool drawEveryFrame = state.range(0) == 1;
     engine::Engine engine;
     engine.System<engine::PrefsService>().Install(std::make_unique<engine::MemoryPrefs>());
     engine::DesktopOptions o;
@@ -96,6 +98,7 @@ void BM_GameSceneFrameAt540x960(benchmark::State& state) {
         content::BuildGameScene(e, {.levelsDirectory = std::filesystem::path(RB_SOURCE_DIR) / "levels"});
     });
     engine.scenes().LoadNow(0);
+    device.value()->renderer().SetAlwaysRedraw(drawEveryFrame);
     for (int i = 0; i < 120; ++i) device.value()->RunFrame(1.0f / 60);
     engine::gl::Finish();
     std::vector<double> frames;
@@ -108,12 +111,33 @@ void BM_GameSceneFrameAt540x960(benchmark::State& state) {
     std::sort(frames.begin(), frames.end());
     const auto& drawn = device.value()->renderer().lastFrame();
     state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["goal_median_ms"] = 4;
+    if (drawEveryFrame) state.counters["goal_median_ms"] = 4;
+    const bench::MemoryNow memory = bench::ResidentMemory();
+    state.counters["rss_MB"] = memory.total;
+    state.counters["own_MB"] = memory.total - memory.driverLibraries;
+    state.counters["goal_own_MB"] = 32;
     state.counters["triangles"] = drawn.trianglesDrawn;
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["peak_MB"] = bench::PeakMemoryMegabytes();
 }
-BENCHMARK(BM_GameSceneFrameAt540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GameSceneFrameAt540x960)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The floor under the game's memory: a device with nothing to draw, one frame shown.
+void BM_EmptyDeviceMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Engine engine;
+        engine::DesktopOptions o;
+        o.offscreen = true;
+        o.audio = false;
+        auto device = engine::DesktopDevice::Create(engine, o);
+        if (!device) return state.SkipWithError(device.error().c_str());
+        device.value()->RunFrame(1.0f / 60);
+        const bench::MemoryNow memory = bench::ResidentMemory();
+        state.counters["rss_MB"] = memory.total;
+        state.counters["own_MB"] = memory.total - memory.driverLibraries;
+    }
+}
+BENCHMARK(BM_EmptyDeviceMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What every sound costs to make, the bill a first play of each runs on the audio worker.
 void BM_SynthesiseEveryClip(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <cctype>
+#include <fstream>
 #include <string>
 
 #include "content/art/block_art.h"
@@ -134,6 +136,30 @@ double PeakMemoryMegabytes() {
     getrusage(RUSAGE_SELF, &usage);
     // Linux reports kilobytes.
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+MemoryNow ResidentMemory() {
+    MemoryNow m;
+    std::ifstream maps("/proc/self/smaps");
+    std::string line, file;
+    // Mappings start with an address range; their fields follow, one a line.
+    while (std::getline(maps, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            auto slash = line.find('/');
+            file = slash == std::string::npos ? "" : line.substr(slash);
+            continue;
+        }
+        if (line.rfind("Rss:", 0) != 0) continue;
+        double mb = std::stod(line.substr(4)) / 1024.0;
+        m.total += mb;
+        for (const char* lib : {"libLLVM", "libgallium", "/dri/", "libGLX", "libGL.", "libglapi", "libEGL", "libgbm",
+                                "libdrm", "libxcb", "libX11", "libelf", "libz3", "libvulkan", "libsensors"})
+            if (file.find(lib) != std::string::npos) {
+                m.driverLibraries += mb;
+                break;
+            }
+    }
+    return m;
 }
 
 }  // namespace bench

@@ -9,5 +9,12 @@ namespace bench {
 void BuildDeviceScene(engine::Engine& engine);
 // Peak resident memory of the process so far, in megabytes.
 double PeakMemoryMegabytes();
+// Resident memory now, in megabytes: all of it, and what the GL driver's and the window
+// system's libraries hold of it.
+struct MemoryNow {
+    double total = 0;
+    double driverLibraries = 0;
+};
+MemoryNow ResidentMemory();
 
 }  // namespace bench

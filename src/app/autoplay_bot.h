@@ -3,21 +3,12 @@
 // the block the hint shows the way it points; otherwise it reads the board, asks the level
 // solver for the best next slide among the blocks it may move, and swipes that block on the
 // screen. It prints one line per event and stops where the game stops.
-#include <optional>
 #include <ostream>
 #include <string>
-
-#include "levels/direction.h"
 
 #include "platform/device/headless/headless_device.h"
 
 namespace app {
-
-// The slide a tutorial hint shows.
-struct HintedSlide {
-    engine::SceneObject* block;
-    levels::Direction direction;
-};
 
 struct BotResult {
     int levelsSolved = 0;
@@ -38,8 +29,6 @@ private:
     bool FollowLevelComplete();
     // One slide chosen by the solver; false when no slide could be made.
     bool SlideOnce(BotResult& result);
-    std::optional<HintedSlide> ShownHint() const;
-    bool Swipe(engine::SceneObject& block, levels::Direction direction, BotResult& result);
     bool Solved() const;
 
     engine::HeadlessDevice& device_;

@@ -13,10 +13,15 @@ bool ParseNumber(const std::string& text, T& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// No screen is wider or taller than this; the window system refuses larger windows outright.
+constexpr int kLargestWindowSide = 16384;
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+    auto fits = [](int side) { return side > 0 && side <= kLargestWindowSide; };
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && fits(width) &&
+           fits(height);
 }
 
 struct Flag {
@@ -39,7 +44,8 @@ const std::map<std::string, Flag>& Flags() {
         {"--level", {true, [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.level) && o.level > 0; }, "N"}},
         {"--seed", {true, [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }, "S"}},
         {"--json", {false, [](AppOptions& o, const std::string&) { return o.json = true; }, ""}},
-        {"--size", {true, [](AppOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }, "WxH"}},
+        {"--size", {true, [](AppOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); },
+                    "WxH, each 1 to 16384"}},
         {"--fullscreen", {false, [](AppOptions& o, const std::string&) { return o.fullscreen = true; }, ""}},
         {"--dev", {false, [](AppOptions& o, const std::string&) { return o.developmentKeys = true; }, ""}},
         {"--screenshot", {true, [](AppOptions& o, const std::string& v) { o.screenshotFile = v; return !v.empty(); }, "FILE"}},
@@ -63,6 +69,10 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
         if (it->second.takesValue) {
             if (i + 1 >= arguments.size()) return CommandLineError{name + " needs a value " + it->second.valueHint};
             value = arguments[++i];
+            // "--data-dir --headless" forgot the folder; taking the next option as one would
+            // make a directory named after it.
+            if (Flags().count(value))
+                return CommandLineError{name + " needs a value " + it->second.valueHint + " before " + value};
         }
         if (!it->second.apply(options, value))
             return CommandLineError{"bad value '" + value + "' for " + name + " (expected " + it->second.valueHint + ")"};

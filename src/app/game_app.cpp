@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/autoplay_bot.h"
+#include "app/level_check.h"
 #include "app/run_report.h"
 #include "app/window_run.h"
 #include "content/scenes/scene_list.h"
@@ -9,6 +10,9 @@
 #include "platform/store/prefs_service.h"
 #include "platform/store/user_prefs.h"
 #include "ui/ui_handler_base.h"
+#ifdef RB_HAVE_WEB
+#include "platform/device/web/local_storage_prefs.h"
+#endif
 
 #ifndef RB_LEVELS_DIR
 #define RB_LEVELS_DIR "levels"
@@ -19,25 +23,42 @@ namespace {
 constexpr int kFallbackLevels = 3;
 constexpr const char* kApplicationId = "org.roadblocks.game";
 constexpr const char* kStorePage = "https://store.example.com/apps/details";
+
+std::unique_ptr<engine::Prefs> OpenStore(const AppOptions& options, engine::Log& log) {
+#ifdef RB_HAVE_WEB
+    (void)options;
+    return std::make_unique<engine::LocalStoragePrefs>(log);
+#else
+    return engine::OpenUserPrefs(options.dataDirectory, engine::ProcessEnvironment, log);
+#endif
+}
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err), engine_(options.seed) {
-    engine_.log().SetEcho(options.developmentKeys);
+    // Platform problems always reach the player; the game's own lines only with --dev.
+    engine_.log().SetSink([this](const engine::LogLine& line) {
+        if (line.problem || options_.developmentKeys)
+            err_ << (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") << line.text << std::endl;
+    });
 }
 
-void GameApp::Boot() {
+std::optional<int> GameApp::Boot() {
     auto& services = engine_.System<engine::Services>();
     services.SetApplicationId(kApplicationId);
     services.SetStorePageAddress(kStorePage);
-    engine_.System<engine::PrefsService>().Install(
-        engine::OpenUserPrefs(options_.dataDirectory, engine::ProcessEnvironment, engine_.log()));
     content::GameSceneOptions game;
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;
     game.developmentKeys = options_.developmentKeys;
+    if (std::optional<int> refused = CheckLevels(game.levelsDirectory, options_.level, engine_.log(), err_))
+        return refused;
+    auto& prefs = engine_.System<engine::PrefsService>();
+    prefs.Install(OpenStore(options_, engine_.log()));
+    prefs.BatchUntilEndOfFrame();
     content::RegisterScenes(engine_.scenes(), game);
     engine_.scenes().LoadNow(engine_.scenes().IndexOf(BaseGame::UIHandlerBase::GameSceneName));
+    return std::nullopt;
 }
 
 int GameApp::RunAutoplay() {
@@ -49,7 +70,7 @@ int GameApp::RunAutoplay() {
 }
 
 int GameApp::Run() {
-    Boot();
+    if (std::optional<int> refused = Boot()) return *refused;
     if (!options_.screenshotFile.empty()) {
         if (options_.headless) {
             err_ << "roadblocks: --screenshot draws the game, so it cannot be --headless\n";

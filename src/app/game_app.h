@@ -2,6 +2,7 @@
 // One run of the game: the engine with its store, the scenes, and either the headless bot or a
 // window.
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/app_options.h"
@@ -17,7 +18,8 @@ public:
 
 private:
     int RunAutoplay();
-    void Boot();
+    // The exit status when the game cannot start.
+    std::optional<int> Boot();
 
     AppOptions options_;
     std::ostream& out_;

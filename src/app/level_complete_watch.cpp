@@ -6,9 +6,9 @@
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
 #include "flow/timer.h"
+#include "platform/anim/animator.h"
 #include "platform/core/rounding.h"
 #include "platform/store/prefs_service.h"
-#include "platform/anim/animator.h"
 #include "platform/ui/button.h"
 #include "ui/ui_handler_base.h"
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "economy/game_enums.h"
+#include "economy/prefs_codec.h"
+#include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "platform/sdk/services.h"
@@ -49,6 +51,10 @@ std::string RunReport(const BotResult& result) {
         {"stoppedBecause", result.stop},
         {"saved", saved},
         {"reminders", Reminders()},
+        // The saved record decoded as it is stored, one flag per vehicle it holds.
+        {"vehicles",
+         {{"vehicleBought", PrefsCodec::GetBoolArray(GameEnums::charactersBought)},
+          {"selectedCar", BaseGame::UpgradeHandler::selectedCar}}},
         {"counters",
          {{"currentLevel", LevelSelectionHandler::currentLevel},
           {"unlockedLevels", LevelSelectionHandler::unlockedLevels},

@@ -1,7 +1,119 @@
 #pragma once
-// The vehicle garage. Its browsing, buying and unlocking are built separately; the selected
-// vehicle is read by the car of every level.
-class UpgradeHandler {
+// The vehicle garage: browsing the vehicle displays, picking the vehicle that drives the road,
+// buying coin vehicles, the garage's coin button and smaller buttons, and unlocking vehicles by
+// level progress, by coins, by a rewarded video or all at once.
+#include <string>
+#include <vector>
+
+#include "platform/anim/particle_system.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace BaseGame {
+
+class UpgradeHandler final : public engine::CopyableBehaviour<UpgradeHandler> {
 public:
+    engine::Ref<engine::SceneObject> upgradePage;
+    std::vector<int> prices{0,     2000,  2500,  4000,  5000,  6000,  8000,  10000, 12000, 13000,
+                            15000, 18000, 20000, 20200, 20400, 20500, 21000, 22000, 22000, 22000,
+                            22000, 22000, 22000, 22000, 22000, 22000, 22000, 22000, 22000, 22000};
+    // The in-memory copy of the saved unlocked vehicles; always `totalUpgrades` entries or more.
+    static inline std::vector<bool> unlocked;
+    // Absent once the garage object is destroyed.
+    static inline engine::Ref<UpgradeHandler> Instance;
+    bool UGPage = false;
+    std::vector<int> unlockeTargetCounts{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    engine::Ref<engine::ParticleSystem> unlockEffect;
+    engine::Ref<engine::Image> blackScreen;
+    engine::Ref<engine::Button> unlockAllBtn;
+    engine::Ref<engine::Text> trainUnlockInfo;
+    engine::Ref<engine::Image> lockBtn;
+    engine::Ref<engine::SceneObject> _carParent;
+    int prevUpgrade = 0;
+    engine::Ref<engine::SceneObject> upgradeCamera;
+    std::vector<engine::Ref<engine::SceneObject>> upgrades;
+    static inline int selectedUpgrade = 0;
+    // Not saved: every start of the app drives vehicle 0.
     static inline int selectedCar = 0;
+    int currentSet = 0;
+    static inline int totalUpgrades = 9;
+    engine::Ref<engine::Button> prevBtn;
+    engine::Ref<engine::Button> nxtBtn;
+    std::vector<int> coinBasedUpgrades{2, 5, 7, 10, 12, 14};
+    engine::Ref<engine::Text> fishBuyPriceTxt;
+    engine::Ref<engine::SceneObject> selectBtn;
+    engine::Ref<engine::SceneObject> videoUnlockBtn;
+    engine::Ref<engine::SceneObject> spendCoinsBtn;
+    engine::Ref<engine::Text> videoRewardCoinsTxt;
+    int reward = 1000;
+    engine::Ref<engine::SceneObject> coinRef;
+    engine::Ref<engine::SceneObject> destinatioPoint;
+    engine::Ref<engine::SceneObject> sounOn;
+    engine::Ref<engine::SceneObject> soundOff;
+    // The maker's developer page in the app store.
+    std::string moreGamesUrl = "https://store.example.com/apps/developer?id=Road+Blocks+Games";
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void EnableUpgradePage();
+    void ShowSelectedUpgrade(bool isNxt);
+    void SelectUpgrade(int index);
+    void Next();
+    void Prev();
+    void BuyChar(int type);
+    void SelectIt();
+    void WatchToAddCoins(engine::Button& btn);
+    void CollectCoinAnimation();
+    engine::Routine AddCoins();
+    void SoundOn();
+    void SoundOff();
+    void CheckSoundBtn();
+    void MoreGames();
+    void BackFromUpgrade();
+    void CloseMe();
+
+    // Unlocking.
+    static void UnlockCar(int i);
+    engine::Routine Unlock(int i, float delay);
+    void unlockcars();
+    static void UnlockAll();
+    bool IsAllUnlocked() const;
+    static bool IsAllUpgradesUnlocked();
+    static int GetTotalUnlocked();
+    static std::vector<bool> GetUnlockedFishes();
+
+    // The coin presses counted as they happen: the third disables the button at once, however
+    // fast the presses come, while each pays its amount after the delay.
+    int coinPresses() const { return coinPresses_; }
+
+    void RemapRefs(const engine::RefRemap& map) override;
+
+private:
+    // "vehicleBought" read with default false and size `totalUpgrades`, padded with false up to
+    // `totalUpgrades` (a short or damaged record); never shortened.
+    static std::vector<bool> ReadUnlocked();
+    static void StoreUnlocked();
+    static bool IsUnlocked(int vehicle);
+    void checkToUnlockTrains();
+    void HideUpgrade();
+    void ShowOnly(int display);
+    void SetShown(int display, bool shown);
+    void DropInCarParent(float to);
+    void MoveCamera();
+    void ShowSelectButtonIfUnlocked();
+    int PriceOf(int vehicle) const;
+    bool IsCoinVehicle(int vehicle) const;
+    std::string DescribeSelected() const;
+
+    int coinPresses_ = 0;
 };
+
+}  // namespace BaseGame

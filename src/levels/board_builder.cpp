@@ -10,19 +10,10 @@ namespace levels {
 
 namespace {
 
-unsigned maskOf(LevelInfo::theme theme) {
-  switch (theme) {
-    case LevelInfo::theme::desert: return kDesert;
-    case LevelInfo::theme::snow: return kSnow;
-    case LevelInfo::theme::green: break;
-  }
-  return kGreen;
-}
-
 std::vector<std::string> templatesFor(TemplateKind kind, LevelInfo::theme theme) {
   std::vector<std::string> names;
   for (const TileTemplate& t : tileCatalogue()) {
-    if (t.kind == kind && (t.themes & maskOf(theme)) != 0) names.emplace_back(t.name);
+    if (t.kind == kind && suitsTheme(t, theme)) names.emplace_back(t.name);
   }
   return names;
 }
@@ -43,13 +34,15 @@ PuzzleTile roadTile(const RoadStep& step, Rng& rng) {
   return PuzzleTile{"road_curve", {0.0f, quarterTurns(q), 0.0f}, {}};
 }
 
+// Identical tiles list each other, and ground blocks also the empty cells: with the road whole
+// they may stand on any of those.
 void linkIdenticalTiles(PuzzleTilesDescription& board) {
   for (std::size_t i = 0; i < board.tiles.size(); ++i) {
     if (!board.tiles[i]) continue;
+    const bool ground = openingsOf(*board.tiles[i]).empty();
     for (std::size_t j = 0; j < board.tiles.size(); ++j) {
-      if (i != j && board.tiles[j] && equivalentTiles(*board.tiles[i], *board.tiles[j])) {
-        board.tiles[i]->alterIndexes.push_back(static_cast<int>(j));
-      }
+      const bool joins = board.tiles[j] ? equivalentTiles(*board.tiles[i], *board.tiles[j]) : ground;
+      if (i != j && joins) board.tiles[i]->alterIndexes.push_back(static_cast<int>(j));
     }
   }
 }

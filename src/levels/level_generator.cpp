@@ -11,8 +11,10 @@
 #include "levels/road_course.h"
 #include "levels/road_generator.h"
 #include "levels/road_integrity.h"
+#include "levels/road_shape.h"
 #include "levels/rng.h"
 #include "levels/scatter_walk.h"
+#include "levels/second_route.h"
 #include "levels/solution_rule.h"
 #include "levels/tutorial_plan.h"
 
@@ -27,6 +29,11 @@ std::optional<LevelError> badOptions(const GeneratorOptions& o) {
   if (o.size < 3 || o.size > 5) return LevelError{"", "--size", "board size must be 3, 4 or 5"};
   if (o.blanks < 1 || o.blanks > cells - 3) return LevelError{"", "--blanks", "out of range for this board"};
   if (o.moves && (*o.moves < 1 || *o.moves > 60)) return LevelError{"", "--moves", "must be 1 to 60"};
+  if (o.moves && *o.moves > reachableMoves(o.size)) {
+    return LevelError{"", "--moves", "no scatter of a " + std::to_string(o.size) + "x" + std::to_string(o.size) +
+                                         " board needs more than " + std::to_string(reachableMoves(o.size)) +
+                                         " slides"};
+  }
   if (o.stars && (*o.stars < 1 || *o.stars > 3)) return LevelError{"", "--stars", "must be 1 to 3"};
   if (o.attempts < 1) return LevelError{"", "--attempts", "must be at least 1"};
   for (int block : o.tutorialScript) {
@@ -52,7 +59,9 @@ class Generator {
  private:
   std::optional<LevelDescription> tryOnce() {
     const int cells = o_.size * o_.size;
-    const int length = rng_.between(o_.size, cells - o_.blanks - 1);
+    // Tutorial boards keep the roads they were drawn with; the others cover half the board.
+    const int shortest = o_.tutorialScript.empty() ? (cells + 1) / 2 : o_.size;
+    const int length = rng_.between(shortest, cells - o_.blanks - 1);
     const auto road = generateRoad(o_.size, length, rng_);
     if (!road) return std::nullopt;
     std::vector<int> offRoad;
@@ -62,6 +71,7 @@ class Generator {
     rng_.shuffle(offRoad);
     const int stars = o_.stars.value_or(o_.boss ? 3 : rng_.between(1, 3));
     BoardPlan plan{o_.size, kTileSpace, *road, {}, o_.theme, stars};
+    if (!soleRoadOfItsShape(plan)) return std::nullopt;
     if (!o_.tutorialScript.empty()) return tryTutorial(plan, offRoad);
     plan.blanks.assign(offRoad.begin(), offRoad.begin() + o_.blanks);
     LevelDescription level = dress(plan);
@@ -89,6 +99,13 @@ class Generator {
       return level;
     }
     return std::nullopt;
+  }
+
+  // The road must be the only whole road its pieces can lay, and one no other level has.
+  bool soleRoadOfItsShape(const BoardPlan& plan) {
+    Rng scratch(0);
+    const PuzzleTilesDescription board = buildBoard(plan, scratch);
+    return !findSecondRoute(board, plan.road) && !o_.avoidShapes.contains(roadShapeKey(board));
   }
 
   LevelDescription dress(const BoardPlan& plan) {
@@ -139,6 +156,12 @@ class Generator {
 }  // namespace
 
 int defaultMoves(int size) { return size <= 3 ? 6 : (size == 4 ? 10 : 14); }
+
+int reachableMoves(int size) {
+  // 31 and 80 are the proved diameters of the 3x3 and 4x4 boards; 5x5 boards stay under the
+  // generator's own cap.
+  return size <= 3 ? 31 : (size == 4 ? 80 : 60);
+}
 
 Result<LevelDescription> generateLevel(const GeneratorOptions& options) {
   if (auto e = badOptions(options)) return *e;

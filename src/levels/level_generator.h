@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "levels/level_description.h"
@@ -21,9 +23,14 @@ struct GeneratorOptions {
   // slid in order, solve in the optimal number of moves.
   std::vector<int> tutorialScript;
   int attempts = 400;
+  // Road shapes (roadShapeKey) already taken by other levels of the set.
+  std::set<std::string> avoidShapes;
 };
 
 int defaultMoves(int size);
+// The most slides any scatter of a board of this size can need: the diameter of the board with
+// all blocks distinct (identical blocks and alternates only shorten solutions).
+int reachableMoves(int size);
 
 // A complete level that passes validation; the same options always give the same level.
 Result<LevelDescription> generateLevel(const GeneratorOptions& options);

@@ -1,9 +1,10 @@
 #include "levels/level_reader.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <set>
 
 #include "levels/json_cursor.h"
+#include "levels/level_file_bytes.h"
 #include "levels/structure_check.h"
 #include "levels/theme_names.h"
 
@@ -40,8 +41,11 @@ PuzzleTilesDescription readPuzzleTiles(const JsonCursor& c) {
   p._pSize = c.field("_pSize").asInt();
   if (auto t = c.optionalField("tileSpace")) p.tileSpace = t->asFloat();
   p.blanks = c.field("blanks").asIntList();
+  // -1 in the description stands for null, so a written -1 is refused here.
   for (const JsonCursor& entry : c.field("randomOrder").items()) {
-    p.randomOrder.push_back(entry.isNull() ? -1 : entry.asInt());
+    const int start = entry.isNull() ? -1 : entry.asInt();
+    if (!entry.isNull() && start < 0) entry.fail("cell " + std::to_string(start) + " is out of range");
+    p.randomOrder.push_back(start);
   }
   if (auto r = c.optionalField("needRandomize")) p.needRandomize = r->asBool();
   for (const JsonCursor& entry : c.field("tiles").items()) {
@@ -142,11 +146,25 @@ LevelDescription readLevel(const JsonCursor& root) {
 
 Result<LevelDescription> readLevelText(std::string_view text, const std::string& fileName) {
   nlohmann::json document;
+  // The parser keeps the last of repeated keys; a file that repeats one says two things.
+  std::vector<std::set<std::string>> openObjects;
+  std::optional<std::string> repeatedKey;
+  const auto noteKeys = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (event == Event::object_start) openObjects.emplace_back();
+    if (event == Event::object_end && !openObjects.empty()) openObjects.pop_back();
+    if (event == Event::key && !openObjects.empty() && !openObjects.back().insert(parsed.get<std::string>()).second &&
+        !repeatedKey) {
+      repeatedKey = parsed.get<std::string>();
+    }
+    return true;
+  };
   try {
-    document = nlohmann::json::parse(text);
+    document = nlohmann::json::parse(text, noteKeys);
   } catch (const nlohmann::json::exception& e) {
     return LevelError{fileName, "", std::string("malformed JSON: ") + e.what()};
   }
+  if (repeatedKey) return LevelError{fileName, "", "malformed JSON: key \"" + *repeatedKey + "\" is repeated in one object"};
   LevelDescription level;
   try {
     level = readLevel(JsonCursor(document, ""));
@@ -162,17 +180,9 @@ Result<LevelDescription> readLevelText(std::string_view text, const std::string&
 }
 
 Result<LevelDescription> readLevelFile(const std::filesystem::path& file) {
-  // Level files are a few kilobytes; anything far larger is not a level.
-  constexpr std::uintmax_t kMaxBytes = 1u << 20;
-  std::error_code sizeError;
-  const std::uintmax_t bytes = std::filesystem::file_size(file, sizeError);
-  if (!sizeError && bytes > kMaxBytes) return LevelError{file.string(), "", "file too large"};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return LevelError{file.string(), "", "cannot open the file"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return LevelError{file.string(), "", "cannot read the file"};
-  return readLevelText(text.str(), file.string());
+  auto bytes = readLevelBytes(file);
+  if (!bytes) return bytes.error();
+  return readLevelText(bytes.value(), file.string());
 }
 
 }  // namespace levels

@@ -2,11 +2,16 @@
 
 #include "levels/board_state.h"
 #include "levels/drive_check.h"
+#include "levels/format_bounds.h"
 #include "levels/road_course.h"
 #include "levels/road_integrity.h"
 #include "levels/road_trace.h"
+#include "levels/rule_proof.h"
+#include "levels/second_route.h"
 #include "levels/solution_rule.h"
 #include "levels/structure_check.h"
+#include "levels/theme_names.h"
+#include "levels/tile_catalogue.h"
 #include "levels/tile_openings.h"
 #include "levels/tutorial_replay.h"
 
@@ -25,10 +30,13 @@ class Validator {
     report_.errors = checkStructure(level_);
     if (!report_.errors.empty()) return std::move(report_);
     checkAlternates();
+    checkThemeTemplates();
     if (const auto road = traceRoad(board_)) {
       checkRoadDressing(road.value());
       checkDriveAlong(road.value());
       checkScatterBreaksRoad(road.value());
+      take(proveSolutionRule(board_, road.value()));
+      checkSingleRoute(road.value());
     } else {
       report_.errors.push_back(road.error());
     }
@@ -48,13 +56,19 @@ class Validator {
   const PuzzleTile& tile(int cell) const { return *board_.tiles[static_cast<std::size_t>(cell)]; }
 
   // An alternate must hold a tile that looks and connects the same, so that every layout the
-  // game calls solved drives the same road.
+  // game calls solved drives the same road; a ground block may also end on an empty cell.
   void checkAlternates() {
     for (std::size_t cell = 0; cell < board_.tiles.size(); ++cell) {
       if (!board_.tiles[cell]) continue;
       const auto& alternates = board_.tiles[cell]->alterIndexes;
+      const bool ground = openingsOf(tile(static_cast<int>(cell))).empty();
       for (std::size_t k = 0; k < alternates.size(); ++k) {
-        if (!equivalentTiles(tile(static_cast<int>(cell)), tile(alternates[k]))) {
+        if (!board_.tiles[static_cast<std::size_t>(alternates[k])]) {
+          if (!ground) {
+            report("puzzleTiles.tiles[" + std::to_string(cell) + "].alterIndexes[" + std::to_string(k) + "]",
+                   "cell " + std::to_string(alternates[k]) + " is empty: only a ground block may end there");
+          }
+        } else if (!equivalentTiles(tile(static_cast<int>(cell)), tile(alternates[k]))) {
           report("puzzleTiles.tiles[" + std::to_string(cell) + "].alterIndexes[" + std::to_string(k) + "]",
                  "cell " + std::to_string(alternates[k]) + " holds a different tile (template or openings)");
         }
@@ -78,6 +92,34 @@ class Validator {
                "cell " + std::to_string(decorated[i]) + " is on the road: the decoration would block the car");
       }
     }
+  }
+
+  // The content layer draws a theme's scenery only; a block or decoration of another theme
+  // would stand out on its board.
+  void checkThemeTemplates() {
+    const LevelInfo::theme theme = level_.levelInfo.levelTheme;
+    const auto check = [&](const std::string& field, const std::string& name) {
+      const TileTemplate* t = findTemplate(name);
+      if (t && !suitsTheme(*t, theme)) {
+        report(field, "'" + name + "' does not belong to the " + std::string(themeName(theme)) + " theme");
+      }
+    };
+    for (std::size_t cell = 0; cell < board_.tiles.size(); ++cell) {
+      if (board_.tiles[cell]) check("puzzleTiles.tiles[" + std::to_string(cell) + "]._objRef", board_.tiles[cell]->_objRef);
+    }
+    for (std::size_t k = 0; k < board_.extraObjs.size(); ++k) {
+      check("puzzleTiles.extraObjs[" + std::to_string(k) + "].extraObjRef", board_.extraObjs[k].extraObjRef);
+    }
+  }
+
+  // A second whole road would look finished to the player while the check waits for the first.
+  void checkSingleRoute(const RoadPath& road) {
+    const auto route = findSecondRoute(board_, road);
+    if (!route) return;
+    std::string cells;
+    for (int cell : *route) cells += (cells.empty() ? "" : " ") + std::to_string(cell);
+    report("puzzleTiles.tiles", "the road pieces also make a whole road through cells " + cells +
+                                    ", which the check does not count as solved");
   }
 
   void checkDriveAlong(const RoadPath& road) {
@@ -119,9 +161,17 @@ class Validator {
   void checkOptimum() {
     const SolveResult result = solve(SolutionRule::fromDescription(board_), BoardState::scattered(board_), options_.solver);
     report_.solverNodes = result.nodes;
+    if (result.status == SolveStatus::unsolvable) {
+      report("puzzleTiles.randomOrder", std::string("the scattered board cannot be solved by slides (proved: ") +
+                                            (result.byParity ? "the layout has the wrong parity"
+                                                             : "the search went through every reachable layout") +
+                                            ")");
+      return;
+    }
     if (result.status != SolveStatus::solved) {
-      report("puzzleTiles.randomOrder", "the scattered board cannot be solved by slides (" +
-                                            std::string(statusName(result.status)) + ")");
+      report("puzzleTiles.randomOrder", "the scattered board was not solved within the search limit of " +
+                                            std::to_string(options_.solver.nodeLimit) +
+                                            " layouts; it may still be solvable (raise the limit)");
       return;
     }
     const int optimum = static_cast<int>(result.moves.size());
@@ -146,7 +196,10 @@ class Validator {
 
 ValidationReport validateLevel(const LevelDescription& level, const std::string& fileName,
                                const ValidationOptions& options) {
-  ValidationReport report = Validator(level, options).run();
+  ValidationReport report;
+  // Bounds first: the other checks would do unbounded work on a level outside them.
+  report.errors = checkFormatBounds(level);
+  if (report.ok()) report = Validator(level, options).run();
   for (LevelError& e : report.errors) e.file = fileName;
   return report;
 }

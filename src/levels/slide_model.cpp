@@ -18,33 +18,50 @@ SlideModel::SlideModel(const SolutionRule& rule, const BoardState& start) : cell
   for (int c = 0; c < cells_; ++c) {
     for (Direction d : kAllDirections) neighbour_[c][static_cast<int>(d)] = geometry.neighbour(c, d).value_or(-1);
   }
+  // Kinds are numbered in the order of their sets of cells, so every layout of the same blocks
+  // under the same rule numbers them alike (and can share tables built for the rule).
   std::map<std::vector<int>, int> kindOfSet;
+  const auto allowedOf = [&rule](int block) {
+    std::vector<int> allowed = rule.allowedCells(block);
+    std::sort(allowed.begin(), allowed.end());
+    return allowed;
+  };
+  for (int cell = 0; cell < cells_; ++cell) {
+    if (start.blockAt(cell) != BoardState::kEmpty) kindOfSet.emplace(allowedOf(start.blockAt(cell)), 0);
+  }
   kindOfBlock_.assign(static_cast<std::size_t>(cells_), 0);
   cost_.assign(1, {});
   kindCounts_.assign(1, 0);
+  for (auto& [allowed, kind] : kindOfSet) {
+    kind = static_cast<int>(cost_.size());
+    std::array<int, kMaxCells> cost{};
+    for (int c = 0; c < cells_; ++c) {
+      int best = std::numeric_limits<int>::max();
+      for (int a : allowed) best = std::min(best, geometry.manhattan(c, a));
+      cost[c] = best;
+    }
+    cost_.push_back(cost);
+    kindCounts_.push_back(0);
+  }
   for (int cell = 0; cell < cells_; ++cell) {
     const int block = start.blockAt(cell);
     if (block == BoardState::kEmpty) {
       ++kindCounts_[0];
       continue;
     }
-    std::vector<int> allowed = rule.allowedCells(block);
-    std::sort(allowed.begin(), allowed.end());
-    const auto [it, isNew] = kindOfSet.emplace(allowed, static_cast<int>(cost_.size()));
-    if (isNew) {
-      std::array<int, kMaxCells> cost{};
-      for (int c = 0; c < cells_; ++c) {
-        int best = std::numeric_limits<int>::max();
-        for (int a : allowed) best = std::min(best, geometry.manhattan(c, a));
-        cost[c] = best;
-      }
-      cost_.push_back(cost);
-      kindCounts_.push_back(0);
-    }
-    kindOfBlock_[static_cast<std::size_t>(block)] = it->second;
-    ++kindCounts_[static_cast<std::size_t>(it->second)];
-    startKinds_[cell] = it->second;
+    const int kind = kindOfSet.at(allowedOf(block));
+    kindOfBlock_[static_cast<std::size_t>(block)] = kind;
+    ++kindCounts_[static_cast<std::size_t>(kind)];
+    startKinds_[cell] = kind;
   }
+}
+
+std::vector<int> SlideModel::solvedCells(int kind) const {
+  std::vector<int> cells;
+  for (int c = 0; c < cells_; ++c) {
+    if (cost(kind, c) == 0) cells.push_back(c);
+  }
+  return cells;
 }
 
 int SlideModel::estimate(const Cells& kinds) const {

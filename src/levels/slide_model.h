@@ -23,10 +23,15 @@ class SlideModel {
   int cellCount() const { return cells_; }
   const Cells& startKinds() const { return startKinds_; }
   int kindOf(int block) const { return kindOfBlock_[static_cast<std::size_t>(block)]; }
+  // Kinds are 0 (empty) to kinds() - 1; how many blocks (or empty cells) each has.
+  int kinds() const { return static_cast<int>(kindCounts_.size()); }
+  int countOf(int kind) const { return kindCounts_[static_cast<std::size_t>(kind)]; }
   // Neighbouring cell on that side, -1 past the edge.
   int neighbour(int cell, Direction side) const { return neighbour_[cell][static_cast<int>(side)]; }
   // Distance from a cell to the nearest cell where a block of this kind counts as solved.
   int cost(int kind, int cell) const { return cost_[static_cast<std::size_t>(kind)][cell]; }
+  // The cells where a block of this kind counts as solved, in increasing order.
+  std::vector<int> solvedCells(int kind) const;
   int estimate(const Cells& kinds) const;
   // How many different layouts of kinds the board has, capped at `cap`.
   double layoutCount(double cap) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "levels/layout_parity.h"
+#include "levels/pattern_estimate.h"
 #include "levels/reachability.h"
 #include "levels/slide_model.h"
 #include "levels/transposition_table.h"
@@ -26,28 +28,40 @@ constexpr int kNotFound = std::numeric_limits<int>::max();
 // unsolvable one is told apart from one that is merely hard.
 constexpr double kExhaustiveLayouts = 400000.0;
 
+bool allBlocksDistinct(const SlideModel& model) {
+  for (int kind = 1; kind < model.kinds(); ++kind) {
+    if (model.countOf(kind) > 1) return false;
+  }
+  return true;
+}
+
 class IdaSearch {
  public:
-  IdaSearch(const SolutionRule& rule, const BoardState& start, const SolveOptions& options)
+  IdaSearch(const SolutionRule& rule, const BoardState& start, const SolveOptions& options,
+            const PatternDatabases* patterns, std::uint64_t nodeLimit)
       : model_(rule, start),
         options_(options),
+        nodeLimit_(nodeLimit),
         restricted_(options.firstMoveBlocks.has_value()),
         kinds_(model_.startKinds()),
         key_(model_.keyOf(kinds_)),
-        estimate_(model_.estimate(kinds_)),
-        table_(options.tableEntries) {
+        estimate_(model_, patterns, kinds_),
+        table_(options.tableEntries),
+        useTable_(!patterns || !allBlocksDistinct(model_)) {
     for (int c = 0; c < model_.cellCount(); ++c) {
       block_[c] = start.blockAt(c);
       if (kinds_[c] == 0) blanks_.push_back(c);
     }
   }
 
+  const SlideModel& model() const { return model_; }
+
   SolveResult run() {
-    if (estimate_ == 0) return finish(SolveStatus::solved);
-    if (blanks_.empty()) return finish(SolveStatus::unsolvable);
+    if (estimate_.value() == 0) return finish(SolveStatus::solved);
+    if (blanks_.empty() || estimate_.hopeless()) return finish(SolveStatus::unsolvable);
     const double layouts = model_.layoutCount(kExhaustiveLayouts + 1.0);
     bool reachabilityKnown = false;
-    for (int bound = estimate_; bound <= options_.maxMoves;) {
+    for (int bound = estimate_.value(); bound <= options_.maxMoves;) {
       table_.clear();
       nextBound_ = kNotFound;
       if (dfs(0, bound, -1, -1)) return finish(SolveStatus::solved);
@@ -88,19 +102,19 @@ class IdaSearch {
   // lastFrom/lastTo: the previous slide, which is not undone at once, except when the first
   // slide was forced on us by the restriction and undoing it is the way on.
   bool dfs(int moves, int bound, int lastFrom, int lastTo) {
-    const int f = moves + estimate_;
+    const int f = moves + estimate_.value();
     if (f > bound) {
       nextBound_ = std::min(nextBound_, f);
       return false;
     }
-    if (estimate_ == 0) return true;
-    if (++nodes_ > options_.nodeLimit) {
+    if (estimate_.value() == 0) return true;
+    if (++nodes_ > nodeLimit_) {
       aborted_ = true;
       return false;
     }
     // A restricted root is not fully searched, so it must not stand in for its later visits.
     const bool restrictedRoot = restricted_ && moves == 0;
-    if (!restrictedRoot && table_.seenWithin(key_, moves)) return false;
+    if (useTable_ && !restrictedRoot && table_.seenWithin(key_, moves)) return false;
     const bool mayUndo = restricted_ && moves == 1;
     for (std::size_t slot = 0; slot < blanks_.size(); ++slot) {
       const int to = blanks_[slot];
@@ -111,19 +125,18 @@ class IdaSearch {
         const int block = block_[from];
         if (restrictedRoot && !mayMoveFirst(block)) continue;
         const int kind = kinds_[from];
-        const int delta = model_.cost(kind, to) - model_.cost(kind, from);
-        slide(from, to, slot, kind, block, delta);
+        slide(from, to, slot, kind, block);
         path_.push_back(Move{block, opposite(side)});
         if (dfs(moves + 1, bound, from, to)) return true;
         path_.pop_back();
-        slide(to, from, slot, kind, block, -delta);
+        slide(to, from, slot, kind, block);
         if (aborted_) return false;
       }
     }
     return false;
   }
 
-  void slide(int from, int to, std::size_t slot, int kind, int block, int delta) {
+  void slide(int from, int to, std::size_t slot, int kind, int block) {
     kinds_[to] = kind;
     block_[to] = block;
     kinds_[from] = 0;
@@ -131,18 +144,22 @@ class IdaSearch {
     SlideModel::setKey(key_, to, kind);
     SlideModel::setKey(key_, from, 0);
     blanks_[slot] = from;
-    estimate_ += delta;
+    estimate_.slide(from, to, kind);
   }
 
   SlideModel model_;
   const SolveOptions& options_;
+  std::uint64_t nodeLimit_;
   bool restricted_;
   SlideModel::Cells kinds_;
   SlideModel::Cells block_{};
   std::vector<int> blanks_;
   TranspositionTable::Key key_;
-  int estimate_;
+  PatternEstimate estimate_;
   TranspositionTable table_;
+  // On boards of distinct blocks searched with pattern tables, few layouts recur within a
+  // bound and looking each one up costs more than the visits it saves.
+  bool useTable_;
   std::vector<Move> path_;
   std::uint64_t nodes_ = 0;
   int nextBound_ = kNotFound;
@@ -152,8 +169,18 @@ class IdaSearch {
 }  // namespace
 
 SolveResult solve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options) {
-  if (!fitsSlideModel(rule, start)) return SolveResult{SolveStatus::invalidBoard, {}, 0};
-  return IdaSearch(rule, start, options).run();
+  if (!fitsSlideModel(rule, start)) return SolveResult{SolveStatus::invalidBoard, {}, 0, false};
+  if (parityAllowsSolution(rule, start) == false) return SolveResult{SolveStatus::unsolvable, {}, 0, true};
+  if (options.patterns) return IdaSearch(rule, start, options, options.patterns.get(), options.nodeLimit).run();
+  const bool mayBuild = options.patternsAfterNodes > 0 && options.patternsAfterNodes < options.nodeLimit;
+  IdaSearch plain(rule, start, options, nullptr, mayBuild ? options.patternsAfterNodes : options.nodeLimit);
+  SolveResult result = plain.run();
+  if (result.status != SolveStatus::limitReached || !mayBuild) return result;
+  const PatternDatabases patterns(plain.model());
+  if (patterns.groups().empty()) return result;
+  SolveResult strong = IdaSearch(rule, start, options, &patterns, options.nodeLimit - result.nodes).run();
+  strong.nodes += result.nodes;
+  return strong;
 }
 
 }  // namespace levels

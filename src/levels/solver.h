@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "levels/board_state.h"
+#include "levels/pattern_databases.h"
 #include "levels/solution_rule.h"
 
 namespace levels {
@@ -27,17 +29,24 @@ struct SolveOptions {
   std::optional<std::vector<int>> firstMoveBlocks;
   // Bounds the memory of the duplicate-layout table (about 64 bytes an entry).
   std::size_t tableEntries = 1u << 18;
+  // Pattern tables built for the same rule (PatternDatabases of any layout of its blocks); when
+  // none are given and the search has spent `patternsAfterNodes` nodes, it builds them and
+  // searches again with them (0: never).
+  std::shared_ptr<const PatternDatabases> patterns;
+  std::uint64_t patternsAfterNodes = 2'000'000;
 };
 
 struct SolveResult {
   SolveStatus status = SolveStatus::limitReached;
   std::vector<Move> moves;
   std::uint64_t nodes = 0;
+  // For unsolvable: proved by the layout's parity rather than by searching every layout.
+  bool byParity = false;
 };
 
 // Optimal solver for single-cell slides: iterative-deepening A* over layouts, with the sum over
 // blocks of the distance to the nearest cell that counts as solved for it as the (admissible)
-// estimate. Blocks that may end on the same cells are interchangeable, so layouts that differ
+// estimate, or, on hard boards, additive pattern databases for the blocks they cover. Blocks that may end on the same cells are interchangeable, so layouts that differ
 // only by swapping them are searched once.
 SolveResult solve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options = {});
 

@@ -110,7 +110,6 @@ class StructureChecker {
       const int alt = tile.alterIndexes[k];
       if (!checkCellNumber(altField, alt)) continue;
       if (alt == cell) report(altField, "a cell is not its own alternate");
-      else if (isBlank(alt)) report(altField, "cell " + std::to_string(alt) + " is empty in the solved board");
       else if (!seen.insert(alt).second) report(altField, "cell " + std::to_string(alt) + " is listed twice");
     }
   }
@@ -127,6 +126,10 @@ class StructureChecker {
       if (isBlank(cell)) continue;  // not read for empty cells
       const std::string field = at("puzzleTiles.randomOrder", static_cast<std::size_t>(cell));
       const int target = p_.randomOrder[static_cast<std::size_t>(cell)];
+      if (target == -1) {
+        report(field, "null, but cell " + std::to_string(cell) + " holds a block, which needs a start cell");
+        continue;
+      }
       if (!checkCellNumber(field, target)) continue;
       int& first = sentFrom[static_cast<std::size_t>(target)];
       if (first >= 0) {

@@ -71,8 +71,10 @@ std::string renderLevel(const LevelDescription& level) {
     const RoadPath road = drivingOrder(level, traced.value());
     const RoadStep& first = road.steps.front();
     const RoadStep& last = road.steps.back();
-    out << "road: " << road.steps.size() << " cells, in at cell " << first.cell << " (" << directionName(first.entrySide)
-        << " side), out at cell " << last.cell << " (" << directionName(last.exitSide) << " side)\n";
+    // Cells are named as the drawing below numbers them: by the block that belongs there.
+    out << "road: " << road.steps.size() << " cells, in at " << BlockNumbering::blockName(first.cell) << "'s cell ("
+        << directionName(first.entrySide) << " side), out at " << BlockNumbering::blockName(last.cell) << "'s cell ("
+        << directionName(last.exitSide) << " side)\n";
   }
   const auto solved = rows(board, BoardState::solved(board));
   const auto scattered = rows(board, BoardState::scattered(board));

@@ -30,6 +30,15 @@ constexpr std::array kCatalogue = {
 
 std::span<const TileTemplate> tileCatalogue() { return kCatalogue; }
 
+bool suitsTheme(const TileTemplate& t, LevelInfo::theme theme) {
+  switch (theme) {
+    case LevelInfo::theme::desert: return (t.themes & kDesert) != 0;
+    case LevelInfo::theme::snow: return (t.themes & kSnow) != 0;
+    case LevelInfo::theme::green: break;
+  }
+  return (t.themes & kGreen) != 0;
+}
+
 const TileTemplate* findTemplate(std::string_view name) {
   for (const TileTemplate& t : kCatalogue) {
     if (t.name == name) return &t;

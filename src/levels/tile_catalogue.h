@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "levels/level_description.h"
 #include "levels/openings.h"
 
 namespace levels {
@@ -24,5 +25,6 @@ struct TileTemplate {
 // Every template name a level file may use; the content layer draws a mesh for each.
 std::span<const TileTemplate> tileCatalogue();
 const TileTemplate* findTemplate(std::string_view name);
+bool suitsTheme(const TileTemplate& t, LevelInfo::theme theme);
 
 }  // namespace levels

@@ -25,7 +25,7 @@ void DriveCarOnComplete::Start() {
     if (smoke) smoke->Stop();
     for (auto& skin : carSkins)
         if (skin) skin->SetActive(false);
-    int selected = UpgradeHandler::selectedCar;
+    int selected = BaseGame::UpgradeHandler::selectedCar;
     engine().log().Info("selectedCar ", selected);
     if (selected >= 0 && static_cast<std::size_t>(selected) < carSkins.size() && carSkins[static_cast<std::size_t>(selected)])
         carSkins[static_cast<std::size_t>(selected)]->SetActive(true);

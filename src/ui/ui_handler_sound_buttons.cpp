@@ -1,26 +1,17 @@
-#include "services/sound_manager.h"
+#include "services/sound_switch.h"
 #include "ui/ui_handler_base.h"
 
 namespace BaseGame {
 
-void UIHandlerBase::CheckSoundBtn() {
-    if (sounOn) sounOn->SetActive(!SoundManager::ismutesound);
-    if (soundOff) soundOff->SetActive(SoundManager::ismutesound);
-}
+void UIHandlerBase::CheckSoundBtn() { SoundSwitch::ShowButtons(sounOn, soundOff); }
 
 void UIHandlerBase::SoundOn() {
-    if (SoundManager* sound = SoundManager::obj.get()) {
-        sound->EnableSounds();
-        sound->EnableMusic();
-    }
+    SoundSwitch::SwitchAll(true);
     CheckSoundBtn();
 }
 
 void UIHandlerBase::SoundOff() {
-    if (SoundManager* sound = SoundManager::obj.get()) {
-        sound->DisableMusic();
-        sound->DisableSounds();
-    }
+    SoundSwitch::SwitchAll(false);
     CheckSoundBtn();
 }
 

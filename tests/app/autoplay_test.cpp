@@ -41,9 +41,10 @@ int StarsOnTheBoard(engine::Engine& e) {
     return stars;
 }
 
-Played PlayLevel(int level) {
+// `earlierCompletions` levels were completed before in this run of the app.
+Played PlayLevel(int level, int earlierCompletions = 0) {
     // As at the start of the app, also when the cases share one process.
-    BaseGame::GameManager::totalCompletes = 0;
+    BaseGame::GameManager::totalCompletes = earlierCompletions;
     StoreManager::totalCoins = 0;
     engine::Engine e(7);
     e.scenes().Add("GameScene 1", [level](engine::Engine& en) {
@@ -74,7 +75,7 @@ TEST(AutoplayTest, SolvesShippedLevelsOfEverySizeThroughTheScreen) {
     struct Case {
         int level, optimalSlides;
     };
-    for (Case c : {Case{1, 1}, Case{6, 4}, Case{30, 10}, Case{61, 16}, Case{100, 26}}) {
+    for (Case c : {Case{1, 1}, Case{6, 4}, Case{30, 12}, Case{61, 16}, Case{100, 40}}) {
         Played p = PlayLevel(c.level);
         EXPECT_EQ(p.result.levelsSolved, 1) << c.level << "\n" << p.transcript;
         EXPECT_EQ(p.result.slides, c.optimalSlides) << c.level;
@@ -125,6 +126,14 @@ TEST(AutoplayTest, FollowsTheLevelCompletePageUntilItHasPaid) {
     ASSERT_EQ(p.litSlots.size(), 3u);
     for (std::size_t i = 0; i < p.litSlots.size(); ++i)
         EXPECT_EQ(p.litSlots[i], static_cast<int>(i) < p.roadStarsTaken) << i << " of " << p.roadStarsTaken;
+    EXPECT_EQ(p.transcript.find("a key flies in"), std::string::npos);
+}
+
+TEST(AutoplayTest, TheThirdCompletionsKeyIsPrintedAndSaved) {
+    Played p = PlayLevel(1, 2);
+    EXPECT_NE(p.transcript.find("] a key flies in, keys held: 1"), std::string::npos) << p.transcript;
+    EXPECT_LT(p.transcript.find("a key flies in"), p.transcript.find("level-complete page shown"));
+    EXPECT_NE(p.report.find("\"_keysCollected\": 1"), std::string::npos) << p.report;
 }
 
 }  // namespace

@@ -39,12 +39,19 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--autoplay"}, {"--autoplay", "0"}, {"--autoplay", "x"}, {"--seed", "-1"},
         {"--size", "100"}, {"--size", "0x10"}, {"--frames", "0"}, {"--json"}, {"--level", "-3"}, {"--data-dir", ""},
+        {"--size", "99999x10"}, {"--size", "540x16385"}, {"--data-dir", "--headless"}, {"--levels", "--dev"},
     };
     for (const auto& args : bad) {
         auto parsed = ParseCommandLine(args);
         ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args.front();
-        EXPECT_FALSE(std::get<CommandLineError>(parsed).message.empty());
+        EXPECT_NE(std::get<CommandLineError>(parsed).message.find(args.front()), std::string::npos)
+            << "the message names the flag";
     }
+    auto largest = ParseCommandLine({"--size", "16384x16384"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(largest));
+    EXPECT_EQ(std::get<AppOptions>(largest).width, 16384);
+    auto folder = ParseCommandLine({"--data-dir", "-x"});
+    EXPECT_TRUE(std::holds_alternative<AppOptions>(folder)) << "a folder may start with a dash";
 }
 
 TEST(CommandLineTest, HelpListsEveryFlag) {

@@ -5,11 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/swipe_gesture.h"
 #include "content/scenes/game_scene.h"
+#include "levels/level_reader.h"
+#include "levels/tutorial_replay.h"
 #include "platform/device/desktop/desktop_device.h"
 // After the device's headers, which bring in the OpenGL declarations GLFW must not replace.
 #include <GLFW/glfw3.h>
 
+#include "economy/store_manager.h"
+#include "flow/game_manager.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widget_input.h"
@@ -58,6 +63,27 @@ protected:
         engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(o.position());
         return {p.x, p.y};
     }
+    // Level 1 is one slide from solved: its tutorial's one move, dragged through the window's
+    // own callbacks. Returns the move.
+    levels::Move SolveLevelOne() {
+        const auto level = levels::readLevelFile(testing_support::ShippedLevels() / "001.json");
+        EXPECT_TRUE(level.ok());
+        const auto replay = levels::replayTutorial(level.value());
+        EXPECT_EQ(replay.moves.size(), 1u);
+        const levels::Move move = replay.moves.front();
+        const auto& block = *PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(move.block)];
+        EXPECT_NE(block.localPosition(), PuzzleTiles::Instance->posList[static_cast<std::size_t>(move.block)]);
+        engine::Vec2 at = ScreenPointOf(block);
+        const engine::Vec2 drag = app::ScreenDrag(move.direction);
+        GLFWwindow* w = device_->window().handle();
+        // Window coordinates run down from the top.
+        engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y);
+        engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
+        Frames(1);
+        engine::DesktopWindow::CursorPosCallback(w, at.x + drag.x, kHeight - at.y - drag.y);
+        engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+        return move;
+    }
 
     engine::Engine engine_;
     std::unique_ptr<engine::DesktopDevice> device_;
@@ -100,21 +126,33 @@ TEST_F(GameWindowTest, TheBoardAndTheLevelLabelAreDrawn) {
 TEST_F(GameWindowTest, ASwipeThroughTheWindowSlidesTheBlock) {
     Frames(75);
     ASSERT_TRUE(PuzzleController::movingActive);
-    // Level 1 is one slide from solved: the block of cell 13 moves back onto its own cell.
     auto& board = *PuzzleTiles::Instance;
-    auto& block = *board.blocksList[13];
-    ASSERT_NE(block.localPosition(), board.posList[13]);
-    engine::Vec2 at = ScreenPointOf(block);
-    GLFWwindow* w = device_->window().handle();
-    // Window coordinates run down from the top.
-    engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y);
-    engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
-    Frames(1);
-    engine::DesktopWindow::CursorPosCallback(w, at.x, kHeight - at.y + 120);
-    engine::DesktopWindow::MouseButtonCallback(w, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    const levels::Move move = SolveLevelOne();
+    auto& block = *board.blocksList[static_cast<std::size_t>(move.block)];
     Frames(20);
-    EXPECT_EQ(block.localPosition(), board.posList[13]);
+    EXPECT_EQ(block.localPosition(), board.posList[static_cast<std::size_t>(move.block)]);
     EXPECT_FALSE(PuzzleController::movingActive);  // solved: the car drives
+}
+
+// Solved in the window, the level ends on the level-complete page, drawn after it has paid.
+TEST_F(GameWindowTest, SolvingLevelOneEndsOnTheLevelCompletePageThatPays) {
+    Frames(75);
+    SolveLevelOne();
+    Frames(60 * 9);
+    auto& ui = *BaseGame::UIHandlerBase::Instance;
+    ASSERT_TRUE(ui.pages[2]->activeSelf());
+    EXPECT_GT(BaseGame::GameManager::coinsCollected, 0);
+    EXPECT_EQ(StoreManager::GetCoins(), BaseGame::GameManager::coinsCollected);
+    EXPECT_EQ(ui.textfields[2]->text, std::to_string(BaseGame::GameManager::coinsCollected));
+    engine::Picture picture = device_->Capture();
+    // The page's white title shows over the dimmed game.
+    engine::Vec2 title = engine_.System<engine::WidgetInput>().ScreenCenterOf(*ui.pages[2]->FindChild("Title"));
+    int light = 0;
+    for (int dx = -200; dx <= 200; dx += 2) {
+        Rgb p = PixelAt(picture, {title.x + static_cast<float>(dx), title.y});
+        if (p.r > 220 && p.g > 220 && p.b > 220) ++light;
+    }
+    EXPECT_GT(light, 20);
 }
 
 }  // namespace

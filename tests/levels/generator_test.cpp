@@ -5,6 +5,7 @@
 #include "levels/level_generator.h"
 #include "levels/level_validator.h"
 #include "levels/level_writer.h"
+#include "levels/road_trace.h"
 #include "levels/rng.h"
 #include "levels/tutorial_replay.h"
 #include "test_support.h"
@@ -58,9 +59,11 @@ TEST(LevelGenerator, HitsTheTargetOptimumOnEverySize) {
     int size;
     int moves;
     int blanks;
+    std::uint64_t seed;
   };
-  for (const Case& c : {Case{3, 1, 1}, Case{3, 9, 1}, Case{4, 12, 1}, Case{4, 8, 2}, Case{5, 18, 1}, Case{5, 14, 2}}) {
-    GeneratorOptions o = optionsFor(c.size, 5, c.moves);
+  for (const Case& c : {Case{3, 1, 1, 5}, Case{3, 9, 1, 5}, Case{4, 12, 1, 5}, Case{4, 8, 2, 5}, Case{5, 18, 1, 5},
+                        Case{5, 14, 2, 6}}) {
+    GeneratorOptions o = optionsFor(c.size, c.seed, c.moves);
     o.blanks = c.blanks;
     const auto level = generateLevel(o);
     ASSERT_TRUE(level.ok()) << level.error().message();
@@ -69,6 +72,9 @@ TEST(LevelGenerator, HitsTheTargetOptimumOnEverySize) {
     EXPECT_EQ(report.optimalMoves, c.moves);
     EXPECT_EQ(level.value().puzzleTiles._pSize, c.size);
     EXPECT_EQ(level.value().puzzleTiles.blanks.size(), static_cast<std::size_t>(c.blanks));
+    const auto road = traceRoad(level.value().puzzleTiles);
+    ASSERT_TRUE(road.ok());
+    EXPECT_GE(2 * road.value().steps.size(), static_cast<std::size_t>(c.size * c.size)) << "a tiny road";
   }
 }
 
@@ -112,6 +118,12 @@ TEST(LevelGenerator, RejectsBadOptions) {
   const std::vector<Case> cases = {
       {[](GeneratorOptions& o) { o.size = 6; }, "--size"},
       {[](GeneratorOptions& o) { o.moves = 0; }, "--moves"},
+      // No 3x3 scatter needs more than 31 slides, so searching for 32 would only waste minutes.
+      {[](GeneratorOptions& o) {
+         o.size = 3;
+         o.moves = 32;
+       },
+       "--moves"},
       {[](GeneratorOptions& o) { o.stars = 4; }, "--stars"},
       {[](GeneratorOptions& o) { o.blanks = 0; }, "--blanks"},
       {[](GeneratorOptions& o) { o.tutorialScript = {15}; }, "--script"},
@@ -126,8 +138,8 @@ TEST(LevelGenerator, RejectsBadOptions) {
 }
 
 TEST(LevelGenerator, SaysSoWhenNoLevelFits) {
-  // A 3x3 board with one empty cell cannot need 40 moves.
-  GeneratorOptions o = optionsFor(3, 1, 40);
+  // A 3x3 board of interchangeable ground blocks and a few road pieces never needs 28 moves.
+  GeneratorOptions o = optionsFor(3, 1, 28);
   o.attempts = 3;
   const auto level = generateLevel(o);
   ASSERT_FALSE(level.ok());

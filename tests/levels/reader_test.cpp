@@ -105,14 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "puzzleTiles.tiles[1]._rotationn", "expected [x, y, z]"},
         BrokenFile{"alternate out of range", [](json& j) { tiles(j)[1]["alterIndexes"] = {4, 12}; },
                    "puzzleTiles.tiles[1].alterIndexes[1]", "cell 12 is out of range"},
-        BrokenFile{"alternate on an empty cell", [](json& j) { tiles(j)[1]["alterIndexes"] = {5}; },
-                   "puzzleTiles.tiles[1].alterIndexes[0]", "empty in the solved board"},
         BrokenFile{"alternate is the cell itself", [](json& j) { tiles(j)[1]["alterIndexes"] = {1}; },
                    "puzzleTiles.tiles[1].alterIndexes[0]", "not its own alternate"},
         BrokenFile{"duplicate in randomOrder", [](json& j) { board(j)["randomOrder"][2] = 1; },
                    "puzzleTiles.randomOrder[2]", "duplicate: cell 1 is already the start of the block of cell 1"},
         BrokenFile{"randomOrder out of range", [](json& j) { board(j)["randomOrder"][0] = -2; },
                    "puzzleTiles.randomOrder[0]", "cell -2 is out of range"},
+        BrokenFile{"randomOrder written as -1", [](json& j) { board(j)["randomOrder"][0] = -1; },
+                   "puzzleTiles.randomOrder[0]", "cell -1 is out of range"},
+        BrokenFile{"randomOrder null for a block", [](json& j) { board(j)["randomOrder"][4] = nullptr; },
+                   "puzzleTiles.randomOrder[4]", "null, but cell 4 holds a block"},
         BrokenFile{"randomOrder too short", [](json& j) { board(j)["randomOrder"].erase(0); },
                    "puzzleTiles.randomOrder", "expected 9 entries"},
         BrokenFile{"star on an empty cell", [](json& j) { board(j)["starPosIndexes"] = {5}; },
@@ -153,6 +155,20 @@ TEST(LevelReader, MalformedJsonNamesTheFileAndWhere) {
     EXPECT_EQ(read.error().field, "");
     EXPECT_NE(read.error().reason.find("malformed JSON"), std::string::npos) << read.error().reason;
   }
+}
+
+// The parser would keep the last of two equal keys, so a file could say two things at once.
+TEST(LevelReader, RepeatedKeyIsAnError) {
+  std::string text = testing::sampleLevelText();
+  const std::string once = "\"_pSize\": 3,";
+  const auto at = text.find(once);
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at, "\"_pSize\": 4, ");
+  const auto read = readLevelText(text, "twice.json");
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().reason.find("key \"_pSize\" is repeated"), std::string::npos) << read.error().reason;
+  // The same key in two different objects is fine.
+  EXPECT_TRUE(readLevelText(testing::sampleLevelText(), "sample.json").ok());
 }
 
 TEST(LevelReader, DocumentThatIsNotAnObject) {

@@ -6,6 +6,7 @@
 #include "levels/drive_path.h"
 #include "levels/road_course.h"
 #include "levels/road_trace.h"
+#include "levels/second_route.h"
 #include "test_support.h"
 
 namespace levels {
@@ -27,6 +28,28 @@ TEST(RoadTrace, FollowsTheSampleRoadInDrivingOrder) {
   EXPECT_FALSE(road.passes(3));
   EXPECT_EQ(road.reversed().steps.front().cell, 1);
   EXPECT_EQ(road.reversed().steps.front().entrySide, D::forward);
+}
+
+// Road from the back of cell 6 up to the forward side of cell 1: straight 6, curves 3 and 4,
+// straight 1. The same four pieces also lay 6 (curve), 7 (curve), 4 and 1 (straights).
+TEST(SecondRoute, IsFoundWhenThePiecesLayAnotherRoadAndNotOtherwise) {
+  LevelDescription level = testing::sampleDescription();
+  EXPECT_FALSE(findSecondRoute(level.puzzleTiles, traceRoad(level.puzzleTiles).value()));
+
+  auto& tiles = level.puzzleTiles.tiles;
+  const PuzzleTile grass{"ground_grass", {}, {}};
+  for (auto& t : tiles) t = grass;
+  tiles[5].reset();
+  tiles[6] = PuzzleTile{"road_straight", {}, {}};
+  tiles[3] = PuzzleTile{"road_curve", {0, 90, 0}, {}};   // right and back
+  tiles[4] = PuzzleTile{"road_curve", {0, 270, 0}, {}};  // left and forward
+  tiles[1] = PuzzleTile{"road_straight", {}, {}};
+  const auto road = traceRoad(level.puzzleTiles);
+  ASSERT_TRUE(road.ok()) << road.error().message();
+  const auto second = findSecondRoute(level.puzzleTiles, road.value());
+  ASSERT_TRUE(second);
+  const bool fromSix = second->front() == 6;
+  EXPECT_EQ(*second, fromSix ? (std::vector<int>{6, 7, 4, 1}) : (std::vector<int>{1, 4, 7, 6}));
 }
 
 TEST(RoadTrace, RejectsALoopBesideTheRoad) {

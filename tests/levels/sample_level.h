@@ -12,7 +12,8 @@ namespace levels::testing {
 //   6 grass    7 straight   8 grass
 // The road runs from the back side of cell 7 to the forward side of cell 1. Scattered: the
 // straight of cell 4 stands on cell 5 and the grass of cell 3 on cell 4, so cell 3 is empty.
-// Two slides solve it (grass left, straight left), which is also the tutorial.
+// Two slides solve it (grass left, straight left), which is also the tutorial. The grass blocks
+// count as solved on every cell off the road, the empty cell 5 included.
 inline nlohmann::json sampleLevel() {
   return nlohmann::json::parse(R"({
     "format": 1,
@@ -21,15 +22,15 @@ inline nlohmann::json sampleLevel() {
       "randomOrder": [0, 1, 2, 4, 5, null, 6, 7, 8],
       "needRandomize": true,
       "tiles": [
-        {"_objRef": "ground_grass", "_rotationn": [0, 0, 0], "alterIndexes": [2, 3, 6, 8]},
+        {"_objRef": "ground_grass", "_rotationn": [0, 0, 0], "alterIndexes": [2, 3, 5, 6, 8]},
         {"_objRef": "road_straight", "_rotationn": [0, 0, 0], "alterIndexes": [4, 7]},
-        {"_objRef": "ground_grass", "_rotationn": [0, 90, 0], "alterIndexes": [0, 3, 6, 8]},
-        {"_objRef": "ground_grass", "_rotationn": [0, 0, 0], "alterIndexes": [0, 2, 6, 8]},
+        {"_objRef": "ground_grass", "_rotationn": [0, 90, 0], "alterIndexes": [0, 3, 5, 6, 8]},
+        {"_objRef": "ground_grass", "_rotationn": [0, 0, 0], "alterIndexes": [0, 2, 5, 6, 8]},
         {"_objRef": "road_straight", "_rotationn": [0, 180, 0], "alterIndexes": [1, 7]},
         null,
-        {"_objRef": "ground_grass", "_rotationn": [0, 0, 0], "alterIndexes": [0, 2, 3, 8]},
+        {"_objRef": "ground_grass", "_rotationn": [0, 0, 0], "alterIndexes": [0, 2, 3, 5, 8]},
         {"_objRef": "road_straight", "_rotationn": [0, 0, 0], "alterIndexes": [1, 4]},
-        {"_objRef": "ground_grass", "_rotationn": [0, 0, 0], "alterIndexes": [0, 2, 3, 6]}
+        {"_objRef": "ground_grass", "_rotationn": [0, 0, 0], "alterIndexes": [0, 2, 3, 5, 6]}
       ],
       "starPosIndexes": [4],
       "extraObjectIndexes": [0],

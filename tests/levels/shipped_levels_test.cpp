@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,8 @@
 #include "levels/level_reader.h"
 #include "levels/level_validator.h"
 #include "levels/level_writer.h"
+#include "levels/road_shape.h"
+#include "levels/road_trace.h"
 #include "levels/solver.h"
 #include "levels/tutorial_replay.h"
 #include "test_support.h"
@@ -57,7 +60,7 @@ TEST(ShippedLevels, LoadAsOneSetWithoutErrors) {
 TEST(ShippedLevels, DifficultyThemesAndBossesFollowTheProgression) {
   std::set<int> sizes;
   std::map<LevelInfo::theme, int> themes;
-  int previous = 0;
+  std::vector<int> moves(kShippedLevels + 1, 0);
   for (int n = 1; n <= kShippedLevels; ++n) {
     const LevelDescription level = shipped(n);
     sizes.insert(level.puzzleTiles._pSize);
@@ -66,19 +69,38 @@ TEST(ShippedLevels, DifficultyThemesAndBossesFollowTheProgression) {
     EXPECT_GE(level.puzzleTiles.starPosIndexes.size(), 1u);
     EXPECT_LE(level.puzzleTiles.starPosIndexes.size(), 3u);
     EXPECT_FALSE(level.gates.empty());
-    const int moves = level.meta.optimalMoves;
-    if (n > 5) {
-      EXPECT_LE(moves, previous + 2) << "level " << n << " jumps in difficulty";
-      EXPECT_GE(moves, previous - 1) << "level " << n << " drops in difficulty";
-    }
-    previous = moves;
+    moves[static_cast<std::size_t>(n)] = level.meta.optimalMoves;
   }
-  EXPECT_EQ(shipped(1).meta.optimalMoves, 1);
-  EXPECT_GE(previous, 24);
-  EXPECT_LE(previous, 26);
+  EXPECT_EQ(moves[1], 1);
+  for (int n = 10; n <= kShippedLevels; n += 5) {
+    // A boss is harder than each of the four levels before it.
+    for (int k = n - 4; k < n; ++k) EXPECT_GT(moves[n], moves[k]) << "boss level " << n << " against " << k;
+  }
+  const int hardestBefore = *std::max_element(moves.begin(), moves.begin() + 81);
+  for (int n = 81; n <= kShippedLevels; ++n) {
+    EXPECT_GE(moves[n], 25) << n;
+    EXPECT_LE(moves[n], 40) << n;
+    EXPECT_GT(moves[n], hardestBefore) << "the last twenty are the hardest: " << n;
+  }
   EXPECT_EQ(sizes, (std::set<int>{3, 4, 5}));
   EXPECT_EQ(themes.size(), 3u);
   for (const auto& [theme, count] : themes) EXPECT_GE(count, 30);
+}
+
+TEST(ShippedLevels, BoardSizesAlternateAndRoadsCoverHalfTheBoardEachOfItsOwnShape) {
+  std::map<std::string, int> shapes;
+  int previousSize = shipped(5).puzzleTiles._pSize;
+  for (int n = 1; n <= kShippedLevels; ++n) {
+    const auto& board = shipped(n).puzzleTiles;
+    const auto [it, fresh] = shapes.emplace(roadShapeKey(board), n);
+    EXPECT_TRUE(fresh) << "level " << n << " has the road of level " << it->second;
+    if (n <= 5) continue;  // the tutorials keep the boards of their hint tables
+    EXPECT_NE(board._pSize, previousSize) << "level " << n << " keeps the size of the level before";
+    previousSize = board._pSize;
+    const auto road = traceRoad(board);
+    ASSERT_TRUE(road.ok()) << n;
+    EXPECT_GE(2 * road.value().steps.size(), board.tiles.size()) << "level " << n << " has a tiny road";
+  }
 }
 
 TEST(ShippedLevels, SolverAnswersReplayToASolvedBoard) {

@@ -5,6 +5,7 @@
 
 #include "levels/level_generator.h"
 #include "levels/rng.h"
+#include "levels/slide_model.h"
 #include "levels/solver.h"
 #include "test_support.h"
 
@@ -111,6 +112,10 @@ TEST(Solver, ReportsAnUnsolvableBoard) {
   const SolveResult result = solve(ownCellsOnly(2), BoardState(2, {1, 0, 2, E}));
   EXPECT_EQ(result.status, SolveStatus::unsolvable);
   EXPECT_TRUE(result.moves.empty());
+  // Block 2 may end on cell 2 or 3, so parity does not apply; the search runs out of layouts.
+  const SolveResult searched = solve(SolutionRule(2, {{0}, {1}, {2, 3}}), BoardState(2, {0, 2, 1, E}));
+  EXPECT_EQ(searched.status, SolveStatus::unsolvable);
+  EXPECT_FALSE(searched.byParity);
 }
 
 TEST(Solver, GivesUpAtItsLimitsInsteadOfHanging) {
@@ -121,14 +126,32 @@ TEST(Solver, GivesUpAtItsLimitsInsteadOfHanging) {
   SolveOptions shortMoves;
   shortMoves.maxMoves = 20;
   EXPECT_EQ(solve(ownCellsOnly(3), hardest, shortMoves).status, SolveStatus::limitReached);
-  // An unsolvable 5x5 layout is too large to prove so: the node limit answers.
+}
+
+// A 5x5 layout is far too large to search through, but with distinct blocks and one empty
+// cell its parity settles it: two blocks swapped can never be put right, one slide away can.
+TEST(Solver, ProvesByParityWhereBlocksAreDistinct) {
   std::vector<int> cells(25);
   for (int i = 0; i < 24; ++i) cells[static_cast<std::size_t>(i)] = i;
   cells[24] = E;
   std::swap(cells[0], cells[1]);
-  SolveOptions bounded;
-  bounded.nodeLimit = 200000;
-  EXPECT_EQ(solve(ownCellsOnly(5), BoardState(5, cells), bounded).status, SolveStatus::limitReached);
+  const SolveResult swapped = solve(ownCellsOnly(5), BoardState(5, cells));
+  EXPECT_EQ(swapped.status, SolveStatus::unsolvable);
+  EXPECT_TRUE(swapped.byParity);
+  std::swap(cells[0], cells[1]);
+  std::swap(cells[23], cells[24]);
+  const SolveResult oneAway = solve(ownCellsOnly(5), BoardState(5, cells));
+  EXPECT_EQ(oneAway.status, SolveStatus::solved);
+  EXPECT_EQ(oneAway.moves.size(), 1u);
+  // With two interchangeable blocks the same swap is no fault, and parity says nothing.
+  std::swap(cells[23], cells[24]);
+  std::swap(cells[0], cells[1]);
+  std::vector<std::vector<int>> allowed(25);
+  for (int c = 0; c < 24; ++c) allowed[static_cast<std::size_t>(c)] = {c};
+  allowed[0] = allowed[1] = {0, 1};
+  const SolveResult twins = solve(SolutionRule(5, allowed), BoardState(5, cells));
+  EXPECT_EQ(twins.status, SolveStatus::solved);
+  EXPECT_TRUE(twins.moves.empty());
 }
 
 TEST(Solver, HonoursTheBlocksAllowedToMoveFirst) {
@@ -187,6 +210,47 @@ TEST(Solver, MatchesBruteForceOnRandomScatters) {
       EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
     }
   }
+}
+
+// The pattern tables stay admissible, with groups of distinct blocks and of identical ones: on
+// 3x3 boards where some blocks are interchangeable, their answers are breadth-first optimal.
+TEST(Solver, PatternTablesKeepAnswersOptimal) {
+  // Cells 1 and 2 hold identical blocks (each counts on either cell); the rest are distinct.
+  std::vector<std::vector<int>> allowed(9);
+  for (int cell = 0; cell < 8; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
+  allowed[1] = allowed[2] = {1, 2};
+  const SolutionRule rule(3, allowed);
+  const BoardState solved(3, {0, 1, 2, 3, 4, 5, 6, 7, E});
+  SolveOptions options;
+  options.patterns = std::make_shared<const PatternDatabases>(SlideModel(rule, solved));
+  ASSERT_FALSE(options.patterns->groups().empty());
+  EXPECT_TRUE(options.patterns->covers(SlideModel(rule, solved).kindOf(1)));
+  Rng rng(5);
+  for (int trial = 0; trial < 12; ++trial) {
+    BoardState state = solved;
+    for (int step = 0; step < 60; ++step) {
+      const int block = state.blockAt(rng.below(state.cellCount()));
+      if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
+    }
+    const SolveResult result = solve(rule, state, options);
+    ASSERT_EQ(result.status, SolveStatus::solved);
+    EXPECT_EQ(static_cast<int>(result.moves.size()), bruteForceOptimum(rule, state)) << trial;
+    EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
+  }
+}
+
+// Once the plain search has spent its share of nodes the solver builds the tables and searches
+// again with them, and the answer stays optimal: the 8-puzzle layout that needs 31 moves.
+TEST(Solver, TurnsToPatternTablesWhenThePlainSearchRunsLong) {
+  const BoardState start(3, {7, 5, 6, 1, 4, 3, 2, E, 0});
+  const SolutionRule rule = ownCellsOnly(3);
+  SolveOptions options;
+  options.patternsAfterNodes = 1000;
+  const SolveResult result = solve(rule, start, options);
+  ASSERT_EQ(result.status, SolveStatus::solved);
+  EXPECT_EQ(result.moves.size(), 31u);
+  EXPECT_TRUE(replaysToSolved(rule, start, result.moves));
+  EXPECT_LT(result.nodes, solve(rule, start).nodes);
 }
 
 }  // namespace

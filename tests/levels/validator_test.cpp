@@ -46,6 +46,12 @@ TEST_P(BrokenLevels, AreReportedWithFieldAndReason) {
 
 auto& board(json& j) { return j["puzzleTiles"]; }
 
+json copies(const json& item, int count) {
+  json out = json::array();
+  for (int i = 0; i < count; ++i) out.push_back(item);
+  return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenLevels,
     ::testing::Values(
@@ -61,6 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
                       board(j)["tiles"][1]["alterIndexes"] = {0, 4, 7};
                     },
                     "puzzleTiles.tiles[1].alterIndexes[0]", "holds a different tile"},
+        BrokenLevel{"road piece may end on the empty cell", [](json& j) { board(j)["tiles"][1]["alterIndexes"] = {4, 7, 5}; },
+                    "puzzleTiles.tiles[1].alterIndexes[2]", "only a ground block may end there"},
+        BrokenLevel{"check accepts a road with a hole", [](json& j) { board(j)["tiles"][1]["alterIndexes"] = {4, 7, 5}; },
+                    "puzzleTiles.tiles", "whose road cell 1 is empty"},
+        BrokenLevel{"ground may not end on the empty cell",
+                    [](json& j) { board(j)["tiles"][0]["alterIndexes"] = {2, 3, 6, 8}; }, "puzzleTiles.tiles[0].alterIndexes",
+                    "whole with the block of cell 0 on cell 5, but the check would not count it"},
+        BrokenLevel{"road pieces not listing each other",
+                    [](json& j) { board(j)["tiles"][7]["alterIndexes"] = {1}; }, "puzzleTiles.tiles[7].alterIndexes",
+                    "whole with the block of cell 7 on cell 4"},
+        BrokenLevel{"sand in a green level",
+                    [](json& j) {
+                      for (auto& tile : board(j)["tiles"])
+                        if (!tile.is_null() && tile["_objRef"] == "ground_grass") tile["_objRef"] = "ground_sand";
+                    },
+                    "puzzleTiles.tiles[0]._objRef", "'ground_sand' does not belong to the green theme"},
+        BrokenLevel{"cactus in a green level", [](json& j) { board(j)["extraObjs"][0]["extraObjRef"] = "cactus"; },
+                    "puzzleTiles.extraObjs[0].extraObjRef", "'cactus' does not belong to the green theme"},
         BrokenLevel{"no star", [](json& j) { board(j)["starPosIndexes"] = json::array(); },
                     "puzzleTiles.starPosIndexes", "1 to 3 stars"},
         BrokenLevel{"star beside the road", [](json& j) { board(j)["starPosIndexes"] = {4, 2}; },
@@ -102,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "does not pass the trigger before the gate"},
         BrokenLevel{"trigger above the car",
                     [](json& j) { j["gates"][0]["trigger"]["center"] = {1.1, 3.0, 0.825}; }, "gates[0].trigger",
-                    "does not pass the trigger"},
+                    "its top is at most 1 tile above the road"},
         BrokenLevel{"tutorial slides the wrong way",
                     [](json& j) { j["tutorial"]["steps"][0]["direction"] = "right"; }, "tutorial.steps[0].direction",
                     "block 3 (block 4) cannot slide right"},
@@ -123,7 +147,28 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "tutorial.steps", "takes 4 moves but the board is solved in 2"},
         BrokenLevel{"marker away from the first block", [](json& j) { j["levelInfo"]["helpBlock"] = 0; },
-                    "levelInfo.helpBlock", "must point at cell 4"}),
+                    "levelInfo.helpBlock", "must point at cell 4"},
+        // Beyond the format's bounds: each of these read and validated once, yet the game cannot
+        // play it or pays without bound for it.
+        BrokenLevel{"a thousand gates on one cell", [](json& j) { j["gates"] = copies(j["gates"][0], 1000); },
+                    "gates", "at most 4 gates"},
+        BrokenLevel{"five gates", [](json& j) { j["gates"] = copies(j["gates"][0], 5); }, "gates", "at most 4"},
+        BrokenLevel{"tall trigger box", [](json& j) { j["gates"][0]["trigger"]["size"] = {0.99, 40, 0.33}; },
+                    "gates[0].trigger.size", "each side is at most 2 tiles"},
+        BrokenLevel{"trigger box standing high",
+                    [](json& j) {
+                      j["gates"][0]["trigger"]["center"][1] = 1.0;
+                      j["gates"][0]["trigger"]["size"][1] = 1.5;
+                    },
+                    "gates[0].trigger", "its top is at most 1 tile"},
+        BrokenLevel{"waypoint above the road", [](json& j) { j["waypoints"][2][1] = 0.5; }, "waypoints[2]",
+                    "not on the road"},
+        BrokenLevel{"waypoint far away", [](json& j) { j["waypoints"][1] = {1000, 0, 0}; }, "waypoints[1]",
+                    "coordinates lie within 50"},
+        BrokenLevel{"car in the air", [](json& j) { j["car"]["position"][1] = 2; }, "car.position",
+                    "not on the road"},
+        BrokenLevel{"too many waypoints", [](json& j) { j["waypoints"] = copies(j["waypoints"][0], 201); },
+                    "waypoints", "at most 200 waypoints"}),
     testing::NamedCase{});
 
 TEST(LevelValidator, StructuralErrorsComeFirstAndAlone) {
@@ -146,7 +191,7 @@ TEST(LevelValidator, SolverLimitIsReportedNotHidden) {
   ValidationOptions options;
   options.solver.nodeLimit = 1;
   const ValidationReport report = validateLevel(testing::sampleDescription(), "", options);
-  EXPECT_TRUE(mentions(report.errors, "puzzleTiles.randomOrder", "cannot be solved by slides (limit reached)"))
+  EXPECT_TRUE(mentions(report.errors, "puzzleTiles.randomOrder", "not solved within the search limit of 1 layouts"))
       << describe(report.errors);
 }
 

@@ -4,6 +4,8 @@
 
 #include "commands.h"
 #include "levels/level_generator.h"
+#include "levels/level_loader.h"
+#include "levels/road_shape.h"
 #include "levels/level_writer.h"
 #include "levels/theme_names.h"
 
@@ -27,6 +29,7 @@ int runGenerate(Arguments args) {
   const auto stars = args.takeNumber("--stars");
   const auto attempts = args.takeNumber("--attempts");
   const auto script = args.takeNumberList("--script");
+  const auto avoid = args.takeValue("--avoid");
   const auto output = args.takeValue("-o");
   options.boss = args.takeFlag("--boss");
   const auto rest = args.operands();
@@ -47,9 +50,17 @@ int runGenerate(Arguments args) {
   if (stars) options.stars = clampToInt(*stars);
   if (attempts) options.attempts = clampToInt(*attempts);
   if (script) options.tutorialScript = *script;
+  if (avoid) {
+    const levels::LevelSet taken = levels::loadLevelDirectory(*avoid, {.validate = false, .validation = {}});
+    for (const auto& e : taken.errors) std::cerr << "roadblocks-levels: generate: " << e.message() << "\n";
+    if (!taken.errors.empty()) return 1;
+    for (const auto& loaded : taken.levels) options.avoidShapes.insert(levels::roadShapeKey(loaded.level.puzzleTiles));
+  }
 
   const auto level = levels::generateLevel(options);
   if (!level) {
+    // An option out of range is a usage error; a search that found nothing is not.
+    if (level.error().field.starts_with("--")) return usageError(level.error().field + ": " + level.error().reason);
     std::cerr << "roadblocks-levels: generate: " << level.error().message() << "\n";
     return 1;
   }

@@ -8,11 +8,14 @@ namespace tool {
 
 int runSolve(Arguments args) {
   const auto unlocked = args.takeNumberList("--unlocked");
+  const auto limit = args.takeNumber("--limit");
+  if (limit && *limit < 1) return usageError("--limit must be at least 1");
   auto loaded = singleLevelFile(args, "solve");
   if (const int* exitCode = std::get_if<int>(&loaded)) return *exitCode;
   const LevelFile& file = std::get<LevelFile>(loaded);
   const auto& board = file.level.puzzleTiles;
   levels::SolveOptions options;
+  if (limit) options.nodeLimit = static_cast<std::uint64_t>(*limit);
   if (unlocked) {
     const levels::BlockNumbering numbering(board);
     options.firstMoveBlocks.emplace();

@@ -22,13 +22,13 @@ std::vector<std::filesystem::path> expand(const std::string& operand) {
   return files;
 }
 
-bool validateFile(const std::filesystem::path& file) {
+bool validateFile(const std::filesystem::path& file, const levels::ValidationOptions& options) {
   const auto read = levels::readLevelFile(file);
   if (!read) {
     std::cout << read.error().message() << "\n";
     return false;
   }
-  const levels::ValidationReport report = levels::validateLevel(read.value(), file.string());
+  const levels::ValidationReport report = levels::validateLevel(read.value(), file.string(), options);
   for (const levels::LevelError& e : report.errors) std::cout << e.message() << "\n";
   if (report.ok()) std::cout << file.string() << ": ok, optimal move count " << *report.optimalMoves << "\n";
   return report.ok();
@@ -37,9 +37,13 @@ bool validateFile(const std::filesystem::path& file) {
 }  // namespace
 
 int runValidate(Arguments args) {
+  const auto limit = args.takeNumber("--limit");
   const auto paths = args.operands();
   if (args.failed()) return usageError(args.error());
   if (paths.empty()) return usageError("validate needs at least one file or directory");
+  if (limit && *limit < 1) return usageError("--limit must be at least 1");
+  levels::ValidationOptions options;
+  if (limit) options.solver.nodeLimit = static_cast<std::uint64_t>(*limit);
   int files = 0;
   int failed = 0;
   for (const std::string& operand : paths) {
@@ -50,7 +54,7 @@ int runValidate(Arguments args) {
     }
     for (const auto& file : expanded) {
       ++files;
-      failed += validateFile(file) ? 0 : 1;
+      failed += validateFile(file, options) ? 0 : 1;
     }
   }
   std::cout << files << " files checked, " << failed << " failed\n";

@@ -7,20 +7,27 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(usage: roadblocks-levels COMMAND [OPTIONS]
+constexpr const char* kHelp = R"(usage: roadblocks-levels COMMAND [OPTIONS]   (exit 0 done, 1 failed, 2 usage error)
 
 commands:
-  validate PATH...        check level files (a directory means its *.json files); prints each
-                          file's optimal move count; exit 0 only when every file passes
-  solve FILE [--unlocked K,...]
+  validate [--limit N] PATH...
+                          check level files (a directory means its *.json files); prints each
+                          file's optimal move count; exit 0 only when every file passes;
+                          --limit sets how many layouts the optimal search may visit
+                          (default 20000000): a board not solved within it is reported as
+                          such, apart from one proved unsolvable
+  solve FILE [--unlocked K,...] [--limit N]
                           print an optimal solution, one move a line: "block N DIRECTION"
                           (N as in the block's name, DIRECTION forward/right/back/left);
-                          --unlocked limits the first move to these blocks (hierarchy numbers)
+                          --unlocked limits the first move to these blocks (hierarchy numbers);
+                          --limit as for validate
   generate --size N --seed S [--moves M] [--theme green|desert|snow] [--boss]
-           [--blanks B] [--stars K] [--script K,...] [--attempts A] [-o FILE]
+           [--blanks B] [--stars K] [--script K,...] [--attempts A] [--avoid DIR]
+           [-o FILE]
                           make a level (the same options always give the same level);
                           --script makes a tutorial board these blocks (hierarchy numbers)
-                          solve in order; writes to FILE or standard output
+                          solve in order; --avoid takes no road shape (up to rotation and
+                          mirroring) of the levels in DIR; writes to FILE or standard output
   show FILE               print the level's summary and its solved and scattered layouts
   --help                  this text
 

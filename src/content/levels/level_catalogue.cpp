@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "levels/format_bounds.h"
 #include "levels/structure_check.h"
 
 namespace content {
@@ -20,13 +21,15 @@ const LevelCatalogue::LevelList& LevelCatalogue::Levels(const std::filesystem::p
     auto& cache = TheCache();
     if (!cache || cache->directory != directory) {
         levels::LevelSet set = levels::loadLevelDirectory(directory, {.validate = false, .validation = {}});
-        for (const auto& error : set.errors) log.Error("level left out: ", error.message());
+        for (const auto& error : set.errors) log.Problem("level left out: ", error.message());
         LevelList kept;
         for (auto& loaded : set.levels) {
             auto errors = levels::checkStructure(loaded.level);
+            // Cheap, and it keeps a file asking for unbounded work out before it is built.
+            if (errors.empty()) errors = levels::checkFormatBounds(loaded.level);
             if (!errors.empty()) {
                 errors.front().file = loaded.file.string();
-                log.Error("level left out: ", errors.front().message());
+                log.Problem("level left out: ", errors.front().message());
                 continue;
             }
             kept.push_back(std::make_shared<const levels::LoadedLevel>(std::move(loaded)));

@@ -11,7 +11,7 @@ void LevelOpenCheck::OnEnable() {
     const levels::ValidationReport report =
         levels::validateLevel(level->level, level->file.string(), {.solve = false, .solver = {}});
     passed_ = report.ok();
-    for (const auto& error : report.errors) engine().log().Error("level at fault: ", error.message());
+    for (const auto& error : report.errors) engine().log().Problem("level at fault: ", error.message());
 }
 
 }  // namespace content

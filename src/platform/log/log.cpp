@@ -8,10 +8,16 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (!enabled_) return;
     LogLine line{level, std::string(text)};
     if (capturing_) captured_.push_back(line);
+    if (sink_) sink_(line);
+}
+
+void Log::WriteProblem(std::string_view text) {
+    LogLine line{LogLevel::Error, std::string(text), true};
+    if (capturing_) captured_.push_back(line);
     if (sink_)
         sink_(line);
-    else if (echo_)
-        std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info]", line.text.c_str());
+    else
+        std::fprintf(stderr, "[error] %s\n", line.text.c_str());
 }
 
 bool Log::Contains(std::string_view text) const {

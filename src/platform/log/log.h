@@ -15,6 +15,7 @@ enum class LogLevel { Info, Error };
 struct LogLine {
     LogLevel level;
     std::string text;
+    bool problem = false;  // a platform problem (see Log::Problem)
 };
 
 class Log {
@@ -27,13 +28,18 @@ public:
     void Info(std::string_view label, const Parts&... parts) { Info(Join(label, parts...)); }
     template <class... Parts>
     void Error(std::string_view label, const Parts&... parts) { Error(Join(label, parts...)); }
+    // A problem of the platform the player must hear of (the store, level files, the window,
+    // audio): an error line written even while the log is switched off, and printed to standard
+    // error when there is no sink.
+    void Problem(std::string_view text) { WriteProblem(text); }
+    template <class... Parts>
+    void Problem(std::string_view label, const Parts&... parts) { WriteProblem(Join(label, parts...)); }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
 
-    // Lines go to the sink; without one they are printed to standard error when echoing.
+    // Lines go to the sink; without one only problems are printed, to standard error.
     void SetSink(Sink sink) { sink_ = std::move(sink); }
-    void SetEcho(bool echo) { echo_ = echo; }
     // Keeps every line written from now on (tests read them back).
     void StartCapture() { capturing_ = true; }
     const std::vector<LogLine>& captured() const { return captured_; }
@@ -48,9 +54,9 @@ private:
         return out;
     }
     void Write(LogLevel level, std::string_view text);
+    void WriteProblem(std::string_view text);
 
     bool enabled_ = true;
-    bool echo_ = false;
     bool capturing_ = false;
     Sink sink_;
     std::vector<LogLine> captured_;

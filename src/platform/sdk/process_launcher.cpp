@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 extern char** environ;
@@ -21,7 +22,12 @@ bool ProcessLauncher::Launch(const std::vector<std::string>& argv, std::string& 
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t child = 0;
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs (the web device opens links itself).
+    int rc = ENOSYS;
+#else
     int rc = posix_spawnp(&child, args[0], nullptr, nullptr, args.data(), environ);
+#endif
     if (rc != 0) {
         error = std::strerror(rc);
         return false;

@@ -39,7 +39,7 @@ std::optional<std::filesystem::path> PrepareDataDirectory(const std::string& exp
                                                           const EnvironmentLookup& environment, Log& log) {
     std::optional<std::filesystem::path> directory = ResolveDataDirectory(explicitDirectory, environment);
     if (!directory) {
-        log.Error("No data directory: neither XDG_DATA_HOME nor HOME is an absolute path");
+        log.Problem("No data directory: neither XDG_DATA_HOME nor HOME is an absolute path");
         return std::nullopt;
     }
     std::error_code ec;
@@ -50,7 +50,7 @@ std::optional<std::filesystem::path> PrepareDataDirectory(const std::string& exp
         std::filesystem::permissions(*directory, std::filesystem::perms::owner_all, ignored);
     }
     if (ec) {
-        log.Error("Cannot create the data directory " + directory->string(), ": ", ec.message());
+        log.Problem("Cannot create the data directory " + directory->string(), ": ", ec.message());
         return std::nullopt;
     }
     return directory;

@@ -25,6 +25,12 @@ public:
     bool SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key);
 
+    // Writes between these two reach the disk as one transaction: many values for one sync. A
+    // kill before the commit loses all of them together, so only values that are made again
+    // on the next run (a first run's defaults) belong in one.
+    virtual void BeginBatch() {}
+    virtual void CommitBatch() {}
+
 protected:
     virtual std::optional<PrefValue> Read(const std::string& key) = 0;
     virtual bool Write(const std::string& key, const PrefValue& value) = 0;

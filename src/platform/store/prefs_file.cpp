@@ -1,6 +1,10 @@
 #include "platform/store/prefs_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "platform/store/prefs_table.h"
@@ -49,8 +53,21 @@ int CheckStatements(sqlite3* db) {
 
 PrefsFileOpening OpenPrefsFile(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout) {
     std::error_code ignored;
-    bool existed = std::filesystem::exists(file, ignored);
+    const auto type = std::filesystem::status(file, ignored).type();
+    bool existed = type != std::filesystem::file_type::not_found;
     PrefsFileOpening out;
+    // SQLite would block for ever reading a pipe, and a device is no save either.
+    if (existed && type != std::filesystem::file_type::regular && type != std::filesystem::file_type::directory) {
+        out.state = PrefsFileState::Damaged;
+        out.detail = "not a regular file";
+        return out;
+    }
+    if (existed && type == std::filesystem::file_type::regular && access(file.c_str(), R_OK | W_OK) != 0 &&
+        errno == EACCES) {
+        out.state = PrefsFileState::Forbidden;
+        out.detail = std::strerror(EACCES);
+        return out;
+    }
     int rc = SQLITE_OK;
     SqliteDb db = OpenSqlite(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
     auto fail = [&](int code, std::string detail) {

@@ -14,6 +14,7 @@ enum class PrefsFileState {
     Ready,        // open, checked, the table in place and the file ours
     Locked,       // another connection holds it (another running copy)
     Damaged,      // there is a file, but not one we can read and write
+    Forbidden,    // the file's permissions keep us out: it is left exactly as it is
     Unavailable,  // nothing to open and none can be made, or the machine is out of room
 };
 

@@ -9,12 +9,6 @@ namespace {
 constexpr std::array<const char*, 3> kJournalSuffixes = {"-journal", "-wal", "-shm"};
 constexpr int kMostAsideCopies = 1000;
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    std::filesystem::path out = file;
-    out += suffix;
-    return out;
-}
-
 bool Taken(const std::filesystem::path& candidate) {
     std::error_code ec;
     if (std::filesystem::symlink_status(candidate, ec).type() != std::filesystem::file_type::not_found) return true;
@@ -25,9 +19,22 @@ bool Taken(const std::filesystem::path& candidate) {
     return false;
 }
 
+std::filesystem::path AsideName(const std::filesystem::path& file, int n) {
+    return WithSuffix(file, ".corrupt-" + std::to_string(n));
+}
+
 }  // namespace
 
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    std::filesystem::path out = file;
+    out += suffix;
+    return out;
+}
+
 prefs_table::Rows SalvagePrefsFile(const std::filesystem::path& file) {
+    // Only a regular file can hold values; reading a pipe would never end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return {};
     int rc = SQLITE_OK;
     SqliteDb db = OpenSqlite(file, SQLITE_OPEN_READONLY, rc);
     if (rc != SQLITE_OK) return {};
@@ -36,7 +43,7 @@ prefs_table::Rows SalvagePrefsFile(const std::filesystem::path& file) {
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error) {
     for (int n = 1; n <= kMostAsideCopies; ++n) {
-        std::filesystem::path aside = WithSuffix(file, ".corrupt-" + std::to_string(n));
+        std::filesystem::path aside = AsideName(file, n);
         if (Taken(aside)) continue;
         std::error_code ec;
         std::filesystem::rename(file, aside, ec);
@@ -57,6 +64,30 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     }
     error = "too many earlier copies next to it";
     return std::nullopt;
+}
+
+
+bool MoveOrphanJournalsAside(const std::filesystem::path& file, std::string& error) {
+    int newest = 0;
+    std::error_code ec;
+    for (int n = 1; n <= kMostAsideCopies; ++n)
+        if (std::filesystem::symlink_status(AsideName(file, n), ec).type() != std::filesystem::file_type::not_found)
+            newest = n;
+    for (const char* suffix : kJournalSuffixes) {
+        std::filesystem::path journal = WithSuffix(file, suffix);
+        if (!std::filesystem::exists(journal, ec)) continue;
+        std::filesystem::path to = WithSuffix(AsideName(file, newest), suffix);
+        if (newest == 0 || std::filesystem::exists(to, ec)) {
+            error = "a journal " + journal.string() + " without its file is in the way";
+            return false;
+        }
+        std::filesystem::rename(journal, to, ec);
+        if (ec) {
+            error = "cannot move " + journal.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

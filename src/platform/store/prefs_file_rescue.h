@@ -16,4 +16,10 @@ prefs_table::Rows SalvagePrefsFile(const std::filesystem::path& file);
 // it so they stay paired. The new name, or nothing (with `error` set) when it could not move.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
 
+// A kill while moving a file aside can leave its journal behind: it belongs with the newest
+// "<file>.corrupt-N", and must never be played into a fresh file that takes the name.
+bool MoveOrphanJournalsAside(const std::filesystem::path& file, std::string& error);
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix);
+
 }  // namespace engine

@@ -8,7 +8,20 @@ namespace engine {
 PrefsService::PrefsService(Engine& engine) : EngineSystem(engine), prefs_(std::make_unique<MemoryPrefs>()) {}
 
 void PrefsService::Install(std::unique_ptr<Prefs> prefs) {
+    EndOfFrame();
     prefs_ = prefs ? std::move(prefs) : std::make_unique<MemoryPrefs>();
+}
+
+void PrefsService::BatchUntilEndOfFrame() {
+    if (batching_) return;
+    prefs_->BeginBatch();
+    batching_ = true;
+}
+
+void PrefsService::EndOfFrame() {
+    if (!batching_) return;
+    prefs_->CommitBatch();
+    batching_ = false;
 }
 
 Prefs& CurrentPrefs() { return Engine::Current().System<PrefsService>().prefs(); }

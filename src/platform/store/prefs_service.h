@@ -16,9 +16,14 @@ public:
     Prefs& prefs() { return *prefs_; }
     // Replaces the store; a null one puts a fresh memory store in its place.
     void Install(std::unique_ptr<Prefs> prefs);
+    // The writes of the rest of this frame go to disk together at its end (a first run saves
+    // its defaults in one sync instead of one each).
+    void BatchUntilEndOfFrame();
+    void EndOfFrame() override;
 
 private:
     std::unique_ptr<Prefs> prefs_;
+    bool batching_ = false;
 };
 
 // The store of the current engine.

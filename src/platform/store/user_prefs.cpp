@@ -9,7 +9,7 @@ std::unique_ptr<Prefs> OpenUserPrefs(const std::string& explicitDataDirectory, c
                                      Log& log) {
     auto directory = PrepareDataDirectory(explicitDataDirectory, environment, log);
     if (!directory) {
-        log.Error("Progress will not be saved: there is no data directory");
+        log.Problem("Progress will not be saved: there is no data directory");
         return std::make_unique<MemoryPrefs>();
     }
     return std::make_unique<SqlitePrefs>(*directory / kPrefsFileName, log);

@@ -2,12 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "content/levels/level_open_check.h"
 #include "content/scenes/game_scene.h"
 #include "flow/game_manager.h"
 #include "levels/level_loader.h"
+#include "levels/level_reader.h"
+#include "levels/level_writer.h"
 #include "puzzle/puzzle_tiles.h"
 #include "support/shipped_levels.h"
 
@@ -79,14 +80,17 @@ TEST_F(GameSceneTest, ABadLevelFileIsLeftOutWithAnErrorNamingItAndTheRestStillLo
 TEST_F(GameSceneTest, ALevelWhoseStarLiesOffTheRoadIsBuiltAndReportedWhenItOpens) {
     auto dir = std::filesystem::temp_directory_path() / ("rb-levels-open-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::stringstream text;
-    text << std::ifstream(ShippedLevels() / "001.json").rdbuf();
-    std::string level = text.str();
-    const std::string stars = "\"starPosIndexes\": [8, 11, 14]";
-    ASSERT_NE(level.find(stars), std::string::npos);
-    // Cell 1 holds grass: a block, so the level builds, but the car never passes it.
-    level.replace(level.find(stars), stars.size(), "\"starPosIndexes\": [1, 11, 14]");
-    std::ofstream(dir / "001.json") << level;
+    const auto read = levels::readLevelFile(ShippedLevels() / "001.json");
+    ASSERT_TRUE(read.ok());
+    levels::LevelDescription level = read.value();
+    auto& board = level.puzzleTiles;
+    // A ground cell holds a block, so the level builds, but the car never passes it.
+    int ground = 0;
+    while (!board.tiles[static_cast<std::size_t>(ground)] ||
+           board.tiles[static_cast<std::size_t>(ground)]->_objRef.rfind("ground_", 0) != 0)
+        ++ground;
+    board.starPosIndexes.front() = ground;
+    std::ofstream(dir / "001.json") << levels::writeLevelText(level);
     std::filesystem::copy_file(ShippedLevels() / "002.json", dir / "002.json", std::filesystem::copy_options::overwrite_existing);
     Build(dir);
     EXPECT_EQ(manager().levelsList.size(), 2u);

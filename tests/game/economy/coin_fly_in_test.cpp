@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "economy/coin_fly_in.h"
 #include "platform/audio/audio_source.h"
@@ -157,6 +159,56 @@ INSTANTIATE_TEST_SUITE_P(
                                    2.5f, 1},
                       LifetimeCase{"Garage", [](auto& c, auto&, auto& d) { return CoinFlyInRow::GarageCoins(c, d); }, 2.5f,
                                    1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct FlightCase {
+    const char* name;
+    std::function<CoinFlyInRow(engine::SceneObject& coin, engine::SceneObject& spawn, engine::SceneObject& counter)> row;
+    float extraMoveDelay;
+};
+
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
+
+class CoinFlightTest : public CoinFlyInTest, public ::testing::WithParamInterface<FlightCase> {};
+
+// Each coin waits 0.4 to 0.8 s plus its row's delay, then flies to the counter in one second on
+// an in-back ease: it first draws back, away from the counter, then goes there.
+TEST_P(CoinFlightTest, CoinsSetOffAfterTheirRowsDelayAndDrawBackBeforeFlying) {
+    const FlightCase& c = GetParam();
+    auto coins = PlayCoinFlyIn(c.row(*coin, *spawn, *counter));
+    const float frame = device.frameTime();
+    std::vector<engine::Vec2> start;
+    std::vector<float> setOff(coins.size(), -1), arrived(coins.size(), -1), farthest(coins.size(), 0);
+    device.RunSeconds(0.3f);  // the pop-up scale is done long before the first coin leaves
+    for (auto& flying : coins) start.push_back(Pivot(*flying));
+    for (float t = 0.3f; t < 2.3f; t += frame) {
+        device.RunFrames(1);
+        const float now = t + frame;
+        for (std::size_t k = 0; k < coins.size(); ++k) {
+            if (!coins[k]) continue;
+            const engine::Vec2 at = Pivot(*coins[k]);
+            const float away = (at - Pivot(*counter)).Length() - (start[k] - Pivot(*counter)).Length();
+            if (setOff[k] < 0 && (at - start[k]).Length() > 0.001f) setOff[k] = now;
+            farthest[k] = std::max(farthest[k], away);
+            if (arrived[k] < 0 && (at - Pivot(*counter)).Length() < 0.01f) arrived[k] = now;
+        }
+    }
+    for (std::size_t k = 0; k < coins.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GE(setOff[k], 0.4f + c.extraMoveDelay);
+        EXPECT_LE(setOff[k], 0.8f + c.extraMoveDelay + 2 * frame);
+        EXPECT_GT(farthest[k], 1.0f) << "an in-back flight first moves away from the counter";
+        EXPECT_NEAR(arrived[k] - setOff[k], 1.0f, 2 * frame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CoinFlightTest,
+    ::testing::Values(FlightCase{"Video", [](auto& c, auto& s, auto& d) { return CoinFlyInRow::VideoCoins(c, s, d); }, 0.5f},
+                      FlightCase{"Notification",
+                                 [](auto& c, auto& s, auto& d) { return CoinFlyInRow::NotificationCoins(c, s, d); }, 0.5f},
+                      FlightCase{"Chest", [](auto& c, auto& s, auto& d) { return CoinFlyInRow::ChestCoins(c, s, d); }, 0.1f},
+                      FlightCase{"Garage", [](auto& c, auto&, auto& d) { return CoinFlyInRow::GarageCoins(c, d); }, 0.1f}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CoinFlyInTest, GarageCoinsStartAroundTheTemplateItself) {

@@ -50,11 +50,21 @@ TEST_F(BoardBuildTest, BorderFollowsTheBoardSizeWhenTheLevelStarts) {
 }
 
 TEST_F(BoardBuildTest, SizeDropDownOnlyOffersThreeAndFour) {
-    auto& b = *AddLevel({.size = 5, .blanks = {0}}).FindChild("Board")->GetComponent<PuzzleTiles>();
-    b.ChangePuzzleType(2);
-    EXPECT_EQ(b._pSize, PuzzleTiles::puzzleSize::five);
-    b.ChangePuzzleType(1);
-    EXPECT_EQ(b._pSize, PuzzleTiles::puzzleSize::four);
+    using Size = PuzzleTiles::puzzleSize;
+    auto& b = *AddLevel({.size = 3, .blanks = {0}}).FindChild("Board")->GetComponent<PuzzleTiles>();
+    // Each pick starts from a board of another size, so a pick that is wrongly taken shows.
+    struct Case {
+        Size before;
+        int pick;
+        Size after;
+    };
+    for (Case c : {Case{Size::three, 2, Size::three}, Case{Size::three, 1, Size::four}, Case{Size::four, 0, Size::three},
+                   Case{Size::four, 2, Size::four}, Case{Size::three, -1, Size::three}, Case{Size::five, 1, Size::four},
+                   Case{Size::five, 3, Size::five}}) {
+        b._pSize = c.before;
+        b.ChangePuzzleType(c.pick);
+        EXPECT_EQ(b._pSize, c.after) << "pick " << c.pick << " on size " << static_cast<int>(c.before);
+    }
 }
 
 TEST_F(BoardBuildTest, DecorationsAreTakenInCellOrderAndStarsSitOnTheirBlocks) {

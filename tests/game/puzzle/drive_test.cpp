@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(DriveTest, CarWaitsDarkShowingTheSelectedVehicle) {
-    UpgradeHandler::selectedCar = 2;
+    BaseGame::UpgradeHandler::selectedCar = 2;
     Start();
     for (std::size_t i = 0; i < car->carSkins.size(); ++i) EXPECT_EQ(car->carSkins[i]->activeSelf(), i == 2) << i;
     EXPECT_FALSE(car->pointLight->enabled());

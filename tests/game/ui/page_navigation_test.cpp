@@ -165,11 +165,13 @@ TEST_F(PageNavigationTest, OnlyTheExactGameSceneNameHidesTheTestButton) {
 
 TEST_F(PageNavigationTest, TheStartPageCarriesOverToTheNextScenesController) {
     Load(kGameScene);
-    UIHandlerBase* first = &controller();
+    // A handle, not an address: the next controller may well be allocated where this one was.
+    engine::Ref<UIHandlerBase> first(&controller());
     UIHandlerBase::StartPageIndex = 5;
     engine.scenes().Load(kMenu);
     FinishSceneLoad();
-    EXPECT_NE(&controller(), first);
+    EXPECT_FALSE(first) << "the game scene's controller went with its scene";
+    ASSERT_TRUE(UIHandlerBase::Instance);
     EXPECT_TRUE(Shown(5));
     EXPECT_EQ(controller().currentPageIndex, 5);
     // Not reset by the start: a game scene entered from here also opens page 5.

@@ -210,6 +210,32 @@ TEST_F(UIBaseTest, ExitOfTopAndBottomSetsEndsAfterBothTimesAndTheMargin) {
     ExpectAtRest();
 }
 
+// The exit moves each element out on its set's out-ease and fades it on the page's fade
+// (only-fade set) out-ease, over the set's time: sampled through the exit, every frame stands
+// where those curves put it.
+TEST_F(UIBaseTest, TheExitMovesOnItsSetsEaseAndFadesOnThePagesFadeEase) {
+    MakePage([&](UIBase& u) {
+        Fill(u.topElements, 1);
+        Fill(u.onlyFadeElements, 1);
+        u.topElements.momentEaseOut = engine::Ease::OutBounce;
+        u.onlyFadeElements.momentEaseOut = engine::Ease::InCubic;
+    });
+    Show();
+    Settle();
+    ui->TweenOutAllElements();
+    const float time = ui->topElements.time, distance = ui->topElements.distance;
+    for (float t = kFrame; t < time; t += kFrame) {
+        device.RunFrames(1);
+        const float p = t / time;
+        SCOPED_TRACE(t);
+        EXPECT_NEAR(elements[0]->localPosition().y, RestOf(0).y + distance * engine::EaseValue(engine::Ease::OutBounce, p),
+                    distance * 0.02f);
+        const float faded = 1 - engine::EaseValue(engine::Ease::InCubic, p);
+        EXPECT_NEAR(ImageAlpha(*elements[0]), faded, 0.02f);
+        EXPECT_NEAR(TextAlpha(*elements[1]), faded, 0.02f);
+    }
+}
+
 TEST_F(UIBaseTest, WithoutTweenOutLeavingHidesAtOnceAndRestoresNothing) {
     MakePage([&](UIBase& u) {
         Fill(u.topElements, 1);

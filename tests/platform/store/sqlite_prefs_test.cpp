@@ -76,6 +76,26 @@ TEST_F(SqlitePrefsTest, EveryWriteIsOnDiskBeforeTheSetterReturns) {
     EXPECT_EQ(reader.GetInt("challangesDone"), 12);
 }
 
+TEST_F(SqlitePrefsTest, ABatchReachesTheDiskWholeAtItsCommit) {
+    auto p = Open();
+    std::filesystem::path copy = dir / "copy.db";
+    auto CopyHolds = [&](const std::string& key) {
+        std::filesystem::remove(copy);
+        std::filesystem::copy_file(file, copy);
+        return SqlitePrefs(copy, log, 50ms).HasKey(key);
+    };
+    p->BeginBatch();
+    EXPECT_TRUE(p->SetInt("musicIsOn", 1));
+    EXPECT_TRUE(p->SetInt("soundsIsOn", 1));
+    EXPECT_EQ(p->GetInt("musicIsOn"), 1) << "the run reads its own batch";
+    EXPECT_FALSE(CopyHolds("musicIsOn")) << "nothing is on disk before the commit";
+    p->CommitBatch();
+    EXPECT_TRUE(CopyHolds("musicIsOn"));
+    EXPECT_TRUE(CopyHolds("soundsIsOn"));
+    EXPECT_TRUE(p->SetInt("after", 2));
+    EXPECT_TRUE(CopyHolds("after")) << "writes after the batch are committed one by one again";
+}
+
 TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideUntouchedAndAFreshStoreTakesItsPlace) {
     struct Case {
         const char* what;

@@ -31,7 +31,10 @@ Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, c
     }
     GlRenderer& renderer = engine.System<GlRenderer>();
     if (auto error = renderer.Start(options.fonts)) return *error;
+#ifndef __EMSCRIPTEN__
+    // The browser paces frames itself.
     window.value()->SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
+#endif
 
     std::unique_ptr<DesktopDevice> device(
         new DesktopDevice(engine, std::move(window.value()), std::move(target), renderer));
@@ -49,6 +52,7 @@ DesktopDevice::DesktopDevice(Engine& engine, std::unique_ptr<DesktopWindow> wind
     renderer_.SetTarget(target_.get());
     engine_.screen() = {target_->width(), target_->height()};
     window_->OnFramebufferResized([this](int w, int h) { Resized(w, h); });
+    window_->OnIconified([this](bool iconified) { SetPaused(iconified); });
 }
 
 DesktopDevice::~DesktopDevice() {
@@ -71,8 +75,16 @@ void DesktopDevice::Resized(int width, int height) {
     engine_.screen() = {width, height};
 }
 
+void DesktopDevice::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (OpenAlAudio* audio = this->audio()) audio->SetPaused(paused);
+    if (!paused) clock_.Restart();
+}
+
 bool DesktopDevice::Step(float seconds, Picture* picture) {
     window_->PollEvents();
+    if (paused_) return !window_->ShouldClose();
     engine_.Frame(seconds);
     if (OpenAlAudio* audio = this->audio()) audio->Pump();
     if (picture) *picture = target_->Read();
@@ -80,8 +92,12 @@ bool DesktopDevice::Step(float seconds, Picture* picture) {
         // Nothing paces offscreen frames as showing them would, and a software rasteriser
         // queues them up (and the memory they hold) without end: wait for each one.
         gl::Finish();
-    } else {
+    } else if (renderer_.lastFrame().redrawn) {
         window_->SwapBuffers();
+    } else {
+        // The last picture still stands; without a swap to wait on, wait for input or for
+        // the next frame's time instead of spinning.
+        window_->WaitEvents(kIdleFrameSeconds);
     }
     return !window_->ShouldClose();
 }
@@ -91,8 +107,10 @@ bool DesktopDevice::RunFrame(float seconds) {
 }
 
 void DesktopDevice::Run() {
-    FrameClock clock;
-    while (!window_->ShouldClose()) Step(clock.Tick(window_->Now()), nullptr);
+    while (!window_->ShouldClose()) {
+        if (paused_) glfwWaitEvents();
+        Step(NextFrameTime(), nullptr);
+    }
 }
 
 std::optional<DeviceError> DesktopDevice::RenderFrames(int frames, const std::string& pngPath) {

@@ -16,6 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/desktop/desktop_window.h"
 #include "platform/device/desktop/expected.h"
+#include "platform/device/desktop/frame_clock.h"
 #include "platform/device/desktop/gl_renderer.h"
 #include "platform/device/desktop/render_target.h"
 
@@ -35,6 +36,8 @@ struct DesktopOptions {
 class DesktopDevice {
 public:
     static constexpr float kPictureFrameTime = 1.0f / 60;
+    // How long a window waits for input after a frame that changed nothing on the screen.
+    static constexpr double kIdleFrameSeconds = 1.0 / 60;
 
     // Opens the window, loads GL, starts the renderer (shaders, fonts) and the audio device,
     // and makes the engine's screen the size of what is drawn. Errors are ordinary outcomes:
@@ -50,6 +53,12 @@ public:
     // One frame of `seconds`: window events, the engine's frame (which draws), then the
     // picture is shown. False once the window wants to close.
     bool RunFrame(float seconds);
+    // The length of the frame that starts now, on the window system's clock (capped).
+    float NextFrameTime() { return clock_.Tick(window_->Now()); }
+    // A paused game runs no frames (its clock stands still) and its sounds are held; it
+    // carries on from the same moment when unpaused. Minimising the window pauses it.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
     // Runs `frames` frames of kPictureFrameTime, then writes the last one as a PNG.
     std::optional<DeviceError> RenderFrames(int frames, const std::string& pngPath);
     // The last frame drawn, read back from the GPU (offscreen devices; a visible window's
@@ -74,6 +83,8 @@ private:
     std::unique_ptr<RenderTarget> target_;
     GlRenderer& renderer_;
     OpenAlAudio* audio_ = nullptr;
+    FrameClock clock_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -45,7 +45,9 @@ Expected<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(Input& input, const
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+#ifdef GLFW_SCALE_TO_MONITOR  // not in the browser's GLFW, where the page sizes the canvas
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+#endif
     glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
@@ -64,6 +66,7 @@ DesktopWindow::DesktopWindow(GLFWwindow* window, Input& input) : window_(window)
     glfwSetKeyCallback(window_, KeyCallback);
     glfwSetWindowSizeCallback(window_, WindowSizeCallback);
     glfwSetFramebufferSizeCallback(window_, FramebufferSizeCallback);
+    glfwSetWindowIconifyCallback(window_, IconifyCallback);
     int ww = 0, wh = 0, fw = 0, fh = 0;
     glfwGetWindowSize(window_, &ww, &wh);
     glfwGetFramebufferSize(window_, &fw, &fh);
@@ -85,6 +88,10 @@ bool DesktopWindow::ShouldClose() const {
 
 void DesktopWindow::PollEvents() {
     glfwPollEvents();
+}
+
+void DesktopWindow::WaitEvents(double seconds) {
+    glfwWaitEventsTimeout(seconds);
 }
 
 void DesktopWindow::SwapBuffers() {
@@ -148,6 +155,11 @@ void DesktopWindow::KeyCallback(GLFWwindow* window, int key, int, int action, in
 void DesktopWindow::WindowSizeCallback(GLFWwindow* window, int width, int height) {
     if (DesktopWindow* w = From(window))
         w->SizesChanged({static_cast<float>(width), static_cast<float>(height)}, w->framebufferSize_);
+}
+
+void DesktopWindow::IconifyCallback(GLFWwindow* window, int iconified) {
+    DesktopWindow* w = From(window);
+    if (w && w->iconified_) w->iconified_(iconified == GLFW_TRUE);
 }
 
 void DesktopWindow::FramebufferSizeCallback(GLFWwindow* window, int width, int height) {

@@ -34,6 +34,8 @@ public:
     GLFWwindow* handle() const { return window_; }
     bool ShouldClose() const;
     void PollEvents();
+    // Like PollEvents, first waiting up to `seconds` for an event to come.
+    void WaitEvents(double seconds);
     void SwapBuffers();
     void SetSwapInterval(int frames);
     // Seconds on the window system's steady clock.
@@ -45,6 +47,8 @@ public:
     void SetFullscreen(bool on);
     // Called with the new framebuffer size whenever it changes.
     void OnFramebufferResized(std::function<void(int, int)> listener) { resized_ = std::move(listener); }
+    // Called with true when the window is minimised and false when it is restored.
+    void OnIconified(std::function<void(bool)> listener) { iconified_ = std::move(listener); }
     InputBridge& input() { return input_; }
 
     // The functions the window registers with the window system. Tests call them the same way
@@ -54,6 +58,7 @@ public:
     static void KeyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
     static void WindowSizeCallback(GLFWwindow* window, int width, int height);
     static void FramebufferSizeCallback(GLFWwindow* window, int width, int height);
+    static void IconifyCallback(GLFWwindow* window, int iconified);
 
 private:
     DesktopWindow(GLFWwindow* window, Input& input);
@@ -67,6 +72,7 @@ private:
     // Where the window was before going fullscreen, to come back to.
     int restoreX_ = 0, restoreY_ = 0, restoreWidth_ = 0, restoreHeight_ = 0;
     std::function<void(int, int)> resized_;
+    std::function<void(bool)> iconified_;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ public:
     // Seconds of the frame that starts at `now` (any steady clock, in seconds). The first
     // frame, and a clock that went backwards, count as one ordinary frame.
     float Tick(double now);
+    // The next frame counts as a first one: time spent away (hidden, minimised) is not played.
+    void Restart() { started_ = false; }
 
 private:
     bool started_ = false;

@@ -2,7 +2,12 @@
 // The OpenGL 3.3 core functions the renderer uses, loaded through the window system at run
 // time (our own small loader: the same code then works with any driver, and nothing links to
 // a particular GL library's exports). Call them as gl::Clear(...), after LoadGl().
+// In the browser the same calls go to WebGL 2, whose OpenGL ES 3 names they share.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 #include <string>
 

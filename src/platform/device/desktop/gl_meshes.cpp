@@ -75,6 +75,7 @@ const GlMeshes::Uploaded* GlMeshes::Get(const std::shared_ptr<const Mesh>& mesh)
         if (mesh->triangleCount() == 0 || !mesh->IsConsistent()) return nullptr;
         Uploaded u;
         Upload(u, *mesh);
+        ++uploadCount_;
         u.source = mesh;
         it = uploads_.emplace(mesh.get(), u).first;
     }

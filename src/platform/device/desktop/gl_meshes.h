@@ -1,6 +1,7 @@
 #pragma once
 // Meshes on the GPU, uploaded the first time they are drawn and kept while the mesh lives.
 // Meshes are immutable once shared, so a mesh is uploaded once however many objects draw it.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -30,10 +31,13 @@ public:
     // Frees the uploads of meshes that no longer exist.
     void ReleaseUnused();
     std::size_t size() const { return uploads_.size(); }
+    // Grows with every mesh sent to the GL, so a picture knows its meshes changed.
+    std::uint64_t uploadCount() const { return uploadCount_; }
 
 private:
     static void Free(Uploaded& u);
     std::unordered_map<const Mesh*, Uploaded> uploads_;
+    std::uint64_t uploadCount_ = 0;
 };
 
 }  // namespace engine

@@ -54,30 +54,60 @@ void GlRenderer::Stop() {
 }
 
 void GlRenderer::Draw() {
-    stats_ = {};
-    if (!impl_ || !target_) return;
+    if (!impl_ || !target_) {
+        stats_ = {};
+        shown_.reset();
+        return;
+    }
+    // A frame where nothing moved is worked out without drawing first: on a software
+    // rasteriser drawing is nearly all of a frame's cost.
+    if (!alwaysRedraw_ && shown_) {
+        FrameRecording look{false, {}};
+        RunPasses(look);
+        if (look.fingerprint.value() == *shown_) {
+            stats_.redrawn = false;
+            return;
+        }
+    }
+    FrameRecording drawing;
+    stats_ = RunPasses(drawing);
+    shown_ = drawing.fingerprint.value();
+    if (engine().time().frameCount() % kSweepFrames == 0) impl_->meshes.ReleaseUnused();
+}
+
+FrameStats GlRenderer::RunPasses(FrameRecording& recording) {
+    FrameStats stats;
     Impl& r = *impl_;
-    target_->Bind();
+    FrameFingerprint& f = recording.fingerprint;
     Camera* camera = Camera::Main();
     Color background = camera ? camera->background : Color::Black();
-    gl::ClearColor(background.r, background.g, background.b, 1);
-    gl::DepthMask(GL_TRUE);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     int width = target_->width(), height = target_->height();
+    f.Add(background);
+    f.Add(width);
+    f.Add(height);
+    if (recording.draw) {
+        target_->Bind();
+        gl::ClearColor(background.r, background.g, background.b, 1);
+        gl::DepthMask(GL_TRUE);
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     // A minimised window has nothing to draw into.
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return stats;
     if (camera) {
         Mat4 viewProjection =
             camera->ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera->ViewMatrix();
-        MeshPass::Counts meshes = r.meshPass->Draw(engine(), *camera, viewProjection, r.meshes, r.textures);
-        stats_.meshesDrawn = meshes.objects;
-        stats_.trianglesDrawn = meshes.triangles;
-        stats_.drawCalls += meshes.drawCalls;
-        stats_.drawCalls += DrawParticles(engine(), *camera, viewProjection, *r.overlay, r.textures);
-        stats_.drawCalls += DrawLabels(engine(), viewProjection, *r.regular, *r.overlay, r.textures);
+        MeshPass::Counts meshes = r.meshPass->Draw(engine(), *camera, viewProjection, r.meshes, r.textures, recording);
+        stats.meshesDrawn = meshes.objects;
+        stats.trianglesDrawn = meshes.triangles;
+        stats.drawCalls += meshes.drawCalls;
+        stats.drawCalls += DrawParticles(engine(), *camera, viewProjection, *r.overlay, recording, r.textures);
+        stats.drawCalls += DrawLabels(engine(), viewProjection, *r.regular, *r.overlay, r.textures, recording);
     }
-    stats_.drawCalls += DrawWidgets(engine(), width, height, {*r.regular, *r.bold}, *r.overlay, r.textures);
-    if (engine().time().frameCount() % kSweepFrames == 0) r.meshes.ReleaseUnused();
+    stats.drawCalls += DrawWidgets(engine(), width, height, {*r.regular, *r.bold}, *r.overlay, r.textures, recording);
+    // What was uploaded while the passes ran changes the picture too.
+    f.Add(r.meshes.uploadCount());
+    f.Add(r.textures.uploadCount());
+    return stats;
 }
 
 }  // namespace engine

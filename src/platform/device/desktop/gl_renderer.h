@@ -6,12 +6,14 @@
 // The renderer draws nothing until Start() has succeeded, which needs the GL context current;
 // Stop() releases what it holds on the GPU (the desktop device calls it while its context
 // still exists).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/core/engine_system.h"
 #include "platform/device/desktop/expected.h"
+#include "platform/device/desktop/frame_fingerprint.h"
 
 namespace engine {
 
@@ -28,6 +30,9 @@ struct FrameStats {
     int meshesDrawn = 0;
     // Triangles of those meshes: objects out of the camera's view are not sent at all.
     int trianglesDrawn = 0;
+    // False when the frame would have drawn the same picture as the last one, so nothing was
+    // drawn and the last picture still stands; the counts are then the last drawn frame's.
+    bool redrawn = true;
 };
 
 class GlRenderer : public EngineSystem {
@@ -40,17 +45,27 @@ public:
     void Stop();
     bool started() const { return impl_ != nullptr; }
     // Where the frames go; not owned. Nothing is drawn without one.
-    void SetTarget(RenderTarget* target) { target_ = target; }
+    void SetTarget(RenderTarget* target) {
+        target_ = target;
+        shown_.reset();
+    }
     RenderTarget* target() const { return target_; }
 
     void Draw() override;
     const FrameStats& lastFrame() const { return stats_; }
+    // Draw every frame, even one that would repeat the last picture.
+    void SetAlwaysRedraw(bool always) { alwaysRedraw_ = always; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     RenderTarget* target_ = nullptr;
     FrameStats stats_;
+    bool alwaysRedraw_ = false;
+    // Of the picture standing in the target, and its size.
+    std::optional<std::uint64_t> shown_;
+
+    FrameStats RunPasses(FrameRecording& recording);
 };
 
 }  // namespace engine

@@ -4,8 +4,15 @@ namespace engine::shaders {
 
 namespace {
 
+// WebGL 2 takes the same shaders as GLSL ES 3.0, which wants its precisions said.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kVersion = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+constexpr const char* kVersion = "#version 330 core\n";
+#endif
+
 std::string Header(bool feature, const char* name) {
-    return std::string("#version 330 core\n") + (feature ? std::string("#define ") + name + "\n" : std::string());
+    return std::string(kVersion) + (feature ? std::string("#define ") + name + "\n" : std::string());
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ GLuint GlTextures::Image(const TextureLibrary& library, std::string_view id) {
     if (it->second.version != source->version) {
         UploadRgba(it->second.texture, source->width, source->height, source->Pixels());
         it->second.version = source->version;
+        ++uploadCount_;
     }
     return it->second.texture;
 }
@@ -103,6 +104,7 @@ GLuint GlTextures::Font(const FontAtlas& font) {
     if (u.version != font.version() + 1) {
         gl::BindTexture(GL_TEXTURE_2D, u.texture);
         UploadLevels(font.width(), font.height(), GL_R8, GL_RED, 1, font.pixels());
+        ++uploadCount_;
         // Kept one ahead so a fresh atlas (version 0) still counts as not uploaded.
         u.version = font.version() + 1;
     }

@@ -2,6 +2,7 @@
 // Textures on the GPU: the library's images (uploaded again when their version changes), font
 // atlases, and the renderer's own white and soft-disc textures. Two samplers choose between
 // repeating (mesh materials scroll their textures) and clamped (widgets) edges.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,8 @@ public:
     // The library's image `id`, or 0 when there is none.
     GLuint Image(const TextureLibrary& library, std::string_view id);
     GLuint Font(const FontAtlas& font);
+    // Grows with every picture sent to the GL, so a frame knows its textures changed.
+    std::uint64_t uploadCount() const { return uploadCount_; }
     GLuint white() const { return white_; }
     GLuint softDisc() const { return softDisc_; }
 
@@ -35,6 +38,7 @@ private:
     };
     std::unordered_map<std::string, Uploaded> images_;
     std::unordered_map<const FontAtlas*, Uploaded> fonts_;
+    std::uint64_t uploadCount_ = 0;
     GLuint white_ = 0, softDisc_ = 0;
     GLuint repeat_ = 0, clamp_ = 0;
 };

@@ -154,7 +154,9 @@ MeshPass::Shader* MeshPass::TexturedShader() {
 }
 
 MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4& viewProjection, GlMeshes& meshes,
-                                GlTextures& textures) {
+                                GlTextures& textures, FrameRecording& recording) {
+    FrameFingerprint& f = recording.fingerprint;
+    f.Add(viewProjection);
     const TextureLibrary* library = engine.FindSystem<TextureLibrary>();
     Vec3 eye = camera.object().position(), forward = camera.object().forward();
     std::vector<Item> opaque, transparent;
@@ -203,11 +205,19 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
     }
     std::size_t transparentStart = instanceData.size() / kInstanceFloats;
     for (const Item& item : transparent) AppendInstance(instanceData, item.world);
-    gl::BindBuffer(GL_ARRAY_BUFFER, instances_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
-                   GL_STREAM_DRAW);
+    f.Add(instanceData);
+    if (recording.draw) {
+        gl::BindBuffer(GL_ARRAY_BUFFER, instances_);
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)),
+                       instanceData.data(), GL_STREAM_DRAW);
+    }
 
     Lights lights(engine, camera);
+    f.Add(lights.ambient);
+    f.Add(lights.toSun);
+    f.Add(lights.sunColor);
+    f.Add(lights.positionRange);
+    f.Add(lights.color);
     Shader* bound = nullptr;
     auto use = [&](Shader& s) {
         if (bound == &s) return;
@@ -230,6 +240,21 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
         GLuint texture = library && !m.texture.empty() ? textures.Image(*library, m.texture) : 0;
         Shader* shader = texture ? TexturedShader() : &plain_;
         if (!shader) shader = &plain_;
+        f.Add(texture);
+        f.Add(shader == &plain_);
+        f.Add(m.color);
+        f.Add(m.textureScale);
+        f.Add(m.mainTextureOffset);
+        f.Add(m.unlit);
+        f.Add(m.transparent);
+        f.Add(item.mirrored);
+        f.Add(item.mesh->vao);
+        f.Add(item.mesh->indexCount);
+        f.Add(firstInstance);
+        f.Add(instanceCount);
+        ++counts.drawCalls;
+        counts.objects += static_cast<int>(instanceCount);
+        if (!recording.draw) return;
         use(*shader);
         gl::Uniform4f(shader->color, m.color.r, m.color.g, m.color.b, m.color.a);
         gl::Uniform2f(shader->uvScale, m.textureScale.x, m.textureScale.y);
@@ -255,10 +280,13 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
         }
         gl::DrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(instanceCount));
-        ++counts.drawCalls;
-        counts.objects += static_cast<int>(instanceCount);
     };
 
+    if (!recording.draw) {
+        for (std::size_t b = 0; b < batches.size(); ++b) draw(opaque[batches[b].first], batchStart[b], batches[b].count);
+        for (std::size_t i = 0; i < transparent.size(); ++i) draw(transparent[i], transparentStart + i, 1);
+        return counts;
+    }
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::Enable(GL_CULL_FACE);

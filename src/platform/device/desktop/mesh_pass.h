@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/core/engine.h"
+#include "platform/device/desktop/frame_fingerprint.h"
 #include "platform/device/desktop/gl_meshes.h"
 #include "platform/device/desktop/gl_program.h"
 #include "platform/device/desktop/gl_textures.h"
@@ -29,7 +30,7 @@ public:
         int triangles = 0;
     };
     Counts Draw(Engine& engine, const Camera& camera, const Mat4& viewProjection, GlMeshes& meshes,
-                GlTextures& textures);
+                GlTextures& textures, FrameRecording& recording);
 
 private:
     struct Shader {

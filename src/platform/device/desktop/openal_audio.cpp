@@ -42,7 +42,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::Open(Log& log, const std::string& devi
             audio->device_ = nullptr;
         }
     }
-    if (!audio->device_) log.Info("no audio device: the game plays silently");
+    if (!audio->device_) log.Problem("no audio device: the game plays silently");
     return audio;
 }
 
@@ -82,7 +82,7 @@ unsigned OpenAlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
         try {
             pcm = made->second.pcm.get();
         } catch (const std::exception& e) {
-            log_.Error("a sound could not be made: ", e.what());
+            log_.Problem("a sound could not be made: ", e.what());
         }
         making_.erase(made);
     } else {
@@ -130,6 +130,7 @@ void OpenAlAudio::Sound(const AudioSource& source) {
     float at = length > 0 ? std::fmod(source.time(), length) : 0;
     alSourcef(voice, AL_SEC_OFFSET, at);
     alSourcePlay(voice);
+    if (paused_) alSourcePause(voice);
     voices_[&source] = {voice, Ref<const AudioSource>(&source)};
 }
 
@@ -154,6 +155,18 @@ void OpenAlAudio::Stop(const AudioSource& source) {
 void OpenAlAudio::Update(const AudioSource& source, const AudioParams& params) {
     auto it = voices_.find(&source);
     if (it != voices_.end()) Apply(it->second.id, params);
+}
+
+void OpenAlAudio::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!device_) return;
+    for (auto& [source, voice] : voices_) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
+        if (paused && state == AL_PLAYING) alSourcePause(voice.id);
+        if (!paused && state == AL_PAUSED) alSourcePlay(voice.id);
+    }
 }
 
 void OpenAlAudio::Pump() {

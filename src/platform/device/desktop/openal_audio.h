@@ -34,6 +34,9 @@ public:
     // Starts the sources whose delay is over, and lets go of any that were destroyed while
     // sounding.
     void Pump();
+    // Holds every sounding source where it is, and lets them go on from there.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
 
     void Start(const AudioSource& source, float delay) override;
     void Stop(const AudioSource& source) override;
@@ -77,6 +80,7 @@ private:
     std::vector<Ref<const AudioSource>> waiting_;
     std::vector<unsigned> spareVoices_;
     std::unordered_map<const AudioClip*, Making> making_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -55,9 +55,15 @@ void OverlayBatch::AddQuad(const Look& look, const OverlayVertex& a, const Overl
     Add(look, a, c, d);
 }
 
-int OverlayBatch::Flush(const Mat4& transform, const GlTextures& textures) {
+int OverlayBatch::Flush(const Mat4& transform, const GlTextures& textures, FrameRecording& recording) {
     int calls = 0;
-    if (!vertices_.empty()) {
+    FrameFingerprint& f = recording.fingerprint;
+    f.Add(transform);
+    f.Add(vertices_);
+    f.Add(runs_);
+    if (!recording.draw) {
+        calls = static_cast<int>(runs_.size());
+    } else if (!vertices_.empty()) {
         for (const Program& p : programs_) {
             p.program.Use();
             gl::UniformMatrix4fv(p.transform, 1, GL_FALSE, transform.data());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/vec.h"
+#include "platform/device/desktop/frame_fingerprint.h"
 #include "platform/device/desktop/gl_program.h"
 #include "platform/device/desktop/gl_textures.h"
 #include "platform/render/mat4.h"
@@ -36,8 +37,9 @@ public:
     // Two triangles a b c and a c d.
     void AddQuad(const Look& look, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c,
                  const OverlayVertex& d);
-    // Draws what was added under `transform`, then starts empty. Returns the draw calls made.
-    int Flush(const Mat4& transform, const GlTextures& textures);
+    // Draws what was added under `transform` (when the recording draws), then starts empty.
+    // Returns the draw calls it takes.
+    int Flush(const Mat4& transform, const GlTextures& textures, FrameRecording& recording);
 
 private:
     struct Program {

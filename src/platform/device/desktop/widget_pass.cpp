@@ -43,7 +43,8 @@ void AddText(const Text& text, const DrawnGraphic& drawn, FontAtlas& font, Overl
 
 }  // namespace
 
-int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, OverlayBatch& batch, GlTextures& textures) {
+int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, OverlayBatch& batch, GlTextures& textures,
+                FrameRecording& recording) {
     const TextureLibrary* library = engine.FindSystem<TextureLibrary>();
     for (const DrawnGraphic& drawn : GraphicsInDrawOrder(engine)) {
         if (drawn.color.a <= 0) continue;
@@ -52,6 +53,9 @@ int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, Overla
         else if (const auto* text = dynamic_cast<const Text*>(drawn.graphic))
             AddText(*text, drawn, text->bold ? fonts.bold : fonts.regular, batch, textures);
     }
+    // Screen pixels, y up, as the layout gives them.
+    Mat4 pixels = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+    if (!recording.draw) return batch.Flush(pixels, textures, recording);
     // Widgets lie over everything: with the depth cleared they pass its test anyway, and
     // drawing them in the same state as the world's particles and labels lets a software
     // rasteriser reuse the shaders it made for those instead of making more at start-up.
@@ -63,9 +67,7 @@ int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, Overla
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Screen pixels, y up, as the layout gives them.
-    Mat4 pixels = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
-    int calls = batch.Flush(pixels, textures);
+    int calls = batch.Flush(pixels, textures, recording);
     gl::DepthMask(GL_TRUE);
     return calls;
 }

@@ -14,6 +14,7 @@ struct WidgetFonts {
 };
 
 // Returns the draw calls made.
-int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, OverlayBatch& batch, GlTextures& textures);
+int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, OverlayBatch& batch, GlTextures& textures,
+                FrameRecording& recording);
 
 }  // namespace engine

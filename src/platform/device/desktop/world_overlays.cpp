@@ -26,6 +26,14 @@ void EndBlendedOverlay() {
     gl::DepthMask(GL_TRUE);
 }
 
+int FlushBlended(OverlayBatch& batch, const Mat4& viewProjection, const GlTextures& textures,
+                 FrameRecording& recording) {
+    if (recording.draw) BeginBlendedOverlay();
+    int calls = batch.Flush(viewProjection, textures, recording);
+    if (recording.draw) EndBlendedOverlay();
+    return calls;
+}
+
 Vec3 Transform(const Mat4& m, Vec3 p) {
     return {m(0, 0) * p.x + m(0, 1) * p.y + m(0, 2) * p.z + m(0, 3),
             m(1, 0) * p.x + m(1, 1) * p.y + m(1, 2) * p.z + m(1, 3),
@@ -35,7 +43,7 @@ Vec3 Transform(const Mat4& m, Vec3 p) {
 }  // namespace
 
 int DrawParticles(Engine& engine, const Camera& camera, const Mat4& viewProjection, OverlayBatch& batch,
-                  const GlTextures& textures) {
+                  FrameRecording& recording, const GlTextures& textures) {
     Vec3 eye = camera.object().position(), forward = camera.object().forward();
     Quat turn = camera.object().rotation();
     Vec3 right = turn * Vec3::Right(), up = turn * Vec3::Up();
@@ -56,13 +64,11 @@ int DrawParticles(Engine& engine, const Camera& camera, const Mat4& viewProjecti
         batch.AddQuad(look, {c - r - u, {0, 0}, p->color}, {c + r - u, {1, 0}, p->color}, {c + r + u, {1, 1}, p->color},
                       {c - r + u, {0, 1}, p->color});
     }
-    BeginBlendedOverlay();
-    int calls = batch.Flush(viewProjection, textures);
-    EndBlendedOverlay();
-    return calls;
+    return FlushBlended(batch, viewProjection, textures, recording);
 }
 
-int DrawLabels(Engine& engine, const Mat4& viewProjection, FontAtlas& font, OverlayBatch& batch, GlTextures& textures) {
+int DrawLabels(Engine& engine, const Mat4& viewProjection, FontAtlas& font, OverlayBatch& batch, GlTextures& textures,
+               FrameRecording& recording) {
     bool any = false;
     for (const TextMesh* label : engine.FindObjectsOfType<TextMesh>()) {
         if (!label->enabled() || label->text.empty()) continue;
@@ -79,10 +85,7 @@ int DrawLabels(Engine& engine, const Mat4& viewProjection, FontAtlas& font, Over
         }
     }
     if (!any) return 0;
-    BeginBlendedOverlay();
-    int calls = batch.Flush(viewProjection, textures);
-    EndBlendedOverlay();
-    return calls;
+    return FlushBlended(batch, viewProjection, textures, recording);
 }
 
 }  // namespace engine

@@ -9,8 +9,9 @@
 namespace engine {
 
 // Both return the draw calls made.
-int DrawParticles(Engine& engine, const Camera& camera, const Mat4& viewProjection, OverlayBatch& batch,
+int DrawParticles(Engine& engine, const Camera& camera, const Mat4& viewProjection, OverlayBatch& batch, FrameRecording& recording,
                   const GlTextures& textures);
-int DrawLabels(Engine& engine, const Mat4& viewProjection, FontAtlas& font, OverlayBatch& batch, GlTextures& textures);
+int DrawLabels(Engine& engine, const Mat4& viewProjection, FontAtlas& font, OverlayBatch& batch, GlTextures& textures,
+               FrameRecording& recording);
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "content/art/block_art.h"
 #include "content/art/palette.h"
@@ -222,6 +225,60 @@ TEST_F(RenderTest, WidgetsDrawOverTheSceneWithSpritesFillsAndText) {
     EXPECT_GT(withText, 300) << "the label's glyphs";
     label.text.clear();
     EXPECT_EQ(darkInLabel(Draw()), 0) << "the sheet without its label is all white";
+}
+
+// Drawing is nearly all of a frame's cost on a software rasteriser: a frame that would repeat
+// the picture is skipped, and whatever changes what is seen is drawn.
+TEST_F(RenderTest, AFrameThatWouldRepeatThePictureIsNotDrawnWhileAnyVisibleChangeIs) {
+    if (!device_) return;
+    SceneObject* found = nullptr;
+    for (const auto& root : engine_.roots())
+        if (root->name() == "road_straight") found = root.get();
+    ASSERT_NE(found, nullptr);
+    SceneObject& road = *found;
+    Image& panel = Widget("panel", {40, 40}, {400, 200}).AddComponent<Image>();
+    panel.sprite = art::sprite::kWhite;
+    panel.color = {1, 0, 0, 1};
+    Text& label = Widget("label", {500, 40}, {560, 300}).AddComponent<Text>();
+    label.text = "12";
+    const GlRenderer& renderer = device_->renderer();
+    Picture first = Draw();
+    ASSERT_TRUE(renderer.lastFrame().redrawn);
+    Picture same = Draw();
+    EXPECT_FALSE(renderer.lastFrame().redrawn);
+    EXPECT_EQ(same.pixels, first.pixels) << "the last picture still stands";
+    EXPECT_GT(renderer.lastFrame().drawCalls, 0) << "counts of the picture standing";
+
+    struct Change {
+        std::string name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a block moves", [&] { road.SetPosition(road.position() + Vec3{0, 0, 0.2f}); }},
+        {"a material's colour", [&] { road.GetComponent<MeshRenderer>()->material->color = {1, 0, 1, 1}; }},
+        {"the camera turns", [&] { camera_->object().Rotate({0, 2, 0}); }},
+        {"the sky", [&] { camera_->background = Color::Hex(0x405060); }},
+        {"the sun", [&] { sunLight_->intensity = 0.3f; }},
+        {"a widget fades", [&] { panel.color.a = 0.5f; }},
+        {"a widget's fill",
+         [&] {
+             panel.fillMethod = Image::FillMethod::Horizontal;
+             panel.SetFillAmount(0.5f);
+         }},
+        {"a label's text", [&] { label.text = "13"; }},
+        {"a sprite's pixels", [&] { art::RegisterSprites(engine_.System<TextureLibrary>()); }},
+        {"a block is switched off", [&] { road.SetActive(false); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        Picture changed = Draw();
+        EXPECT_TRUE(renderer.lastFrame().redrawn) << c.name;
+        Draw();
+        EXPECT_FALSE(renderer.lastFrame().redrawn) << c.name << ", then nothing more";
+    }
+    device_->renderer().SetAlwaysRedraw(true);
+    Draw();
+    EXPECT_TRUE(renderer.lastFrame().redrawn);
 }
 
 TEST_F(RenderTest, RenderFramesWritesThePictureAsAPng) {

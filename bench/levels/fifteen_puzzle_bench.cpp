@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "levels/slide_model.h"
+#include "levels/solver.h"
+
+namespace {
+
+// The fifteen-puzzle: 4x4, tile t belongs on cell t, the empty cell on cell 0.
+levels::SolutionRule fifteenRule() {
+  std::vector<std::vector<int>> allowed(16);
+  for (int cell = 1; cell < 16; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
+  return levels::SolutionRule(4, allowed);
+}
+
+levels::BoardState fifteenLayout(const std::vector<int>& rows) {
+  std::vector<int> blockAt;
+  for (int tile : rows) blockAt.push_back(tile == 0 ? levels::BoardState::kEmpty : tile);
+  return levels::BoardState(4, blockAt);
+}
+
+const std::vector<std::vector<int>> kInstances = {
+    {13, 5, 4, 10, 9, 12, 8, 14, 2, 3, 7, 1, 0, 15, 11, 6},   // 55 moves
+    {14, 13, 15, 7, 11, 12, 9, 5, 6, 0, 2, 1, 4, 8, 10, 3},   // 57 moves
+    {14, 7, 8, 2, 13, 11, 10, 4, 9, 12, 5, 0, 3, 6, 1, 15},   // 59 moves
+};
+
+// Building the pattern tables (6-6-3 tiles) for the fifteen-puzzle.
+void BuildFifteenPatternTables(benchmark::State& state) {
+  const auto rule = fifteenRule();
+  const levels::SlideModel model(rule, fifteenLayout(kInstances[0]));
+  for (auto _ : state) {
+    const levels::PatternDatabases tables(model);
+    benchmark::DoNotOptimize(tables.groups().size());
+  }
+}
+BENCHMARK(BuildFifteenPatternTables)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Optimal solutions of the three instances with tables built once.
+void SolveFifteenPuzzle(benchmark::State& state) {
+  const auto rule = fifteenRule();
+  const auto start = fifteenLayout(kInstances[static_cast<std::size_t>(state.range(0))]);
+  levels::SolveOptions options;
+  options.nodeLimit = 2'000'000'000;
+  options.patterns = std::make_shared<const levels::PatternDatabases>(levels::SlideModel(rule, start));
+  levels::SolveResult result;
+  for (auto _ : state) {
+    result = levels::solve(rule, start, options);
+    benchmark::DoNotOptimize(result);
+  }
+  if (result.status != levels::SolveStatus::solved) state.SkipWithError("not solved");
+  state.counters["moves"] = static_cast<double>(result.moves.size());
+  state.counters["nodes"] = static_cast<double>(result.nodes);
+}
+BENCHMARK(SolveFifteenPuzzle)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

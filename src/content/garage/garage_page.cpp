@@ -1,0 +1,122 @@
+#include "content/garage/garage_page.h"
+
+#include <string>
+
+#include "content/art/sprites.h"
+#include "content/garage/garage_showroom.h"
+#include "content/garage/garage_view.h"
+#include "content/sound/clips.h"
+#include "content/ui/page_frame.h"
+#include "platform/audio/audio_source.h"
+
+namespace content {
+namespace {
+namespace sp = art::sprite;
+using namespace ui;
+
+constexpr int kThumbColumns = 6;
+constexpr float kThumbSize = 140;
+constexpr float kCoinLayerUnit = 100;
+constexpr float kCoinSize = 60.0f / (30.0f * kCoinLayerUnit);
+constexpr float kCloseFadeSeconds = 0.1f;
+
+void Thumbnails(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, int count) {
+    auto& strip = Widget(page, "Vehicles", {kBottom, {0, 560}, {kThumbColumns * kThumbSize, 3 * kThumbSize}});
+    for (int i = 0; i < count; ++i) {
+        const float x = (static_cast<float>(i % kThumbColumns) - (kThumbColumns - 1) / 2.0f) * kThumbSize;
+        const float y = (1 - static_cast<float>(i / kThumbColumns)) * kThumbSize;
+        auto& thumb = ButtonWidget(strip, "Vehicle " + std::to_string(i), {kCentre, {x, y}, {kThumbSize - 16, kThumbSize - 16}},
+                                   sp::kButtonBlue, nullptr, [&garage, i] { garage.SelectUpgrade(i); });
+        Label(thumb.object(), "Number", {kCentre, {}, {kThumbSize, kThumbSize}}, std::to_string(i + 1), 56);
+    }
+}
+
+void CoinButton(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
+    auto& counter = CoinCounter(page, {kTopRight, {-200, -120}, {300, 90}});
+    garage.destinatioPoint = engine::Ref<engine::SceneObject>(&counter.child(0));
+    auto& button = ButtonWidget(page, "Free coins", {kTopLeft, {200, -120}, {300, 110}}, sp::kButtonOrange, sp::kCoin, nullptr);
+    button.AddListener([&garage, &button] { garage.WatchToAddCoins(button); });
+    garage.videoRewardCoinsTxt = engine::Ref<engine::Text>(&Label(button.object(), "Amount", {kCentre, {40, 0}, {200, 100}},
+                                                                  std::to_string(garage.reward), 48));
+    auto& layer = Widget(page, "Coin layer", {kCentre, {}, {1080 / kCoinLayerUnit, 1920 / kCoinLayerUnit}});
+    layer.SetLocalScale(engine::Vec3::One() * kCoinLayerUnit);
+    auto& coin = Widget(layer, "Coin", {kCentre, {-3.4f, 8.4f}, {kCoinSize, kCoinSize}}, false);
+    AddImage(coin, sp::kCoin).raycastTarget = false;
+    coin.AddComponent<engine::AudioSource>().clip = sound::CoinClip();
+    garage.coinRef = engine::Ref<engine::SceneObject>(&coin);
+}
+
+void LockedOffers(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
+    auto& lock = Widget(page, "Lock", {kCentre, {0, 420}, {160, 160}});
+    garage.lockBtn = engine::Ref<engine::Image>(&AddImage(lock, sp::kLock));
+    garage.trainUnlockInfo = engine::Ref<engine::Text>(
+        &Label(page, "Unlock info", {kCentre, {0, 300}, {900, 90}}, "UNLOCKS AS YOU PLAY ON", 48));
+    auto& video = ButtonWidget(page, "Video unlock", {kBottom, {-230, 300}, {400, 150}}, sp::kButtonGreen, sp::kVideo, nullptr);
+    garage.videoUnlockBtn = engine::Ref<engine::SceneObject>(&video.object());
+    auto& buy = ButtonWidget(page, "Buy", {kBottom, {230, 300}, {400, 150}}, sp::kButtonOrange, sp::kCoin,
+                             [&garage] { garage.BuyChar(BaseGame::UpgradeHandler::selectedUpgrade); });
+    garage.spendCoinsBtn = engine::Ref<engine::SceneObject>(&buy.object());
+    garage.fishBuyPriceTxt = engine::Ref<engine::Text>(&Label(buy.object(), "Price", {kCentre, {40, 0}, {300, 120}}, "", 52));
+}
+
+void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, const GarageHooks& hooks) {
+    auto& on = ButtonWidget(page, "Sound on", {kTopLeft, {100, -280}, {130, 130}}, sp::kButtonBlue, sp::kSoundOn,
+                            [&garage] { garage.SoundOff(); });
+    garage.sounOn = engine::Ref<engine::SceneObject>(&on.object());
+    auto& off = ButtonWidget(page, "Sound off", {kTopLeft, {100, -280}, {130, 130}}, sp::kButtonGrey, sp::kSoundOff,
+                             [&garage] { garage.SoundOn(); });
+    garage.soundOff = engine::Ref<engine::SceneObject>(&off.object());
+    auto& more = ButtonWidget(page, "More games", {kTopLeft, {260, -280}, {130, 130}}, sp::kButtonBlue, sp::kPlay,
+                              [&garage] { garage.MoreGames(); });
+    Label(more.object(), "Text", {kBottom, {0, -30}, {200, 50}}, "MORE", 32);
+    ButtonWidget(page, "Back", {kTopRight, {-100, -280}, {130, 130}}, sp::kButtonGrey, sp::kArrowLeft, hooks.back);
+    ButtonWidget(page, "Close", {kTopRight, {-260, -280}, {130, 130}}, sp::kButtonRed, sp::kClose,
+                 [&garage, after = hooks.afterClose] {
+                     garage.CloseMe();
+                     if (after) garage.Invoke("AfterClose", kCloseFadeSeconds, after);
+                 });
+}
+
+}  // namespace
+
+BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageHooks hooks) {
+    engine::Engine& engine = parent.engine();
+    GarageShowroom showroom = BuildGarageShowroom(engine);
+    auto& root = FullScreen(parent, "Garage");
+    auto& view = root.AddComponent<GarageView>();
+    view.showroom = engine::Ref<engine::SceneObject>(&showroom.root);
+    view.garageCamera = engine::Ref<engine::Camera>(&showroom.camera);
+    view.veil = engine::Ref<engine::SceneObject>(hooks.veil);
+    auto& garage = root.AddComponent<BaseGame::UpgradeHandler>();
+    garage.upgradeCamera = engine::Ref<engine::SceneObject>(&showroom.cameraRig);
+    garage._carParent = engine::Ref<engine::SceneObject>(&showroom.turntable);
+    for (engine::SceneObject* display : showroom.displays) garage.upgrades.emplace_back(display);
+
+    auto& page = FullScreen(root, "Upgrade page");
+    garage.upgradePage = engine::Ref<engine::SceneObject>(&page);
+    Label(page, "Title", {kTop, {0, -120}, {600, 120}}, "GARAGE", 88);
+    auto& prev = ButtonWidget(page, "Prev set", {kCentre, {-440, 300}, {140, 140}}, sp::kButtonBlue, sp::kArrowLeft,
+                              [&garage] { garage.Prev(); });
+    garage.prevBtn = engine::Ref<engine::Button>(&prev);
+    auto& next = ButtonWidget(page, "Next set", {kCentre, {440, 300}, {140, 140}}, sp::kButtonBlue, sp::kArrowRight,
+                              [&garage] { garage.Next(); });
+    garage.nxtBtn = engine::Ref<engine::Button>(&next);
+    Thumbnails(page, garage, static_cast<int>(showroom.displays.size()));
+    auto& select = ButtonWidget(page, "Select", {kBottom, {0, 300}, {460, 150}}, sp::kButtonGreen, sp::kCheck,
+                                [&garage, after = hooks.afterSelect] {
+                                    garage.SelectIt();
+                                    if (after) after();
+                                });
+    garage.selectBtn = engine::Ref<engine::SceneObject>(&select.object());
+    LockedOffers(page, garage);
+    CoinButton(page, garage);
+    SmallButtons(page, garage, hooks);
+
+    auto& black = FullScreen(root, "Black screen");
+    auto& cover = AddImage(black, sp::kWhite, engine::Color{0, 0, 0, 0});
+    cover.raycastTarget = false;
+    garage.blackScreen = engine::Ref<engine::Image>(&cover);
+    return garage;
+}
+
+}  // namespace content
