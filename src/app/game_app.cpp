@@ -22,7 +22,6 @@ namespace app {
 namespace {
 constexpr int kFallbackLevels = 3;
 constexpr const char* kApplicationId = "org.roadblocks.game";
-constexpr const char* kStorePage = "https://store.example.com/apps/details";
 
 std::unique_ptr<engine::Prefs> OpenStore(const AppOptions& options, engine::Log& log) {
 #ifdef RB_HAVE_WEB
@@ -44,9 +43,7 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
 }
 
 std::optional<int> GameApp::Boot() {
-    auto& services = engine_.System<engine::Services>();
-    services.SetApplicationId(kApplicationId);
-    services.SetStorePageAddress(kStorePage);
+    engine_.System<engine::Services>().SetApplicationId(kApplicationId);
     content::GameSceneOptions game;
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;
