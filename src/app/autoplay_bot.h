@@ -1,9 +1,10 @@
 #pragma once
 // A bot that plays the game through the real input path, from the boot scene on: it presses the
-// menu's start button, reads the board, asks the level solver for the best next slide among the
-// blocks it may move and swipes that block on the screen, waits for the level-complete page and
-// presses Next, level after level. On request it gives up levels from the pause page and takes
-// the offers that follow. It prints one line per event and stops where the game stops.
+// menu's start button, reads the board, asks for the next slide (the one a tutorial hint shows
+// while a hint is up, else the level solver's best among the blocks it may move) and swipes that
+// block on the screen, waits for the level-complete page and presses Next, level after level.
+// On request it gives up levels from the pause page and takes the offers that follow. It prints
+// one line per event and stops where the game stops.
 #include <ostream>
 #include <string>
 
@@ -70,6 +71,8 @@ private:
     bool BuyVehicles(BotResult& result);
     // Presses the garage's select button and says which vehicle it made the driving one.
     bool SelectShownVehicle();
+    // Answers the rate prompt when it is up over the level-complete page.
+    bool AnswerRatePrompt();
     FailEnd GiveUpLevel(BotResult& result);
     bool GiveUpOnce();
     // The skip-level offer of the level-failed page; true when the level was skipped.

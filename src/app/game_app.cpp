@@ -21,6 +21,7 @@
 namespace app {
 namespace {
 constexpr int kFallbackLevels = 3;
+constexpr const char* kApplicationId = "org.roadblocks.game";
 
 std::unique_ptr<engine::Prefs> OpenStore(const AppOptions& options, engine::Log& log) {
 #ifdef RB_HAVE_WEB
@@ -43,6 +44,7 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
 }
 
 std::optional<int> GameApp::Boot() {
+    engine_.System<engine::Services>().SetApplicationId(kApplicationId);
     content::GameSceneOptions game;
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;

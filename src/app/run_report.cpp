@@ -9,6 +9,7 @@
 #include "flow/game_manager.h"
 #include "flow/launch_game.h"
 #include "flow/level_selection_handler.h"
+#include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/time/wall_clock.h"
 #include "ui/ui_handler_base.h"
@@ -24,6 +25,17 @@ std::vector<std::string> IntKeys() {
     return keys;
 }
 const std::vector<std::string> kStringKeys = {GameEnums::charactersBought, "IsRated", "_dailyTimer"};
+
+nlohmann::ordered_json Reminders() {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& n : engine::CurrentServices().notifications().Pending())
+        list.push_back({{"id", n.content.id},
+                        {"channel", n.content.channelId},
+                        {"title", n.content.title},
+                        {"text", n.content.text},
+                        {"due", engine::FormatLocalTime(n.fireTime)}});
+    return list;
+}
 
 }  // namespace
 
@@ -47,6 +59,7 @@ std::string RunReport(const BotResult& result) {
         {"vehiclesBought", result.vehiclesBought},
         {"stoppedBecause", result.stop},
         {"saved", saved},
+        {"reminders", Reminders()},
         // The saved record decoded as it is stored, one flag per vehicle it holds.
         {"vehicles",
          {{"vehicleBought", PrefsCodec::GetBoolArray(GameEnums::charactersBought)},

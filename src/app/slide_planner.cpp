@@ -1,15 +1,52 @@
 #include "app/slide_planner.h"
 
+#include <cmath>
+
 #include "app/board_reading.h"
 #include "app/swipe_gesture.h"
+#include "flow/help_handler.h"
+#include "flow/level_selection_handler.h"
 #include "levels/solver.h"
 #include "platform/render/camera.h"
 #include "puzzle/puzzle_tiles.h"
 
 namespace app {
+namespace {
+
+// The slide direction nearest to a direction on the ground.
+levels::Direction DirectionOf(engine::Vec3 v) {
+    if (std::abs(v.x) > std::abs(v.z)) return v.x > 0 ? levels::Direction::right : levels::Direction::left;
+    return v.z > 0 ? levels::Direction::forward : levels::Direction::back;
+}
+
+// The slide of the block under the shown arrow of the current level's hint.
+std::optional<levels::Move> HintedMove() {
+    auto* help = BaseGame::HelpHandler::Instance.get();
+    engine::SceneObject* hint = help ? help->ShownHint(LevelSelectionHandler::currentLevel) : nullptr;
+    if (!hint) return std::nullopt;
+    const auto& blocks = PuzzleTiles::Instance->blocksList;
+    for (std::size_t i = 0; i < hint->childCount(); ++i) {
+        const engine::SceneObject& arrow = hint->child(i);
+        if (!arrow.activeSelf()) continue;
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            if (!blocks[b]) continue;
+            engine::Vec3 d = blocks[b]->position() - arrow.position();
+            if (d.x * d.x + d.z * d.z < 1e-4f) return levels::Move{static_cast<int>(b), DirectionOf(arrow.forward())};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 SlidePlan PlanSlide() {
     SlidePlan plan;
     if (!PuzzleTiles::Instance) return plan;
+    if (std::optional<levels::Move> hinted = HintedMove()) {
+        plan.slide = PlanSwipe(*hinted);
+        if (plan.slide) plan.slide->hinted = true;
+        return plan;
+    }
     auto reading = ReadBoard(*PuzzleTiles::Instance);
     if (!reading) return plan;
     levels::SolveOptions options;

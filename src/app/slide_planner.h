@@ -1,6 +1,7 @@
 #pragma once
-// The solver's next slide on the active board, as a swipe on the screen: where to press and
-// where to let go (screen pixels, y up). The autoplay bot plays through it, and the browser
+// The next slide on the active board, as a swipe on the screen: where to press and where to let
+// go (screen pixels, y up). While a tutorial hint is up it is the slide the hint shows (the block
+// under its arrow, the way the arrow points); otherwise the solver's. The autoplay bot plays through it, and the browser
 // page offers it to its tests.
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct PlannedSlide {
     const engine::SceneObject* block = nullptr;
     std::string blockName;
     std::string direction;
+    // The slide a tutorial hint shows, rather than the solver's choice.
+    bool hinted = false;
 };
 
 struct SlidePlan {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/game_enums.h"
+#include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
@@ -72,6 +73,7 @@ void GameManager::LabelLevel(int level) {
 engine::Routine GameManager::BeginGame() {
     co_await engine::Wait(1.0f);
     gameActive = true;
+    if (_helpHandler) _helpHandler->ShowHelps();
     PuzzleController::movingActive = true;
 }
 
@@ -81,6 +83,7 @@ void GameManager::RemapRefs(const engine::RefRemap& map) {
     map(levelsList);
     map(bLevelsList);
     map(_uiHandler);
+    map(_helpHandler);
     map(destinationPoint);
 }
 

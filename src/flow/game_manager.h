@@ -9,6 +9,7 @@
 namespace BaseGame {
 
 class UIHandlerBase;
+class HelpHandler;
 
 class GameManager final : public engine::CopyableBehaviour<GameManager> {
 public:
@@ -34,6 +35,7 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> levelsList;
     std::vector<engine::Ref<engine::SceneObject>> bLevelsList;
     engine::Ref<UIHandlerBase> _uiHandler;
+    engine::Ref<HelpHandler> _helpHandler;
     int testingLevel = 22;
     engine::Ref<engine::SceneObject> destinationPoint;
 

@@ -1,6 +1,7 @@
 // The board's solution check, the tutorial's block lock and the gates.
 #include <algorithm>
 
+#include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
 #include "platform/log/log_text.h"
@@ -24,8 +25,12 @@ void PuzzleTiles::ValidatePuzzle() {
         engine().log().Error("SUCCESS");
         PuzzleController::movingActive = false;
         if (auto* car = engine().FindObjectOfType<DriveCarOnComplete>()) car->FinishTheMove();
+        if (auto* help = BaseGame::HelpHandler::Instance.get()) help->FinishHelp();
         return;
     }
+    const int level = LevelSelectionHandler::currentLevel;
+    if (level >= 2 && level <= BaseGame::HelpHandler::kTutorialLevels)
+        if (auto* help = BaseGame::HelpHandler::Instance.get()) help->FinishHelp();
 }
 
 bool PuzzleTiles::CheckAtAnyAlternatePos(int i) {

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/autoplay_bot.h"
 #include "app/run_report.h"
@@ -88,6 +90,24 @@ TEST(AutoplayTest, SolvesShippedLevelsOfEverySizeThroughTheScreen) {
         EXPECT_NE(p.transcript.find("drive finished\n"), std::string::npos);
         // It says where the game stops.
         EXPECT_NE(p.transcript.find("bot stopped: "), std::string::npos);
+    }
+}
+
+// On the tutorial levels every slide is the one the hint shows, and the bot says so.
+TEST(AutoplayTest, FollowsTheTutorialHints) {
+    struct Case {
+        int level;
+        std::vector<std::string> hints;
+    };
+    for (const Case& c : {Case{2, {"block 10 left", "block 11 back"}},
+                          Case{5, {"block 7 forward", "block 11 right", "block 10 right"}}}) {
+        Played p = PlayLevel(c.level);
+        EXPECT_EQ(p.result.levelsSolved, 1) << p.transcript;
+        std::istringstream lines(p.transcript);
+        std::vector<std::string> hints;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("hint: slide ", 0) == 0) hints.push_back(line.substr(12));
+        EXPECT_EQ(hints, c.hints) << p.transcript;
     }
 }
 

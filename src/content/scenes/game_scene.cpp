@@ -6,6 +6,8 @@
 #include "content/levels/level_catalogue.h"
 #include "content/levels/level_object_builder.h"
 #include "content/levels/level_open_check.h"
+#include "content/levels/tutorial_hints.h"
+#include "content/scenes/scene_services.h"
 #include "content/scenery/board_walls.h"
 #include "content/templates/template_library.h"
 #include "content/ui/game_pages.h"
@@ -91,11 +93,16 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     BuildGamePages(engine, manager);
 
     auto& levelsRoot = engine.CreateObject("Levels");
-    for (const auto& loaded : LevelCatalogue::Levels(options.levelsDirectory, engine.log())) {
+    const auto& levelSet = LevelCatalogue::Levels(options.levelsDirectory, engine.log());
+    std::vector<engine::SceneObject*> levelObjects;
+    for (const auto& loaded : levelSet) {
         auto& level = BuildLevelObject(engine, templates, loaded->level, "Level " + loaded->name, &levelsRoot);
         level.AddComponent<LevelOpenCheck>().level = loaded;
         manager.levelsList.emplace_back(&level);
+        levelObjects.push_back(&level);
     }
+    BuildTutorialHints(engine, levelSet, levelObjects, manager, options.developmentKeys);
+    AddSceneServices(engine);
 }
 
 }  // namespace content

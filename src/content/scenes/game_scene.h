@@ -11,7 +11,7 @@ struct GameSceneOptions {
     std::filesystem::path levelsDirectory;
     // Pins every level start to this level when positive; 0 plays the saved progress.
     int testingLevel = 0;
-    // The development keys work (L completes the level).
+    // The development keys work (L completes the level, Delete resets the tutorial).
     bool developmentKeys = false;
 };
 

@@ -1,6 +1,7 @@
 #include "content/art/sprites.h"
 #include "content/garage/garage_page.h"
 #include "content/ui/page_frame.h"
+#include "ui/display_with_delay.h"
 #include "content/ui/shared_page_mode.h"
 #include "economy/store_page_handler.h"
 
@@ -45,6 +46,8 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
                                         nullptr, [&handler] { handler.ExitGame(); }));
     Label(tap.object(), "Text", {kCentre, {}, {340, 100}}, "NO THANKS", 44);
     handler.tapbtn = engine::Ref<engine::SceneObject>(&tap.object());
+    // The free way out shows only after the paid one has had its moment.
+    tap.object().AddComponent<DisplayWithDelay>().delay = 2;
     page.animation.bottomElements.elements = {&go.object(), &tap.object()};
 
     auto& vehicle = FullScreen(page.object, "Vehicle selection", false);
@@ -73,8 +76,8 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
         store.items.emplace_back(&tile);
         (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&slot);
     }
-    auto& close = Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 280}, {220, 180}}, sp::kButtonRed,
-                                          sp::kClose, [&handler] { handler.CloseStore(); }));
+    auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 280}, {220, 180}}, sp::kButtonRed,
+                                                     sp::kClose, [&handler] { handler.CloseStore(); })));
     page.animation.bottomElements.elements.emplace_back(&close.object());
     return page.object;
 }

@@ -2,6 +2,8 @@
 
 #include "content/art/sprites.h"
 #include "economy/coins_status.h"
+#include "ui/button_sound.h"
+#include "ui/page_back_button.h"
 
 namespace content::ui {
 namespace {
@@ -38,6 +40,14 @@ engine::SceneObject& CoinCounter(engine::SceneObject& parent, const Place& place
 
 engine::Button& Hold(Page& page, engine::Button& button) {
     page.animation.buttons.emplace_back(&button);
+    button.object().AddComponent<ButtonSound>();
+    return button;
+}
+
+engine::Button& BackButton(engine::Button& button) {
+    // The page's own entrance makes it clickable again once settled, so it needs no
+    // re-enabling of its own.
+    button.object().AddComponent<PageBackButton>();
     return button;
 }
 

@@ -25,8 +25,10 @@ Page NewPage(PageContext& context, const std::string& name, bool dimmed);
 engine::Text& Title(Page& page, std::string text);
 // "+" and the balance with a coin icon, following the wallet; returns the counter's object.
 engine::SceneObject& CoinCounter(engine::SceneObject& parent, const Place& place);
-// The button takes clicks only once its page has settled.
+// The button takes clicks only once its page has settled, and clicks with a sound.
 engine::Button& Hold(Page& page, engine::Button& button);
+// A page's way back: after one click it takes no more until the page is shown again.
+engine::Button& BackButton(engine::Button& button);
 
 engine::SceneObject& BuildHudPage(PageContext& context);
 engine::SceneObject& BuildLevelFailedPage(PageContext& context);

@@ -48,14 +48,12 @@ engine::SceneObject& BuildSettingsPage(PageContext& context) {
                                             nullptr, [&settings] { settings.Privacypolicyclicked(); }));
     Label(privacy.object(), "Text", {kCentre, {}, {320, 100}}, "PRIVACY", 44);
     auto& rate = Hold(page, ButtonWidget(page.object, "Rate", {kBottom, {200, 520}, {340, 120}}, sp::kButtonBlue,
-                                         sp::kStar, [] {
-                                             if (auto* ads = AdManager::Instance()) ads->RateUS();
-                                         }));
+                                         sp::kStar, [&settings] { settings.CallRate(); }));
     auto& reset = Hold(page, ButtonWidget(page.object, "Reset", {kBottom, {0, 700}, {340, 120}}, sp::kButtonOrange,
                                           nullptr, [&handler] { handler.ResetGame(); }));
     Label(reset.object(), "Text", {kCentre, {}, {320, 100}}, "RESET", 44);
-    auto& close = Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 300}, {220, 180}}, sp::kButtonRed,
-                                          sp::kClose, [&handler] { handler.CloseSettings(); }));
+    auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 300}, {220, 180}}, sp::kButtonRed,
+                                                     sp::kClose, [&handler] { handler.CloseSettings(); })));
     page.animation.bottomElements.elements = {&reset.object(), &privacy.object(), &rate.object(), &close.object()};
     return page.object;
 }

@@ -35,6 +35,10 @@ public:
     // The application's package identifier in the app stores, for links to its own page.
     const std::string& applicationId() const { return applicationId_; }
     void SetApplicationId(std::string id) { applicationId_ = std::move(id); }
+    // The web address of the store's product pages (taking the app as the query key "id"),
+    // where links to the store app lead instead.
+    const std::string& storePageAddress() const { return storePageAddress_; }
+    void SetStorePageAddress(std::string address) { storePageAddress_ = std::move(address); }
 
     void AfterUpdate() override;
 
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<LocalNotifications> notifications_;
     std::vector<std::unique_ptr<PumpedSdk>> retired_;
     std::string applicationId_;
+    std::string storePageAddress_;
 };
 
 // The services of the current engine.

@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-constexpr std::array<std::string_view, 3> kSchemes = {"http", "https", "market"};
+constexpr std::array<std::string_view, 2> kSchemes = {"http", "https"};
 constexpr std::size_t kLongestLoggedUrl = 200;
 
 bool Printable(char c) { return c > ' ' && c < 0x7f; }

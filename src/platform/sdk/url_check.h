@@ -1,5 +1,5 @@
 #pragma once
-// The links the game may hand to the system: web pages and store pages, written in plain
+// The links the game may hand to the system: web pages (store pages among them), written in plain
 // printable ASCII with no spaces, so that no link can turn into something else on the way.
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@ namespace engine {
 
 inline constexpr std::size_t kLongestUrl = 4096;
 
-// http://, https:// or market:// (scheme in any case) followed by a non-empty authority.
+// http:// or https:// (scheme in any case) followed by a non-empty authority.
 bool IsOpenableUrl(std::string_view url);
 // The link as a log line may show it: anything unprintable becomes '?', long ones are cut.
 std::string UrlForLog(std::string_view url);

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-TEST(UrlCheckTest, OnlyWebAndStoreLinksInPlainTextPass) {
+TEST(UrlCheckTest, OnlyWebLinksInPlainTextPass) {
     struct Case {
         std::string url;
         bool accepted;
@@ -23,7 +23,7 @@ TEST(UrlCheckTest, OnlyWebAndStoreLinksInPlainTextPass) {
     const Case cases[] = {
         {"http://example.com", true},
         {"https://example.com/page?id=com.example.game&x=1#top", true},
-        {"market://details?id=com.example.game", true},
+        {"market://details?id=com.example.game", false},
         {"HTTPS://EXAMPLE.COM", true},
         {"https://example.com/%20encoded", true},
         {"file:///etc/passwd", false},
@@ -71,9 +71,9 @@ protected:
 
 TEST_F(SystemUrlOpenerTest, AcceptedLinkIsTheOpenersOnlyArgument) {
     SystemUrlOpener opener(log, Recording());
-    EXPECT_TRUE(opener.Open("market://details?id=com.example.game&referrer=a;b$(c)"));
+    EXPECT_TRUE(opener.Open("https://example.com/details?id=com.example.game&referrer=a;b$(c)"));
     ASSERT_EQ(launches.size(), 1u);
-    EXPECT_EQ(launches[0], (std::vector<std::string>{"xdg-open", "market://details?id=com.example.game&referrer=a;b$(c)"}));
+    EXPECT_EQ(launches[0], (std::vector<std::string>{"xdg-open", "https://example.com/details?id=com.example.game&referrer=a;b$(c)"}));
     EXPECT_TRUE(log.captured().empty());
 }
 

@@ -1,0 +1,186 @@
+// The tutorial of the shipped levels 1 to 5, played through real swipes in the game scene.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/scenes/game_scene.h"
+#include "economy/game_enums.h"
+#include "flow/game_manager.h"
+#include "flow/help_handler.h"
+#include "platform/device/headless/headless_device.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/store/prefs_service.h"
+#include "puzzle/drive_car_on_complete.h"
+#include "puzzle/puzzle_block.h"
+#include "puzzle/puzzle_controller.h"
+#include "puzzle/puzzle_tiles.h"
+#include "support/shipped_levels.h"
+
+namespace {
+
+using BaseGame::HelpHandler;
+
+struct Script {
+    int level;
+    std::vector<int> freeBlock;  // the only block free at each step, hierarchy numbering
+    std::vector<int> flagAfter;  // the "help" flag stored by each step
+};
+
+void PrintTo(const Script& script, std::ostream* os) { *os << "level " << script.level; }
+
+const std::vector<Script> kScripts = {
+    {1, {12}, {1}},
+    {2, {8, 9}, {1, 2}},
+    {3, {1, 3}, {2, 3}},
+    {4, {9, 9, 1, 1, 1}, {3, 4, 5, 6, 7}},
+    {5, {6, 9, 8}, {9, 10, 11}},
+};
+
+class TutorialTest : public ::testing::Test {
+protected:
+    // The play gates are process-wide; each case starts from a closed gate.
+    TutorialTest() {
+        PuzzleController::movingActive = false;
+        BaseGame::GameManager::gameActive = false;
+    }
+    void Open(int level, bool developmentKeys = false) {
+        engine::CurrentPrefs().SetInt(GameEnums::levelsCompleted, level);
+        engine.scenes().Add("GameScene 1", [developmentKeys](engine::Engine& e) {
+            content::BuildGameScene(e, {.levelsDirectory = testing_support::ShippedLevels(),
+                                        .developmentKeys = developmentKeys});
+        });
+        engine.scenes().LoadNow(0);
+        ASSERT_TRUE(device.RunUntil([] { return PuzzleController::movingActive; }, 3 * 60));
+    }
+    std::vector<PuzzleBlock*> Blocks() const { return PuzzleTiles::Instance->object().GetComponentsInChildren<PuzzleBlock>(); }
+    std::vector<int> FreeBlocks() const {
+        std::vector<int> free;
+        auto blocks = Blocks();
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            if (!blocks[i]->isLocked) free.push_back(static_cast<int>(i));
+        return free;
+    }
+    engine::Vec2 ScreenOf(engine::Vec3 world) const {
+        engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // Drags across the block the way `along` points on the ground, and lets the slide end.
+    void Swipe(const engine::SceneObject& block, engine::Vec3 along) {
+        engine::Vec2 from = ScreenOf(block.position());
+        device.Drag(from, from + engine::Vec2{along.x * 120, along.z * 120});
+        device.RunSeconds(0.5f);
+    }
+    std::vector<engine::Vec3> Positions() const {
+        std::vector<engine::Vec3> out;
+        for (auto* b : Blocks()) out.push_back(b->object().localPosition());
+        return out;
+    }
+    // A block other than `free` next to an empty cell, and the way into that cell.
+    std::pair<const engine::SceneObject*, engine::Vec3> LockedBlockBesideAGap(int free) const {
+        auto blocks = Blocks();
+        const float space = PuzzleTiles::Instance->tileSpace;
+        for (const auto& cell : PuzzleTiles::Instance->posList) {
+            bool taken = false;
+            for (auto* b : blocks) taken = taken || (b->object().localPosition() - cell).SqrLength() < 1e-4f;
+            if (taken) continue;
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                engine::Vec3 towards = cell - blocks[i]->object().localPosition();
+                if (static_cast<int>(i) != free && std::abs(towards.Length() - space) < 1e-3f)
+                    return {&blocks[i]->object(), towards.Normalized()};
+            }
+        }
+        return {nullptr, {}};
+    }
+    static int Flag(int n) { return engine::CurrentPrefs().GetInt("help" + std::to_string(n), 0); }
+    static bool Driving() {
+        auto* car = engine::Engine::Current().FindObjectOfType<DriveCarOnComplete>();
+        return car && car->driving();
+    }
+
+    engine::Engine engine;
+    engine::HeadlessDevice device{engine};
+};
+
+class TutorialScriptTest : public TutorialTest, public ::testing::WithParamInterface<Script> {};
+
+TEST_P(TutorialScriptTest, EachStepFreesOnlyTheShownBlockAndStoresItsFlag) {
+    const Script& script = GetParam();
+    Open(script.level);
+    engine::SceneObject* hint = HelpHandler::Instance->ShownHint(script.level);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(BaseGame::GameManager::gameActive, script.level == 1) << "later tutorials hold the in-game page back";
+    for (std::size_t k = 0; k < script.freeBlock.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        ASSERT_FALSE(Driving());
+        EXPECT_EQ(FreeBlocks(), std::vector<int>{script.freeBlock[k]});
+        ASSERT_LT(k, hint->childCount());
+        for (std::size_t c = 0; c < hint->childCount(); ++c) EXPECT_EQ(hint->child(c).activeSelf(), c == k) << c;
+        const engine::SceneObject& arrow = hint->child(k);
+        const engine::SceneObject& block = Blocks()[static_cast<std::size_t>(script.freeBlock[k])]->object();
+        engine::Vec3 offset = arrow.position() - block.position();
+        EXPECT_LT(offset.x * offset.x + offset.z * offset.z, 1e-4f) << "the arrow lies on the block to move";
+
+        if (k == 0) {
+            auto [locked, way] = LockedBlockBesideAGap(script.freeBlock[k]);
+            ASSERT_NE(locked, nullptr);
+            auto before = Positions();
+            Swipe(*locked, way);
+            EXPECT_EQ(Positions(), before) << "a locked block stays where it is";
+        }
+        auto before = Positions();
+        EXPECT_EQ(Flag(script.flagAfter[k]), 0);
+        Swipe(block, arrow.forward());
+        EXPECT_NE(Positions(), before);
+        EXPECT_EQ(Flag(script.flagAfter[k]), 1);
+        EXPECT_TRUE(BaseGame::GameManager::gameActive);
+    }
+    EXPECT_TRUE(Driving()) << "the last step solves the board";
+    EXPECT_FALSE(hint->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, TutorialScriptTest, ::testing::ValuesIn(kScripts),
+                         [](const auto& p) { return "Level" + std::to_string(p.param.level); });
+
+TEST_F(TutorialTest, ADoneTutorialShowsNoHintAndLeavesTheBlocksFree) {
+    engine::CurrentPrefs().SetInt("help9", 1);
+    Open(5);
+    EXPECT_EQ(HelpHandler::Instance->ShownHint(5), nullptr);
+    EXPECT_EQ(FreeBlocks().size(), Blocks().size());
+    EXPECT_TRUE(BaseGame::GameManager::gameActive);
+}
+
+TEST_F(TutorialTest, LevelFourLeftAfterTwoStepsDoesNotRunAgain) {
+    Open(4);
+    for (int k = 0; k < 2; ++k) {
+        engine::SceneObject& arrow = HelpHandler::Instance->ShownHint(4)->child(static_cast<std::size_t>(k));
+        Swipe(Blocks()[static_cast<std::size_t>(FreeBlocks().at(0))]->object(), arrow.forward());
+    }
+    ASSERT_EQ(Flag(4), 1);
+    engine.scenes().LoadNow(0);
+    ASSERT_TRUE(device.RunUntil([] { return PuzzleController::movingActive; }, 3 * 60));
+    EXPECT_EQ(HelpHandler::Instance->ShownHint(4), nullptr);
+}
+
+TEST_F(TutorialTest, DeleteClearsTheFirstFiveFlagsInDevelopmentRunsOnly) {
+    for (int n : {1, 2, 3, 4, 5, 9}) engine::CurrentPrefs().SetInt("help" + std::to_string(n), 1);
+    Open(6);
+    device.PressKey(static_cast<int>(engine::Key::Delete));
+    device.RunFrames(2);
+    for (int n : {1, 2, 3, 4, 5, 9}) EXPECT_EQ(Flag(n), 1) << n;
+
+    engine.scenes().Add("dev", [](engine::Engine& e) {
+        content::BuildGameScene(e, {.levelsDirectory = testing_support::ShippedLevels(), .developmentKeys = true});
+    });
+    engine.scenes().LoadNow(1);
+    device.RunFrames(2);
+    device.PressKey(static_cast<int>(engine::Key::Delete));
+    device.RunFrames(2);
+    for (int n : {1, 2, 3, 4, 5}) EXPECT_EQ(Flag(n), 0) << n;
+    EXPECT_EQ(Flag(9), 1);
+}
+
+}  // namespace
