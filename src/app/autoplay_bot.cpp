@@ -263,10 +263,21 @@ void AutoplayBot::VisitDaily() {
         out_ << "daily bonus: " << visit.status << "\n";
 }
 
-bool AutoplayBot::VisitChests() {
+bool AutoplayBot::TakeKeysVideo(BotResult& result) {
+    if (!Press("Watch", kFramesForPage)) return false;
+    auto* video = LocalVideo();
+    device_.RunFrames(3);
+    if (!video || !video->isShowing()) {
+        out_ << "keys video offered, no video to show\n";
+        return false;
+    }
+    AnswerVideo(*video, result);
+    return plan_.videos == BotVideos::Complete;
+}
+
+bool AutoplayBot::VisitChests(BotResult& result) {
     if (engine::CurrentPrefs().GetInt(GameEnums::keysCollected) < kKeysForChests) return true;
-    // The keys video is not offered to the bot yet.
-    ChestVisit visit = VisitChestRoom(device_, [] { return false; });
+    ChestVisit visit = VisitChestRoom(device_, [this, &result] { return TakeKeysVideo(result); });
     if (!visit.entered) {
         out_ << "chest room: " << visit.problem << "\n";
         return false;
@@ -312,7 +323,7 @@ BotResult AutoplayBot::Play(int levels) {
             result.stop = "the level-complete page did not pay its coins";
             break;
         }
-        if (visitChests_ && !VisitChests()) {
+        if (visitChests_ && !VisitChests(result)) {
             result.stop = "the chest room did not bring the bot back";
             break;
         }

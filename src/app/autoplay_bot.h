@@ -78,8 +78,10 @@ private:
     void RememberScene();
 
     void VisitDaily();
+    // Presses the chest room's video offer and answers the video; true when it paid.
+    bool TakeKeysVideo(BotResult& result);
     // False when the room was entered but did not lead back.
-    bool VisitChests();
+    bool VisitChests(BotResult& result);
 
     engine::HeadlessDevice& device_;
     std::ostream& out_;
