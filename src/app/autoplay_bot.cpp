@@ -5,6 +5,9 @@
 #include "app/level_complete_watch.h"
 #include "app/slide_planner.h"
 #include "economy/game_enums.h"
+#include "economy/prefs_codec.h"
+#include "economy/store_manager.h"
+#include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "platform/sdk/local_rewarded_video.h"
@@ -176,9 +179,45 @@ bool AutoplayBot::MoveOn() {
     out_ << "next pressed\n";
     if (ComingSoon() || !PageShown(kVehicleSelectionPage)) return true;
     out_ << "vehicle selection shown\n";
+    return SelectShownVehicle();
+}
+
+bool AutoplayBot::SelectShownVehicle() {
     if (!Press("Select", kFramesForPage)) return false;
-    out_ << "vehicle selected\n";
+    out_ << "vehicle selected: " << BaseGame::UpgradeHandler::selectedCar << "\n";
     return true;
+}
+
+namespace {
+// The first locked coin vehicle the wallet pays for; -1 for none. Entries past the saved
+// record's end are locked.
+int AffordableCoinVehicle(const BaseGame::UpgradeHandler& garage) {
+    const std::vector<bool> unlocked = PrefsCodec::GetBoolArray(GameEnums::charactersBought);
+    for (int vehicle : garage.coinBasedUpgrades) {
+        const auto v = static_cast<std::size_t>(vehicle);
+        if (vehicle <= 0 || v >= garage.upgrades.size() || v >= garage.prices.size()) continue;
+        if (v < unlocked.size() && unlocked[v]) continue;
+        if (StoreManager::GetCoins() >= garage.prices[v]) return vehicle;
+    }
+    return -1;
+}
+}  // namespace
+
+bool AutoplayBot::BuyVehicles(BotResult& result) {
+    // The garage of the game scene waits, inactive, on the vehicle-selection page.
+    auto* garage = device_.engine().FindObjectOfType<BaseGame::UpgradeHandler>(true);
+    if (!garage || AffordableCoinVehicle(*garage) < 0) return false;
+    if (!Press("Vehicle", kFramesForPage) || !device_.RunUntil([] { return PageShown(kVehicleSelectionPage); }, kFramesForPage))
+        return false;
+    out_ << "garage opened\n";
+    for (int vehicle = AffordableCoinVehicle(*garage); vehicle >= 0; vehicle = AffordableCoinVehicle(*garage)) {
+        const int price = garage->prices[static_cast<std::size_t>(vehicle)];
+        if (!Press("Vehicle " + std::to_string(vehicle), kFramesForPage) || !Press("Buy", kFramesForPage)) return false;
+        if (AffordableCoinVehicle(*garage) == vehicle) return false;
+        ++result.vehiclesBought;
+        out_ << "vehicle " << vehicle << " bought for " << price << " coins\n";
+    }
+    return SelectShownVehicle();
 }
 
 bool AutoplayBot::GiveUpOnce() {
@@ -304,6 +343,14 @@ BotResult AutoplayBot::Play(int levels) {
         const int level = LevelSelectionHandler::currentLevel;
         out_ << "level " << level << " started\n";
         if (claimDaily_) VisitDaily();
+        // Selecting in the garage starts the level again with the new vehicle.
+        if (plan_.buyVehicles && BuyVehicles(result)) {
+            if (!device_.RunUntil([this] { return SceneChanged(); }, kFramesForPage)) {
+                result.stop = "the garage did not lead back to the level";
+                break;
+            }
+            continue;
+        }
         const int turn = result.levelsSolved + result.levelsSkipped + 1;
         if (plan_.failEvery > 0 && turn % plan_.failEvery == 0 && gaveUpOn != level) {
             gaveUpOn = level;

@@ -27,6 +27,7 @@ struct BotResult {
     int retries = 0;
     int videosWatched = 0;
     int videosClosed = 0;
+    int vehiclesBought = 0;
     // Why the bot stopped.
     std::string stop;
 };
@@ -35,6 +36,7 @@ struct BotPlan {
     // Give up every K-th level; 0 never.
     int failEvery = 0;
     BotVideos videos = BotVideos::Complete;
+    bool buyVehicles = false;
 };
 
 class AutoplayBot {
@@ -63,6 +65,11 @@ private:
     bool WaitForScoreScreen();
     // Next on the level-complete page, then the vehicle selection when it comes up.
     bool MoveOn();
+    // Opens the garage from the in-game page when the wallet pays for a locked coin vehicle,
+    // buys every one it pays for and drives the last; true when it went to the garage.
+    bool BuyVehicles(BotResult& result);
+    // Presses the garage's select button and says which vehicle it made the driving one.
+    bool SelectShownVehicle();
     FailEnd GiveUpLevel(BotResult& result);
     bool GiveUpOnce();
     // The skip-level offer of the level-failed page; true when the level was skipped.

@@ -44,6 +44,7 @@ std::string RunReport(const BotResult& result) {
         {"retries", result.retries},
         {"videosWatched", result.videosWatched},
         {"videosClosed", result.videosClosed},
+        {"vehiclesBought", result.vehiclesBought},
         {"stoppedBecause", result.stop},
         {"saved", saved},
         // The saved record decoded as it is stored, one flag per vehicle it holds.

@@ -22,6 +22,7 @@ constexpr float kCameraSeconds = 1;
 void UpgradeHandler::Awake() {
     Instance = engine::Ref<UpgradeHandler>(this);
     UGPage = false;
+    RegisterVideoUnlock();
     totalUpgrades = static_cast<int>(upgrades.size());
     if (upgradePage) upgradePage->SetActive(false);
     Invoke("EnableUpgradePage", kPageShowDelay, [this] { EnableUpgradePage(); });

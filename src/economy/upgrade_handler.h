@@ -77,12 +77,14 @@ public:
     void SoundOff();
     void CheckSoundBtn();
     void MoreGames();
+    void ShowStore();
     void BackFromUpgrade();
     void CloseMe();
 
     // Unlocking.
     static void UnlockCar(int i);
     engine::Routine Unlock(int i, float delay);
+    void WatchToUnlock(int i);
     void unlockcars();
     static void UnlockAll();
     bool IsAllUnlocked() const;
@@ -102,6 +104,8 @@ private:
     static std::vector<bool> ReadUnlocked();
     static void StoreUnlocked();
     static bool IsUnlocked(int vehicle);
+    // The ad service pays the unlock video through `UGPage` of the live garage.
+    static void RegisterVideoUnlock();
     void checkToUnlockTrains();
     void ShowOnly(int display);
     void SetShown(int display, bool shown);

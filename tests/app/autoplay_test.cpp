@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <map>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "content/scenes/scene_list.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
+#include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "platform/ui/image.h"
@@ -104,15 +106,19 @@ void FreshRun() {
 
 // The whole game from the boot scene; by default the bot gives up the pinned level 5 once and
 // answers the skip offer's video as told.
-Played PlayFromBoot(app::BotVideos videos, int levels = 1, int failEvery = 1, int pinnedLevel = 5) {
+// `coins` are in the wallet from the start.
+Played PlayFromBoot(app::BotVideos videos, int levels = 1, int failEvery = 1, int pinnedLevel = 5,
+                    bool buyVehicles = false, int coins = 0) {
     FreshRun();
     engine::Engine e(7);
+    if (coins) engine::CurrentPrefs().SetInt(GameEnums::totalCoins, coins);
     content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels(), .testingLevel = pinnedLevel});
     e.scenes().LoadNow(0);
     engine::HeadlessDevice device(e);
     std::ostringstream out;
-    app::AutoplayBot bot(device, out, {.failEvery = failEvery, .videos = videos});
+    app::AutoplayBot bot(device, out, {.failEvery = failEvery, .videos = videos, .buyVehicles = buyVehicles});
     Played p{bot.Play(levels), out.str()};
+    p.report = app::RunReport(p.result);
     for (const std::string& key : {GameEnums::levelsCompleted, GameEnums::fishesAvailable, GameEnums::totalCoins})
         p.saved[key] = engine::CurrentPrefs().GetInt(key, -1);
     return p;
@@ -158,6 +164,24 @@ TEST(AutoplayTest, PlaysTheWholeSetThroughNextFromAFreshSave) {
         // Each solved level pays 3.5 coins per point of a score from 50 up.
         EXPECT_GE(p.saved[GameEnums::totalCoins], 175 * c.solved);
     }
+}
+
+// With the wallet paying for the first two coin vehicles, the bot buys both in the garage
+// before it plays, and the second one bought drives.
+TEST(AutoplayTest, BuyingVehiclesTakesEachCoinVehicleTheWalletPaysForAndDrivesTheLast) {
+    Played p = PlayFromBoot(app::BotVideos::Complete, 1, 0, 1, true, 2500 + 6000 + 99);
+    EXPECT_EQ(p.result.vehiclesBought, 2) << p.transcript;
+    EXPECT_NE(p.transcript.find("vehicle 2 bought for 2500 coins\nvehicle 5 bought for 6000 coins\nvehicle selected: 5"),
+              std::string::npos) << p.transcript;
+    EXPECT_EQ(p.result.levelsSolved, 1);
+    EXPECT_EQ(BaseGame::UpgradeHandler::selectedCar, 5);
+    const auto report = nlohmann::json::parse(p.report);
+    const auto& bought = report["vehicles"]["vehicleBought"];
+    ASSERT_TRUE(bought.is_array());
+    ASSERT_GT(bought.size(), 5u);
+    for (std::size_t v = 0; v < bought.size(); ++v) EXPECT_EQ(bought[v].get<bool>(), v == 0 || v == 2 || v == 5) << v;
+    EXPECT_EQ(report["vehicles"]["selectedCar"], 5);
+    EXPECT_EQ(p.saved[GameEnums::totalCoins] - BaseGame::GameManager::coinsCollected, 99);
 }
 
 // After the drive the bot stays on the level-complete page until it has paid, printing each

@@ -51,7 +51,8 @@ void LockedOffers(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
     garage.lockBtn = engine::Ref<engine::Image>(&AddImage(lock, sp::kLock));
     garage.trainUnlockInfo = engine::Ref<engine::Text>(
         &Label(page, "Unlock info", {kCentre, {0, 300}, {900, 90}}, "UNLOCKS AS YOU PLAY ON", 48));
-    auto& video = ButtonWidget(page, "Video unlock", {kBottom, {-230, 300}, {400, 150}}, sp::kButtonGreen, sp::kVideo, nullptr);
+    auto& video = ButtonWidget(page, "Video unlock", {kBottom, {-230, 300}, {400, 150}}, sp::kButtonGreen, sp::kVideo,
+                               [&garage] { garage.WatchToUnlock(BaseGame::UpgradeHandler::selectedUpgrade); });
     garage.videoUnlockBtn = engine::Ref<engine::SceneObject>(&video.object());
     auto& buy = ButtonWidget(page, "Buy", {kBottom, {230, 300}, {400, 150}}, sp::kButtonOrange, sp::kCoin,
                              [&garage] { garage.BuyChar(BaseGame::UpgradeHandler::selectedUpgrade); });
@@ -69,7 +70,11 @@ void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, c
     auto& more = ButtonWidget(page, "More games", {kTopLeft, {260, -280}, {130, 130}}, sp::kButtonBlue, sp::kPlay,
                               [&garage] { garage.MoreGames(); });
     Label(more.object(), "Text", {kBottom, {0, -30}, {200, 50}}, "MORE", 32);
-    ButtonWidget(page, "Back", {kTopRight, {-100, -280}, {130, 130}}, sp::kButtonGrey, sp::kArrowLeft, hooks.back);
+    auto back = hooks.back ? hooks.back : [&garage] { garage.BackFromUpgrade(); };
+    ButtonWidget(page, "Back", {kTopRight, {-100, -280}, {130, 130}}, sp::kButtonGrey, sp::kArrowLeft, back);
+    auto& store = ButtonWidget(page, "Store", {kTopRight, {-420, -280}, {130, 130}}, sp::kButtonOrange, sp::kCoin,
+                               [&garage] { garage.ShowStore(); });
+    Label(store.object(), "Text", {kBottom, {0, -30}, {200, 50}}, "STORE", 32);
     ButtonWidget(page, "Close", {kTopRight, {-260, -280}, {130, 130}}, sp::kButtonRed, sp::kClose,
                  [&garage, after = hooks.afterClose] {
                      garage.CloseMe();
@@ -90,6 +95,7 @@ BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageHoo
     auto& garage = root.AddComponent<BaseGame::UpgradeHandler>();
     garage.upgradeCamera = engine::Ref<engine::SceneObject>(&showroom.cameraRig);
     garage._carParent = engine::Ref<engine::SceneObject>(&showroom.turntable);
+    garage.unlockEffect = engine::Ref<engine::ParticleSystem>(&showroom.unlockEffect);
     for (engine::SceneObject* display : showroom.displays) garage.upgrades.emplace_back(display);
 
     auto& page = FullScreen(root, "Upgrade page");

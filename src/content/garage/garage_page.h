@@ -16,6 +16,7 @@ struct GarageHooks {
     std::function<void()> afterSelect;
     // Once the page has faded out.
     std::function<void()> afterClose;
+    // The garage's own way back (the page controller's settings page) when empty.
     std::function<void()> back;
     // The page's dark veil, put away while the showroom is on screen; none in the garage scene.
     engine::SceneObject* veil = nullptr;

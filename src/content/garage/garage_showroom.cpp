@@ -65,7 +65,21 @@ GarageShowroom BuildGarageShowroom(engine::Engine& engine) {
         AddMesh(display, art::VehicleMesh(i));
         displays.push_back(&display);
     }
-    return {root, rig, camera, turntable, displays};
+    auto& confetti = engine.CreateObject("Unlock effect", &rig);
+    confetti.SetLocalPosition(engine::Vec3{0, 0.6f, 0} / kUnit);
+    auto& effect = confetti.AddComponent<engine::ParticleSystem>();
+    effect.playOnAwake = false;
+    effect.emissionRate = 0;
+    effect.burstCount = 80;
+    effect.lifetime = 1.2f;
+    effect.startSpeed = 2.5f;
+    effect.startSize = 0.07f;
+    effect.startColor = engine::Color::Hex(0xffd54f);
+    effect.endColor = engine::Color::Hex(0xff7043, 0);
+    effect.gravity = {0, -3, 0};
+    effect.shape = engine::ParticleSystem::Shape::Sphere;
+    effect.radius = 0.3f;
+    return {root, rig, camera, turntable, displays, effect};
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 // the turntable in front of it.
 #include <vector>
 
+#include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 
@@ -16,6 +17,8 @@ struct GarageShowroom {
     engine::Camera& camera;
     engine::SceneObject& turntable;
     std::vector<engine::SceneObject*> displays;
+    // A burst of confetti over the turntable when a vehicle unlocks.
+    engine::ParticleSystem& unlockEffect;
 };
 
 // Built inactive, away from everything else in the scene.

@@ -1,4 +1,5 @@
 #include "content/art/sprites.h"
+#include "content/garage/garage_page.h"
 #include "content/ui/page_frame.h"
 #include "content/ui/shared_page_mode.h"
 #include "economy/store_page_handler.h"
@@ -49,15 +50,9 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
 
     auto& vehicle = FullScreen(page.object, "Vehicle selection", false);
     mode.vehicleGroup = engine::Ref<engine::SceneObject>(&vehicle);
-    auto& heading = Label(vehicle, "Title", {kTop, {0, -260}, {900, 140}}, "NEW VEHICLE!", 96);
-    page.animation.topElements.elements.emplace_back(&heading.object());
-    auto& prize = Widget(vehicle, "Vehicle", {kCentre, {0, 200}, {420, 420}});
-    AddImage(prize, sp::kGift);
-    page.animation.scaleElements.elements.emplace_back(&prize);
-    // Takes the shown vehicle until the garage offers the choice.
-    auto& select = Hold(page, ButtonWidget(vehicle, "Select", {kBottom, {0, 420}, {460, 170}}, sp::kButtonGreen,
-                                           sp::kCheck, [&handler] { handler.CloseFishSelection(); }));
-    page.animation.bottomElements.elements.emplace_back(&select.object());
+    // Selecting closes the selection itself; closing leaves once the page has faded out.
+    BuildGaragePage(vehicle, {.afterClose = [&handler] { handler.CloseFishSelection(); },
+                              .veil = page.object.FindChild("Veil")});
     return page.object;
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/art/vehicle_art.h"
+#include "content/scenes/upgrade_scene.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
 #include "garage/garage_scene.h"
@@ -83,6 +84,7 @@ TEST_F(GarageTest, ACoinVehicleIsBoughtWithExactlyItsPriceAndNotOneCoinLess) {
         EXPECT_EQ(Shown("Select"), enough) << balance;
         EXPECT_EQ(Shown("Buy"), !enough) << balance;
         EXPECT_EQ(engine.log().Contains("Not enough coins 5"), !enough) << balance;
+        EXPECT_EQ(garage().unlockEffect->isAlive(), enough) << "the unlock effect plays";
     }
 }
 
@@ -192,6 +194,17 @@ TEST_F(GarageTest, UnlockAllUnlocksEveryVehicleOnTheGarageAndNothingOnceTheGarag
     EXPECT_FALSE(engine::CurrentPrefs().HasKey(GameEnums::charactersBought));
     EXPECT_FALSE(engine::CurrentPrefs().HasKey(GameEnums::fishesAvailable));
     EXPECT_TRUE(engine.log().Contains("UnlockAll without a garage"));
+}
+
+TEST_F(GarageTest, WithoutTheGameScenesControllerTheStoreAndVideoButtonsOnlyLogTheirAbsence) {
+    Open();
+    Click("Store");
+    EXPECT_TRUE(engine.log().Contains("ShowStore without the game-scene page controller"));
+    Show(3);
+    Click("Video unlock");
+    EXPECT_TRUE(engine.log().Contains("WatchToUnlock Fish 3"));
+    EXPECT_FALSE(garage().UGPage);
+    EXPECT_EQ(engine.scenes().activeName(), content::kUpgradeSceneName);
 }
 
 TEST_F(GarageTest, SelectingMakesTheVehicleOnShowTheDrivingOneAndLeavesForTheMenu) {

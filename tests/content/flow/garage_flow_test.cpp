@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "economy/game_enums.h"
+#include "economy/prefs_codec.h"
+#include "economy/upgrade_handler.h"
+#include "flow/game_manager.h"
+#include "game_flow_fixture.h"
+#include "platform/render/camera.h"
+#include "puzzle/drive_car_on_complete.h"
+#include "services/ad_manager.h"
+
+namespace {
+
+using BaseGame::UpgradeHandler;
+
+// The garage opened from the in-game page's vehicle button, on level 1.
+class GarageInGame : public testing_support::GameFlowTest {
+protected:
+    void OpenGarage() {
+        BootIntoGame();
+        ClickNamed("Vehicle");
+        device.RunSeconds(1);
+        ASSERT_TRUE(PageUp(3));
+    }
+    void Show(int vehicle) {
+        ClickNamed("Vehicle " + std::to_string(vehicle));
+        device.RunFrames(2);
+    }
+    // Shows vehicle 13 and asks for its video.
+    void AskForTheVideo() {
+        OpenGarage();
+        Show(13);
+        ClickNamed("Video unlock");
+        device.RunFrames(2);
+    }
+    static bool Unlocked(int vehicle) {
+        auto flags = PrefsCodec::GetBoolArray(GameEnums::charactersBought);
+        return static_cast<std::size_t>(vehicle) < flags.size() && flags[static_cast<std::size_t>(vehicle)];
+    }
+    void ExpectNothingPaidNowOrLater() {
+        EXPECT_FALSE(garage().UGPage);
+        EXPECT_FALSE(Unlocked(13));
+        EXPECT_FALSE(SelectShown());
+        // A later video for another offer pays nothing of this one.
+        AdManager* ads = AdManager::Instance();
+        ads->RequestRewarded();
+        device.RunFrames(2);
+        ASSERT_TRUE(ads->OfferVideo(AdManager::Offer::Coins));
+        video->FinishShowing();
+        device.RunFrames(3);
+        EXPECT_FALSE(Unlocked(13));
+    }
+    UpgradeHandler& garage() const { return *UpgradeHandler::Instance; }
+    bool SelectShown() const { return garage().selectBtn->activeInHierarchy(); }
+};
+
+TEST_F(GarageInGame, TheShowroomCameraDrawsWhileTheGarageIsUpAndThePageStopsPlay) {
+    OpenGarage();
+    EXPECT_FALSE(controller().pages[3]->FindChild("Offer")->activeSelf());
+    ASSERT_NE(engine::Camera::Main(), nullptr);
+    EXPECT_EQ(&engine::Camera::Main()->object(), garage().upgradeCamera->FindChild("Eye"));
+    EXPECT_FALSE(controller().pages[3]->FindChild("Veil")->activeSelf());
+    EXPECT_TRUE(BaseGame::GameManager::isPause);
+}
+
+TEST_F(GarageInGame, AVideoWatchedToTheEndUnlocksTheVehicleOnShow) {
+    AskForTheVideo();
+    ASSERT_TRUE(video->isShowing());
+    EXPECT_TRUE(garage().UGPage);
+    auto& videoButton = engine.CreateObject("VideoBtn", garage().upgrades[13].get());
+    video->FinishShowing();
+    device.RunFrames(3);
+    EXPECT_TRUE(Unlocked(13));
+    EXPECT_FALSE(garage().UGPage);
+    EXPECT_TRUE(SelectShown());
+    EXPECT_FALSE(videoButton.activeSelf());
+}
+
+TEST_F(GarageInGame, AVideoClosedEarlyUnlocksNothingNowOrLater) {
+    AskForTheVideo();
+    ASSERT_TRUE(video->isShowing());
+    device.RunSeconds(1);
+    Click(*engine.Find("Rewarded video")->FindChild("Screen/Close"));
+    device.RunFrames(2);
+    ExpectNothingPaidNowOrLater();
+}
+
+TEST_F(GarageInGame, WithNoVideoLoadedNothingIsShownAndNothingIsLeftPending) {
+    video->FailNextLoad(engine::AdLoadError::NoFill);
+    AskForTheVideo();
+    EXPECT_FALSE(video->isShowing());
+    ExpectNothingPaidNowOrLater();
+}
+
+TEST_F(GarageInGame, TheSelectedVehicleDrivesTheRestartedLevel) {
+    UpgradeHandler::UnlockCar(4);
+    OpenGarage();
+    EXPECT_EQ(UpgradeHandler::selectedUpgrade, 4) << "the garage opens on the highest unlocked vehicle";
+    ClickNamed("Select");
+    RunThroughReload("GameScene 1");
+    device.RunFrames(2);
+    EXPECT_EQ(UpgradeHandler::selectedCar, 4);
+    auto* car = engine.FindObjectOfType<DriveCarOnComplete>();
+    ASSERT_NE(car, nullptr);
+    for (std::size_t i = 0; i < car->carSkins.size(); ++i) EXPECT_EQ(car->carSkins[i]->activeSelf(), i == 4) << i;
+}
+
+TEST_F(GarageInGame, TheStoreButtonOpensTheStorePageThatReturnsToThePausePage) {
+    OpenGarage();
+    ClickNamed("Store");
+    device.RunSeconds(1);
+    EXPECT_TRUE(PageUp(6));
+    EXPECT_EQ(controller().pageBeforeStore, 5);
+}
+
+}  // namespace
