@@ -105,10 +105,12 @@ describe("the web build", () => {
       await settle();
       await game.tap("Pause");
       await settle();
+      await game.tap("Settings");
+      await settle();
     };
     await openSettings();
     const knobOn = await game.widget("Sound/Toggle/Knob");
-    assert.ok(knobOn, "the pause button shows the settings");
+    assert.ok(knobOn, "the pause page leads to the settings");
     await game.tap("Sound/Toggle");
     await settle();
     const knobOff = await game.widget("Sound/Toggle/Knob");

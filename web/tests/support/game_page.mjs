@@ -11,12 +11,25 @@ export class GamePage {
     const game = new GamePage(await context.newPage());
     await game.page.goto(url);
     await game.waitForFrames(1, 30000);
+    await game.startFromMenu();
     return game;
   }
 
   async reload() {
     await this.page.reload();
     await this.waitForFrames(1, 30000);
+    await this.startFromMenu();
+  }
+
+  // The game opens on its menu, as for a player: tap Start (once the menu's entrance has made it
+  // clickable) until the level's board is up.
+  async startFromMenu(frames = 900) {
+    for (let i = 0; i < frames; i += 30) {
+      if ((await this.state()).blocks.length > 0) return;
+      if (await this.widget("Start")) await this.tap("Start");
+      await this.waitForFrames(25);
+    }
+    throw new Error("the menu's Start never led to a level");
   }
 
   frames() { return this.page.evaluate(() => (window.Module && Module.frames) || 0); }
