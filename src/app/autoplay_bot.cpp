@@ -241,6 +241,17 @@ void AutoplayBot::AnswerVideo(engine::LocalRewardedVideo& video, BotResult& resu
     device_.RunUntil([&video] { return !video.isShowing(); }, kFramesForVideo);
 }
 
+bool AutoplayBot::AnswerOfferedVideo(const std::string& offer, BotResult& result) {
+    auto* video = LocalVideo();
+    device_.RunFrames(3);
+    if (!video || !video->isShowing()) {
+        out_ << offer << " offered, no video to show\n";
+        return false;
+    }
+    AnswerVideo(*video, result);
+    return true;
+}
+
 bool AutoplayBot::SkipForVideo(BotResult& result) {
     auto* controller = Controller();
     // Offered from the third fail of a scene, never on the first level.
@@ -248,13 +259,7 @@ bool AutoplayBot::SkipForVideo(BotResult& result) {
     auto* skip = WaitForButton("Skip level", kFramesForPage);
     if (!skip) return false;
     Tap(*skip);
-    auto* video = LocalVideo();
-    device_.RunFrames(3);
-    if (!video || !video->isShowing()) {
-        out_ << "skip offered, no video to show\n";
-        return false;
-    }
-    AnswerVideo(*video, result);
+    if (!AnswerOfferedVideo("skip", result)) return false;
     // A paid skip shows its notice and reloads the scene.
     return device_.RunUntil([this] { return SceneChanged(); }, kFramesForPage);
 }
@@ -303,14 +308,7 @@ void AutoplayBot::VisitDaily() {
 }
 
 bool AutoplayBot::TakeKeysVideo(BotResult& result) {
-    if (!Press("Watch", kFramesForPage)) return false;
-    auto* video = LocalVideo();
-    device_.RunFrames(3);
-    if (!video || !video->isShowing()) {
-        out_ << "keys video offered, no video to show\n";
-        return false;
-    }
-    AnswerVideo(*video, result);
+    if (!Press("Watch", kFramesForPage) || !AnswerOfferedVideo("keys video", result)) return false;
     return plan_.videos == BotVideos::Complete;
 }
 

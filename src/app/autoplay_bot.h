@@ -75,6 +75,8 @@ private:
     // The skip-level offer of the level-failed page; true when the level was skipped.
     bool SkipForVideo(BotResult& result);
     void AnswerVideo(engine::LocalRewardedVideo& video, BotResult& result);
+    // After a video offer was pressed: answers the video, or says none came; true when one came.
+    bool AnswerOfferedVideo(const std::string& offer, BotResult& result);
 
     // The shown button of that name, once it takes clicks (waiting up to `maxFrames`).
     engine::Button* WaitForButton(const std::string& name, int maxFrames);
