@@ -252,6 +252,17 @@ void AutoplayBot::AnswerVideo(engine::LocalRewardedVideo& video, BotResult& resu
     device_.RunUntil([&video] { return !video.isShowing(); }, kFramesForVideo);
 }
 
+bool AutoplayBot::AnswerOfferedVideo(const std::string& offer, BotResult& result) {
+    auto* video = LocalVideo();
+    device_.RunFrames(3);
+    if (!video || !video->isShowing()) {
+        out_ << offer << " offered, no video to show\n";
+        return false;
+    }
+    AnswerVideo(*video, result);
+    return true;
+}
+
 bool AutoplayBot::SkipForVideo(BotResult& result) {
     auto* controller = Controller();
     // Offered from the third fail of a scene, never on the first level.
@@ -259,13 +270,7 @@ bool AutoplayBot::SkipForVideo(BotResult& result) {
     auto* skip = WaitForButton("Skip level", kFramesForPage);
     if (!skip) return false;
     Tap(*skip);
-    auto* video = LocalVideo();
-    device_.RunFrames(3);
-    if (!video || !video->isShowing()) {
-        out_ << "skip offered, no video to show\n";
-        return false;
-    }
-    AnswerVideo(*video, result);
+    if (!AnswerOfferedVideo("skip", result)) return false;
     // A paid skip shows its notice and reloads the scene.
     return device_.RunUntil([this] { return SceneChanged(); }, kFramesForPage);
 }
@@ -313,10 +318,14 @@ void AutoplayBot::VisitDaily() {
         out_ << "daily bonus: " << visit.status << "\n";
 }
 
-bool AutoplayBot::VisitChests() {
+bool AutoplayBot::TakeKeysVideo(BotResult& result) {
+    if (!Press("Watch", kFramesForPage) || !AnswerOfferedVideo("keys video", result)) return false;
+    return plan_.videos == BotVideos::Complete;
+}
+
+bool AutoplayBot::VisitChests(BotResult& result) {
     if (engine::CurrentPrefs().GetInt(GameEnums::keysCollected) < kKeysForChests) return true;
-    // The keys video is not offered to the bot yet.
-    ChestVisit visit = VisitChestRoom(device_, [] { return false; });
+    ChestVisit visit = VisitChestRoom(device_, [this, &result] { return TakeKeysVideo(result); });
     if (!visit.entered) {
         out_ << "chest room: " << visit.problem << "\n";
         return false;
@@ -370,7 +379,7 @@ BotResult AutoplayBot::Play(int levels) {
             result.stop = "the level-complete page did not pay its coins";
             break;
         }
-        if (visitChests_ && !VisitChests()) {
+        if (visitChests_ && !VisitChests(result)) {
             result.stop = "the chest room did not bring the bot back";
             break;
         }

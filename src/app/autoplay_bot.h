@@ -78,6 +78,8 @@ private:
     // The skip-level offer of the level-failed page; true when the level was skipped.
     bool SkipForVideo(BotResult& result);
     void AnswerVideo(engine::LocalRewardedVideo& video, BotResult& result);
+    // After a video offer was pressed: answers the video, or says none came; true when one came.
+    bool AnswerOfferedVideo(const std::string& offer, BotResult& result);
 
     // The shown button of that name, once it takes clicks (waiting up to `maxFrames`).
     engine::Button* WaitForButton(const std::string& name, int maxFrames);
@@ -88,8 +90,10 @@ private:
     void RememberScene();
 
     void VisitDaily();
+    // Presses the chest room's video offer and answers the video; true when it paid.
+    bool TakeKeysVideo(BotResult& result);
     // False when the room was entered but did not lead back.
-    bool VisitChests();
+    bool VisitChests(BotResult& result);
 
     engine::HeadlessDevice& device_;
     std::ostream& out_;

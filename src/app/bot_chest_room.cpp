@@ -12,6 +12,8 @@ constexpr int kChestsPerTurn = 3;
 constexpr float kPageSeconds = 4;
 // Four seconds after the last chest opened, the way back shows.
 constexpr float kTurnEndSeconds = 6;
+// Two seconds after the last chest opened, the keys video is offered while views are left.
+constexpr float kOfferSeconds = 3;
 
 bool TakesClicks(const engine::SceneObject* widget) {
     auto* button = widget ? widget->GetComponent<engine::Button>() : nullptr;
@@ -32,7 +34,11 @@ bool OpenTurn(engine::HeadlessDevice& device, ChestHandler& room, ChestVisit& vi
         if (!ClickWidget(device, ClosedChest(room))) return false;
         ++visit.chestsOpened;
     }
-    return WaitFor(device, [&room] { return room.backBtn && room.backBtn->activeSelf(); }, kTurnEndSeconds);
+    if (!WaitFor(device, [&room] { return room.backBtn && room.backBtn->activeSelf(); }, kTurnEndSeconds)) return false;
+    // A chest of the turn before, opened a frame after the others, may bring the way back up
+    // early: the offer of this turn comes with this turn's own prizes.
+    WaitFor(device, [&room] { return room.watchVideoForKeys && room.watchVideoForKeys->activeSelf(); }, kOfferSeconds);
+    return true;
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ Options:
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --daily            with --autoplay: the bot claims the daily bonus at every level start
   --chests           with --autoplay: the bot opens the chest room whenever it holds three keys
+                     and takes its keys video per --videos
   --clock TIME       start the game's clock at TIME (2026-06-01T09:00:00+02:00) instead of
                      the machine's time; it then runs with the game, so saves can be driven
                      across days

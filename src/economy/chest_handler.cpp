@@ -8,6 +8,7 @@
 #include "platform/store/prefs_service.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
+#include "services/ad_manager.h"
 
 namespace {
 constexpr int kClosedVisual = 3;
@@ -57,10 +58,19 @@ void Settle(engine::SceneObject& chest) {
 void ChestHandler::Start() {
     Instance = engine::Ref<ChestHandler>(this);
     getkeys = false;
+    AdManager::RegisterOffer(AdManager::Offer::Keys, {[] { return Instance ? &Instance->getkeys : nullptr; },
+                                                      [] {
+                                                          if (Instance) Instance->Addmorekeys();
+                                                      }});
 }
 
 void ChestHandler::OnEnable() {
     InitChests();
+    if (AdManager* ads = AdManager::Instance()) ads->Hideminiad();
+}
+
+void ChestHandler::WatchVideoToGetKeys() {
+    if (AdManager* ads = AdManager::Instance()) ads->OfferVideo(AdManager::Offer::Keys);
 }
 
 void ChestHandler::OnDestroy() { unpaid_.PayAll(true); }

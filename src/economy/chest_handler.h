@@ -45,6 +45,8 @@ public:
     void InitChests();
     void OpenChest(engine::SceneObject& chest);
     void OpenRandomChest();
+    // Asks the ad service for a video; a new turn comes when it has been watched.
+    void WatchVideoToGetKeys();
     // The keys video's reward: a new turn of three chests.
     void Addmorekeys();
     // Back to the level-complete page.

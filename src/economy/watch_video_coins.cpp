@@ -2,6 +2,7 @@
 
 #include "economy/coin_fly_in.h"
 #include "platform/core/engine.h"
+#include "services/ad_manager.h"
 
 namespace {
 constexpr float kPayDelay = 2;
@@ -11,6 +12,14 @@ constexpr int kGrantCoins = 1000;
 void WatchVideoCoins::Start() {
     Instance = engine::Ref<WatchVideoCoins>(this);
     watchcoins = false;
+    AdManager::RegisterOffer(AdManager::Offer::Coins, {[] { return Instance ? &Instance->watchcoins : nullptr; },
+                                                       [] {
+                                                           if (Instance) Instance->CollectCoinAnimation();
+                                                       }});
+}
+
+void WatchVideoCoins::WatchVideoToGetCoins() {
+    if (AdManager* ads = AdManager::Instance()) ads->OfferVideo(AdManager::Offer::Coins);
 }
 
 void WatchVideoCoins::CollectCoinAnimation() {

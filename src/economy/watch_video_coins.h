@@ -21,6 +21,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // Asks the ad service for a video; the coins come when it has been watched.
+    void WatchVideoToGetCoins();
     // The coins video's reward.
     void CollectCoinAnimation();
     // The video-free grant, always 1000 coins.

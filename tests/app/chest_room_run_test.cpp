@@ -5,6 +5,7 @@
 #include "app/autoplay_bot.h"
 #include "app/bot_chest_room.h"
 #include "content/scenes/game_scene.h"
+#include "content/scenes/scene_list.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
@@ -63,6 +64,34 @@ TEST(ChestRoomBotTest, WithThreeKeysTheBotGoesThroughTheChestRoomAfterTheLevel) 
     EXPECT_NE(out.str().find("chest room: opened 3 chests in 1 turns"), std::string::npos) << out.str();
     EXPECT_EQ(engine::CurrentPrefs().GetInt(GameEnums::keysCollected), 0);
     EXPECT_TRUE(BaseGame::UIHandlerBase::Instance->pages[2]->activeSelf());
+}
+
+// From the boot scene the room's keys video is there: watched, it buys the three further turns
+// the room allows; closed early, it buys none.
+TEST(ChestRoomBotTest, TheBotTakesTheKeysVideoAsItsVideosAreTold) {
+    struct Case {
+        app::BotVideos videos;
+        const char* visit;
+        int watched, closed;
+    };
+    for (Case c : {Case{app::BotVideos::Complete, "opened 12 chests in 4 turns", 3, 0},
+                   Case{app::BotVideos::Close, "opened 3 chests in 1 turns", 0, 1}}) {
+        engine::Engine e(7);
+        content::RegisterScenes(e.scenes(), {.levelsDirectory = testing_support::ShippedLevels(), .testingLevel = 1});
+        e.scenes().LoadNow(0);
+        engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 3);
+        engine::HeadlessDevice device(e);
+        std::ostringstream out;
+        app::AutoplayBot bot(device, out, {.videos = c.videos});
+        bot.VisitChestRooms(true);
+        app::BotResult result = bot.Play(1);
+        SCOPED_TRACE(out.str());
+        EXPECT_NE(out.str().find(std::string("chest room: ") + c.visit), std::string::npos);
+        EXPECT_EQ(result.videosWatched, c.watched);
+        EXPECT_EQ(result.videosClosed, c.closed);
+        EXPECT_EQ(result.stop, "played every level asked for");
+        EXPECT_EQ(engine::CurrentPrefs().GetInt(GameEnums::keysCollected), 0);
+    }
 }
 
 }  // namespace

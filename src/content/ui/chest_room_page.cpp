@@ -1,11 +1,9 @@
 #include "content/anim/chest_controllers.h"
 #include "content/art/sprites.h"
-#include "content/sound/clips.h"
 #include "content/ui/page_frame.h"
 #include "economy/chest_handler.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/audio/audio_source.h"
 #include "puzzle/auto_destroy.h"
 #include "puzzle/rotator.h"
 
@@ -88,7 +86,8 @@ engine::SceneObject& BuildChestRoomPage(PageContext& context) {
 
     auto& offer = Widget(page.object, "Keys video", {kBottom, {0, 520}, {800, 160}}, false);
     Label(offer, "Text", {kTop, {0, -20}, {800, 70}}, "3 MORE KEYS FOR A VIDEO", 48);
-    ButtonWidget(offer, "Watch", {kBottom, {0, 0}, {300, 110}}, sp::kButtonGreen, sp::kVideo, nullptr);
+    ButtonWidget(offer, "Watch", {kBottom, {0, 0}, {300, 110}}, sp::kButtonGreen, sp::kVideo,
+                 [&room] { room.WatchVideoToGetKeys(); });
     room.watchVideoForKeys = engine::Ref<engine::SceneObject>(&offer);
 
     auto& back = ButtonWidget(page.object, "Back", {kBottom, {0, 280}, {220, 180}}, sp::kButtonBlue, sp::kArrowLeft,
@@ -98,10 +97,7 @@ engine::SceneObject& BuildChestRoomPage(PageContext& context) {
     auto& counter = CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}});
     room.destinatioPoint = engine::Ref<engine::SceneObject>(&counter.child(0));
     page.animation.topElements.elements.emplace_back(&counter);
-    auto& coin = Widget(page.object, "Coin", {kCentre, {}, {60, 60}}, false);
-    AddImage(coin, sp::kCoin).raycastTarget = false;
-    coin.AddComponent<engine::AudioSource>().clip = sound::CoinClip();
-    room.coinRef = engine::Ref<engine::SceneObject>(&coin);
+    room.coinRef = engine::Ref<engine::SceneObject>(&FlyingCoinTemplate(page.object));
 
     // The level-complete page's chest button leads here.
     auto& handler = context.handler;

@@ -1,8 +1,6 @@
 #include "content/art/sprites.h"
-#include "content/sound/clips.h"
 #include "content/ui/page_frame.h"
 #include "economy/daily_bonus.h"
-#include "platform/audio/audio_source.h"
 #include "puzzle/scale_tween.h"
 #include "ui/daily_bonus_popup.h"
 
@@ -45,10 +43,7 @@ void BuildDailyBonus(PageContext& context, engine::SceneObject& hud) {
     ButtonWidget(panel, "Close", {kBottom, {230, 150}, {180, 160}}, sp::kButtonRed, sp::kClose,
                  [&popup] { popup.Close(); });
 
-    auto& coin = Widget(panel, "Coin", {kCentre, {}, {60, 60}}, false);
-    AddImage(coin, sp::kCoin).raycastTarget = false;
-    coin.AddComponent<engine::AudioSource>().clip = sound::CoinClip();
-    popup.coinRef = engine::Ref<engine::SceneObject>(&coin);
+    popup.coinRef = engine::Ref<engine::SceneObject>(&FlyingCoinTemplate(panel));
     popup.genPoint = engine::Ref<engine::SceneObject>(&claim.object());
     if (auto* counter = hud.FindChild("Coins")) popup.destinPoint = engine::Ref<engine::SceneObject>(&counter->child(0));
 

@@ -4,6 +4,7 @@
 #include "ui/display_with_delay.h"
 #include "content/ui/shared_page_mode.h"
 #include "economy/store_page_handler.h"
+#include "economy/watch_video_coins.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -62,7 +63,8 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
     auto& handler = context.handler;
     Page page = NewPage(context, "Page 6 Store", true);
     Title(page, "STORE");
-    page.animation.topElements.elements.emplace_back(&CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}}));
+    auto& counter = CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}});
+    page.animation.topElements.elements.emplace_back(&counter);
     auto& store = page.object.AddComponent<StorePageHandler>();
     const char* items[] = {"500", "1500", "5000"};
     for (int i = 0; i < 3; ++i) {
@@ -76,6 +78,16 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
         store.items.emplace_back(&tile);
         (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&slot);
     }
+    // Coins for a video: they fly from the offer to the counter.
+    auto& video = Widget(page.object, "Coins video", {kBottom, {0, 500}, {800, 150}});
+    Label(video, "Text", {{0, 0.5f}, {230, 0}, {460, 120}}, "1000 FOR A VIDEO", 48);
+    auto& coins = video.AddComponent<WatchVideoCoins>();
+    auto& watch = Hold(page, ButtonWidget(video, "Watch for coins", {{1, 0.5f}, {-160, 0}, {280, 130}},
+                                          sp::kButtonGreen, sp::kVideo, [&coins] { coins.WatchVideoToGetCoins(); }));
+    coins.coinRef = engine::Ref<engine::SceneObject>(&FlyingCoinTemplate(page.object));
+    coins.genPoint = engine::Ref<engine::SceneObject>(&watch.object());
+    coins.destinPoint = engine::Ref<engine::SceneObject>(&counter.child(0));
+    page.animation.bottomElements.elements.emplace_back(&video);
     auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 280}, {220, 180}}, sp::kButtonRed,
                                                      sp::kClose, [&handler] { handler.CloseStore(); })));
     page.animation.bottomElements.elements.emplace_back(&close.object());

@@ -1,9 +1,11 @@
 #include "content/ui/page_frame.h"
 
 #include "content/art/sprites.h"
+#include "content/sound/clips.h"
 #include "economy/coins_status.h"
 #include "ui/button_sound.h"
 #include "ui/page_back_button.h"
+#include "platform/audio/audio_source.h"
 
 namespace content::ui {
 namespace {
@@ -36,6 +38,13 @@ engine::SceneObject& CoinCounter(engine::SceneObject& parent, const Place& place
           place.size.y * 0.55f);
     counter.AddComponent<CoinsStatus>();
     return counter;
+}
+
+engine::SceneObject& FlyingCoinTemplate(engine::SceneObject& parent) {
+    auto& coin = Widget(parent, "Coin", {kCentre, {}, {60, 60}}, false);
+    AddImage(coin, art::sprite::kCoin).raycastTarget = false;
+    coin.AddComponent<engine::AudioSource>().clip = sound::CoinClip();
+    return coin;
 }
 
 engine::Button& Hold(Page& page, engine::Button& button) {

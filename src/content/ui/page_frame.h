@@ -25,6 +25,8 @@ Page NewPage(PageContext& context, const std::string& name, bool dimmed);
 engine::Text& Title(Page& page, std::string text);
 // "+" and the balance with a coin icon, following the wallet; returns the counter's object.
 engine::SceneObject& CoinCounter(engine::SceneObject& parent, const Place& place);
+// The hidden coin a fly-in copies, chiming as each copy lands.
+engine::SceneObject& FlyingCoinTemplate(engine::SceneObject& parent);
 // The button takes clicks only once its page has settled, and clicks with a sound.
 engine::Button& Hold(Page& page, engine::Button& button);
 // A page's way back: after one click it takes no more until the page is shown again.
