@@ -67,8 +67,6 @@ void UpgradeHandler::ShowSelectedUpgrade(bool isNxt) {
     if (_carParent) DropInCarParent(_carParent->localPosition().y);
 }
 
-void UpgradeHandler::HideUpgrade() { SetShown(prevUpgrade, false); }
-
 void UpgradeHandler::SelectUpgrade(int index) {
     engine().log().Error("selected ", index, " fishesAvail ", engine::CurrentPrefs().GetInt(GameEnums::fishesAvailable, 1));
     // A thumbnail past the last display would leave nothing selectable on show.

@@ -103,7 +103,6 @@ private:
     static void StoreUnlocked();
     static bool IsUnlocked(int vehicle);
     void checkToUnlockTrains();
-    void HideUpgrade();
     void ShowOnly(int display);
     void SetShown(int display, bool shown);
     void DropInCarParent(float to);

@@ -169,6 +169,10 @@ TEST_F(GarageTest, TheHighestUnlockedVehicleAndTheAllUnlockedTests) {
     EXPECT_FALSE(UpgradeHandler::IsAllUpgradesUnlocked());
     Save(std::vector<bool>(UpgradeHandler::unlocked.size(), true));
     EXPECT_TRUE(UpgradeHandler::IsAllUpgradesUnlocked());
+    // Vehicle 0 is made unlocked and stored back even from a record that lost it.
+    Save(Only({3}));
+    EXPECT_EQ(UpgradeHandler::GetUnlockedFishes(), Only({0, 3}));
+    EXPECT_EQ(Saved(), Only({0, 3}));
 }
 
 TEST_F(GarageTest, UnlockAllUnlocksEveryVehicleOnTheGarageAndNothingOnceTheGarageIsGone) {
