@@ -6,9 +6,10 @@
 #include "app/window_run.h"
 #include "content/scenes/scene_list.h"
 #include "platform/device/headless/headless_device.h"
+#include "platform/sdk/local_rewarded_video.h"
+#include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/store/user_prefs.h"
-#include "ui/ui_handler_base.h"
 #ifdef RB_HAVE_WEB
 #include "platform/device/web/local_storage_prefs.h"
 #endif
@@ -52,18 +53,22 @@ std::optional<int> GameApp::Boot() {
     prefs.Install(OpenStore(options_, engine_.log()));
     prefs.BatchUntilEndOfFrame();
     content::RegisterScenes(engine_.scenes(), game);
-    engine_.scenes().LoadNow(engine_.scenes().IndexOf(BaseGame::UIHandlerBase::GameSceneName));
+    // An ad network with nothing to serve: the first load fails and none is tried again.
+    if (options_.autoplayLevels && options_.videos == BotVideos::None)
+        if (auto* video = dynamic_cast<engine::LocalRewardedVideo*>(&engine_.System<engine::Services>().rewardedVideo()))
+            video->FailNextLoad(engine::AdLoadError::NoFill);
+    engine_.scenes().LoadNow(0);
     return std::nullopt;
 }
 
 int GameApp::RunAutoplay() {
     engine::HeadlessDevice device(engine_);
-    AutoplayBot bot(device, out_);
+    AutoplayBot bot(device, out_, {options_.failEvery, options_.videos});
     bot.ClaimDailyBonus(options_.daily);
     bot.VisitChestRooms(options_.chests);
     BotResult result = bot.Play(*options_.autoplayLevels);
     if (options_.json) out_ << RunReport(result) << "\n";
-    return result.levelsSolved > 0 ? 0 : 1;
+    return result.levelsSolved + result.levelsSkipped > 0 ? 0 : 1;
 }
 
 int GameApp::Run() {

@@ -7,6 +7,7 @@
 #include "economy/prefs_codec.h"
 #include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
+#include "flow/launch_game.h"
 #include "flow/level_selection_handler.h"
 #include "platform/store/prefs_service.h"
 #include "platform/time/wall_clock.h"
@@ -36,7 +37,13 @@ std::string RunReport(const BotResult& result) {
         if (prefs.HasKey(key)) saved[key] = prefs.GetString(key);
     nlohmann::ordered_json report = {
         {"levelsSolved", result.levelsSolved},
+        {"levelsSkipped", result.levelsSkipped},
         {"slides", result.slides},
+        {"fails", result.fails},
+        {"continues", result.continues},
+        {"retries", result.retries},
+        {"videosWatched", result.videosWatched},
+        {"videosClosed", result.videosClosed},
         {"stoppedBecause", result.stop},
         {"saved", saved},
         // The saved record decoded as it is stored, one flag per vehicle it holds.
@@ -53,6 +60,8 @@ std::string RunReport(const BotResult& result) {
           {"Score", GameManager::Score},
           {"coinsCollected", GameManager::coinsCollected},
           {"isPause", GameManager::isPause},
+          {"StartPageIndex", BaseGame::UIHandlerBase::StartPageIndex},
+          {"loadingSpeed", LaunchGame::speed},
           {"gameActive", GameManager::gameActive},
           {"showFishUnlockOnLc", BaseGame::UIHandlerBase::showFishUnlockOnLc}}},
         {"clock", engine::FormatIso8601(engine::CurrentWallClock().Now())},

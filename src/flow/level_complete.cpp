@@ -7,6 +7,7 @@
 #include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
+#include "services/ad_manager.h"
 #include "ui/ui_handler_base.h"
 
 namespace BaseGame {
@@ -72,6 +73,7 @@ engine::Routine GameManager::ShowLCUI() {
     log.Error("--bossLevel? ", bossLevel, " completesForChest? ", completesForChest2);
     log.Error("--completesForChest? ", completesForChest);
     SetShown(ui->chestBtn, StoredKeys() > 2);
+    if (auto* ads = AdManager::Instance()) ads->Callminiad();
     Invoke(kRateCheckCall, kRateCheckDelay, [this] { callratepopup(); });
 }
 

@@ -11,9 +11,15 @@ void UIHandlerBase::ShowPage(int page) { ShowPage(page, 0); }
 
 engine::Routine UIHandlerBase::ShowPageFun(int page, float _delay) {
     currentPageIndex = page;
+    const int request = ++pageRequests_;
     engine().log().Info("ShowPageFun ", page);
     HidePagesUp();
     co_await engine::Wait(_delay);
+    // A page asked for while this one waited is the one to show: showing this one as well
+    // would leave two pages up, one over the other.
+    if (request != pageRequests_) co_return;
+    // With the game's time standing still (paused) a page's exit would never end.
+    if (engine().time().timeScale() <= 0) FinishExitsNow();
     ShowPageObject(page);
     PlayPageMusic(page);
 }
@@ -30,6 +36,11 @@ void UIHandlerBase::HidePagesUp() {
             page->SetActive(false);
         lastPageIndex = static_cast<int>(i);
     }
+}
+
+void UIHandlerBase::FinishExitsNow() {
+    for (auto& page : pages)
+        if (auto* animated = page ? page->GetComponent<UIBase>() : nullptr) animated->CompleteExitNow();
 }
 
 void UIHandlerBase::ShowPageObject(int page) {

@@ -172,7 +172,9 @@ private:
 };
 
 TEST(MonkeyTest, RandomPlayKeepsTheGamesInvariantsAfterEveryFrame) {
-    const long frames = EnvOr("RB_MONKEY_FRAMES", 10000);
+    // Long enough to reach every page's buttons, through the menu, fails, retries and the
+    // vehicle selection.
+    const long frames = EnvOr("RB_MONKEY_FRAMES", 50000);
     const auto seed = static_cast<std::uint64_t>(EnvOr("RB_MONKEY_SEED", 1));
     engine::Engine engine(seed);
     engine.screen().width = 540;

@@ -88,12 +88,14 @@ TEST_F(PageNavigationTest, EveryPageUpIsHiddenAndTheLastOneIsRemembered) {
     EXPECT_FALSE(Shown(0));
 }
 
-TEST_F(PageNavigationTest, AShortRequestOvertakingALongOneLeavesBothPagesUp) {
+// The newest request is the page shown: an older one still waiting is dropped, so two pages
+// never stand one over the other.
+TEST_F(PageNavigationTest, AShortRequestOvertakingALongOneIsTheOnlyPageUp) {
     Load(kGameScene);
     controller().ShowPage(1, 1);
     controller().ShowPage(4, 0);
     device.RunSeconds(1.1f);
-    EXPECT_TRUE(Shown(1));
+    EXPECT_FALSE(Shown(1));
     EXPECT_TRUE(Shown(4));
     EXPECT_EQ(controller().currentPageIndex, 4);
 }
