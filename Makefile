@@ -54,7 +54,7 @@ fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRB_FUZZ=ON \
 	  -DRB_BUILD_TESTS=OFF -DRB_BUILD_BENCH=OFF \
 	  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_level_file fuzz_bool_array fuzz_command_line fuzz_store_reads
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_level_file fuzz_bool_array fuzz_command_line fuzz_store_reads fuzz_daily_timer
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz
 
 clean:
