@@ -136,7 +136,12 @@ describe("the web build", () => {
     await game.waitFor((s) => s.swipes, "a level taking swipes after the reload");
     assert.equal((await game.state()).level, level);
     const reloaded = await game.localStorage();
-    for (const [key, value] of Object.entries(saved)) assert.equal(reloaded[key], value, key);
+    // Every start schedules the reminders afresh from its own time; everything else is kept as saved.
+    const rescheduled = "localNotifications.pending";
+    for (const [key, value] of Object.entries(saved)) {
+      if (key === rescheduled) assert.ok(reloaded[key], "the reminders are scheduled again");
+      else assert.equal(reloaded[key], value, key);
+    }
     assert.deepEqual(game.errors, []);
   }));
 
