@@ -43,11 +43,11 @@ asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# The long runs: the bot, the monkey and the crash trials (scripts/soak).
+# The long runs: the bot, the monkey, the leak-checked window tests and the crash trials (scripts/soak).
 soak: build
 	cmake --preset asan
 	cmake --build build-asan -j $(JOBS)
-	scripts/soak
+	JOBS=$(JOBS) scripts/soak
 
 # Each libFuzzer target for FUZZ_SECONDS over its seeds (clang; scripts/run-fuzz).
 fuzz: deps
