@@ -6,6 +6,9 @@
 
 namespace app {
 
+// What every rewarded video does in an autoplay run.
+enum class BotVideos { Complete, Close, None };
+
 struct AppOptions {
     bool headless = false;
     std::optional<int> autoplayLevels;
@@ -15,6 +18,9 @@ struct AppOptions {
     int level = 0;
     std::uint64_t seed = 1;
     bool json = false;
+    // The bot gives up every K-th level (0: never) and takes the offers that follow.
+    int failEvery = 0;
+    BotVideos videos = BotVideos::Complete;
     int width = 540;
     int height = 960;
     bool fullscreen = false;

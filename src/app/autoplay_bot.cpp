@@ -5,23 +5,37 @@
 #include "app/board_reading.h"
 #include "app/level_complete_watch.h"
 #include "app/swipe_gesture.h"
+#include "flow/game_manager.h"
 #include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
 #include "levels/block_numbering.h"
 #include "levels/solver.h"
 #include "platform/render/camera.h"
+#include "platform/sdk/local_rewarded_video.h"
+#include "platform/sdk/services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/widget_input.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
+#include "ui/ui_handler_base.h"
 
 namespace app {
 namespace {
-constexpr int kFramesToWaitForPlay = 5 * 60;
+constexpr int kFramesToWaitForPlay = 8 * 60;
 constexpr int kFramesPerSlide = 60;
 constexpr int kFramesForDrive = 8 * 60;
+constexpr int kFramesForPage = 6 * 60;
+// The score screen counts up for a few seconds before Next takes clicks.
+constexpr int kFramesForScoreScreen = 20 * 60;
+constexpr int kFramesForVideo = 10 * 60;
 // The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
 constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
+constexpr int kFramesBarStill = 30;
+// Two fails continue at once or through the pre-fail page; the fourth leaves the level.
+constexpr int kFailsPerGiveUp = 4;
+constexpr int kVehicleSelectionPage = 3;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 
@@ -30,11 +44,73 @@ levels::Direction DirectionOf(engine::Vec3 v) {
     if (std::abs(v.x) > std::abs(v.z)) return v.x > 0 ? levels::Direction::right : levels::Direction::left;
     return v.z > 0 ? levels::Direction::forward : levels::Direction::back;
 }
+
+engine::LocalRewardedVideo* LocalVideo() {
+    return dynamic_cast<engine::LocalRewardedVideo*>(&engine::CurrentServices().rewardedVideo());
+}
+
+BaseGame::UIHandlerBase* Controller() { return BaseGame::UIHandlerBase::Instance.get(); }
+
+bool PageShown(int page) {
+    auto* controller = Controller();
+    if (!controller || page >= static_cast<int>(controller->pages.size())) return false;
+    auto* object = controller->pages[static_cast<std::size_t>(page)].get();
+    return object && object->activeInHierarchy();
+}
 }  // namespace
 
 bool AutoplayBot::Solved() const {
     auto* car = Car(device_.engine());
     return car && car->driving();
+}
+
+void AutoplayBot::Tap(const engine::Button& button) {
+    device_.Tap(device_.engine().System<engine::WidgetInput>().ScreenCenterOf(button.object()));
+}
+
+engine::Button* AutoplayBot::WaitForButton(const std::string& name, int maxFrames) {
+    auto& input = device_.engine().System<engine::WidgetInput>();
+    // Ready when a tap on its centre would press it: nothing (a curtain, a popup) lies over it.
+    auto find = [&]() -> engine::Button* {
+        auto* object = device_.engine().Find(name);
+        auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        return button && input.ButtonAt(input.ScreenCenterOf(*object)) == button ? button : nullptr;
+    };
+    device_.RunUntil([&] { return find() != nullptr; }, maxFrames);
+    return find();
+}
+
+bool AutoplayBot::Press(const std::string& name, int maxFrames) {
+    auto* button = WaitForButton(name, maxFrames);
+    if (!button) return false;
+    Tap(*button);
+    device_.RunFrames(2);
+    return true;
+}
+
+bool AutoplayBot::ComingSoon() const {
+    auto* controller = Controller();
+    return controller && controller->comingSoonPopup && controller->comingSoonPopup->activeInHierarchy();
+}
+
+void AutoplayBot::RememberScene() {
+    auto* controller = Controller();
+    scene_ = controller ? controller->life() : nullptr;
+}
+
+bool AutoplayBot::SceneChanged() const { return !scene_ || !scene_->alive; }
+
+bool AutoplayBot::EnterGame() {
+    auto& scenes = device_.engine().scenes();
+    const std::string game = BaseGame::UIHandlerBase::GameSceneName;
+    if (scenes.activeName() == game && !scenes.loadPending()) return true;
+    // The boot scene moves on to the menu by itself; the menu waits for its start button.
+    device_.RunUntil([&] { return scenes.activeName() != "Boot"; }, kFramesForPage);
+    if (scenes.activeName() != game) {
+        if (!Press("Start", kFramesForPage)) return false;
+        out_ << "start pressed on the menu\n";
+    }
+    return device_.RunUntil([&] { return scenes.activeName() == game; }, kFramesForPage);
 }
 
 bool AutoplayBot::FollowLevelComplete() {
@@ -44,7 +120,17 @@ bool AutoplayBot::FollowLevelComplete() {
 }
 
 bool AutoplayBot::WaitForPlay() {
-    return device_.RunUntil([] { return PuzzleTiles::Instance && PuzzleController::movingActive; }, kFramesToWaitForPlay);
+    // A player starts once the curtain over the level start is down.
+    auto curtainDown = [] {
+        auto* controller = Controller();
+        return controller && controller->fadeAnimator && !controller->fadeAnimator->object().activeInHierarchy();
+    };
+    return device_.RunUntil(
+        [&] {
+            return PuzzleTiles::Instance && PuzzleController::movingActive && !BaseGame::GameManager::isPause &&
+                   curtainDown();
+        },
+        kFramesToWaitForPlay);
 }
 
 std::optional<HintedSlide> AutoplayBot::ShownHint() const {
@@ -96,33 +182,157 @@ bool AutoplayBot::SlideOnce(BotResult& result) {
     return ended;
 }
 
+bool AutoplayBot::SolveLevel(BotResult& result) {
+    int slides = 0;
+    while (!Solved() && slides < kMaxSlidesPerLevel && SlideOnce(result)) ++slides;
+    if (!Solved()) return false;
+    out_ << "solved level " << LevelSelectionHandler::currentLevel << " in " << slides << " slides\n";
+    return device_.RunUntil([this] { return !Solved(); }, kFramesForDrive);
+}
+
+bool AutoplayBot::WaitForScoreScreen() {
+    if (!FollowLevelComplete()) return false;
+    // The vehicle bar fills after the coins; a vehicle unlocks only once it stands still.
+    auto* controller = Controller();
+    auto* bar = controller ? controller->fishProgressBar.get() : nullptr;
+    if (!bar) return true;
+    float last = -1;
+    int still = 0;
+    return device_.RunUntil(
+        [&] {
+            still = bar->fillAmount() == last ? still + 1 : 0;
+            last = bar->fillAmount();
+            return still >= kFramesBarStill;
+        },
+        kFramesForScoreScreen);
+}
+
+bool AutoplayBot::MoveOn() {
+    if (!Press("Next", kFramesForScoreScreen)) return false;
+    out_ << "next pressed\n";
+    if (ComingSoon() || !PageShown(kVehicleSelectionPage)) return true;
+    out_ << "vehicle selection shown\n";
+    if (!Press("Select", kFramesForPage)) return false;
+    out_ << "vehicle selected\n";
+    return true;
+}
+
+bool AutoplayBot::GiveUpOnce() {
+    if (!Press("Pause", kFramesForPage) || !PageShown(5)) return false;
+    return Press("Give up", kFramesForPage);
+}
+
+void AutoplayBot::AnswerVideo(engine::LocalRewardedVideo& video, BotResult& result) {
+    if (plan_.videos == BotVideos::Close) {
+        auto* screen = device_.engine().Find("Rewarded video");
+        device_.RunFrames(2);
+        if (!screen || !screen->FindChild("Screen/Close") || !Press("Close", kFramesForPage)) return;
+        ++result.videosClosed;
+        out_ << "video closed early\n";
+    } else {
+        // Headless runs need not sit through the clip.
+        video.FinishShowing();
+        ++result.videosWatched;
+        out_ << "video watched\n";
+    }
+    device_.RunUntil([&video] { return !video.isShowing(); }, kFramesForVideo);
+}
+
+bool AutoplayBot::SkipForVideo(BotResult& result) {
+    auto* controller = Controller();
+    // Offered from the third fail of a scene, never on the first level.
+    if (!controller || !controller->skipLevel || !controller->skipLevel->activeSelf()) return false;
+    auto* skip = WaitForButton("Skip level", kFramesForPage);
+    if (!skip) return false;
+    Tap(*skip);
+    auto* video = LocalVideo();
+    device_.RunFrames(3);
+    if (!video || !video->isShowing()) {
+        out_ << "skip offered, no video to show\n";
+        return false;
+    }
+    AnswerVideo(*video, result);
+    // A paid skip shows its notice and reloads the scene.
+    return device_.RunUntil([this] { return SceneChanged(); }, kFramesForPage);
+}
+
+AutoplayBot::FailEnd AutoplayBot::GiveUpLevel(BotResult& result) {
+    for (int fail = 1; fail <= kFailsPerGiveUp; ++fail) {
+        if (!GiveUpOnce()) return FailEnd::Stuck;
+        ++result.fails;
+        out_ << "gave up (fail " << fail << ")\n";
+        if (fail % 2 == 1) {
+            // Every other fail goes on at once.
+            if (!device_.RunUntil([] { return PageShown(0); }, kFramesForPage)) return FailEnd::Stuck;
+            ++result.continues;
+            continue;
+        }
+        if (!device_.RunUntil([] { return PageShown(3); }, kFramesForPage)) return FailEnd::Stuck;
+        if (fail < kFailsPerGiveUp) {
+            if (!Press("Continue", kFramesForPage)) return FailEnd::Stuck;
+            ++result.continues;
+            out_ << "continued\n";
+            continue;
+        }
+        if (!Press("No thanks", kFramesForPage) || !device_.RunUntil([] { return PageShown(1); }, kFramesForPage))
+            return FailEnd::Stuck;
+        out_ << "level failed page shown\n";
+    }
+    if (SkipForVideo(result)) {
+        ++result.levelsSkipped;
+        out_ << "level skipped\n";
+        return FailEnd::Skipped;
+    }
+    if (!Press("Retry", kFramesForPage)) return FailEnd::Stuck;
+    ++result.retries;
+    out_ << "retry pressed\n";
+    return FailEnd::Retried;
+}
+
 BotResult AutoplayBot::Play(int levels) {
     BotResult result;
-    for (int played = 0; played < levels; ++played) {
+    int gaveUpOn = 0;
+    while (result.levelsSolved + result.levelsSkipped < levels) {
+        if (!EnterGame()) {
+            result.stop = "the menu never led into the game";
+            break;
+        }
         if (!WaitForPlay()) {
             result.stop = "the level never opened for swipes";
             break;
         }
-        out_ << "level " << LevelSelectionHandler::currentLevel << " started\n";
-        int slides = 0;
-        while (!Solved() && slides < kMaxSlidesPerLevel && SlideOnce(result)) ++slides;
-        if (!Solved()) {
-            result.stop = "could not solve level " + std::to_string(LevelSelectionHandler::currentLevel);
-            break;
+        RememberScene();
+        const int level = LevelSelectionHandler::currentLevel;
+        out_ << "level " << level << " started\n";
+        const int turn = result.levelsSolved + result.levelsSkipped + 1;
+        if (plan_.failEvery > 0 && turn % plan_.failEvery == 0 && gaveUpOn != level) {
+            gaveUpOn = level;
+            if (GiveUpLevel(result) == FailEnd::Stuck) {
+                result.stop = "giving up level " + std::to_string(level) + " got stuck";
+                break;
+            }
+            continue;
         }
-        out_ << "solved level " << LevelSelectionHandler::currentLevel << " in " << slides << " slides\n";
-        if (!device_.RunUntil([this] { return !Solved(); }, kFramesForDrive)) {
-            result.stop = "the drive did not finish";
+        if (!SolveLevel(result)) {
+            result.stop = "could not solve level " + std::to_string(level);
             break;
         }
         ++result.levelsSolved;
         out_ << "drive finished\n";
-        if (!FollowLevelComplete()) {
+        if (!WaitForScoreScreen()) {
             result.stop = "the level-complete page did not pay its coins";
             break;
         }
-        result.stop = "the level-complete page has paid; moving on to the next level is not built yet";
-        break;
+        // The last level asked for ends on its paid page.
+        if (result.levelsSolved + result.levelsSkipped == levels) break;
+        if (!MoveOn()) {
+            result.stop = "the level-complete page did not lead to the next level";
+            break;
+        }
+        if (ComingSoon()) {
+            result.stop = "the last level's coming-soon popup";
+            break;
+        }
     }
     if (result.stop.empty()) result.stop = "played every level asked for";
     out_ << "bot stopped: " << result.stop << "\n";

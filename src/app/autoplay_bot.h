@@ -1,15 +1,24 @@
 #pragma once
-// A bot that plays the game through the real input path: while a tutorial hint is up it slides
-// the block the hint shows the way it points; otherwise it reads the board, asks the level
-// solver for the best next slide among the blocks it may move, and swipes that block on the
-// screen. It prints one line per event and stops where the game stops.
+// A bot that plays the game through the real input path, from the boot scene on: it presses the
+// menu's start button (or, asked to, picks the next level on the level-select screen). While a
+// tutorial hint is up it slides the block the hint shows the way it points; otherwise it reads
+// the board, asks the level solver for the best next slide among the blocks it may move and
+// swipes that block on the screen. It waits for the level-complete page and presses Next, level
+// after level. On request it gives up levels from the pause page and takes the offers that
+// follow. It prints one line per event and stops where the game stops.
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "app/app_options.h"
 #include "levels/direction.h"
-
+#include "platform/core/handle.h"
 #include "platform/device/headless/headless_device.h"
+
+namespace engine {
+class Button;
+class LocalRewardedVideo;
+}  // namespace engine
 
 namespace app {
 
@@ -21,19 +30,36 @@ struct HintedSlide {
 
 struct BotResult {
     int levelsSolved = 0;
+    int levelsSkipped = 0;
     int slides = 0;
+    int fails = 0;
+    int continues = 0;
+    int retries = 0;
+    int videosWatched = 0;
+    int videosClosed = 0;
     // Why the bot stopped.
     std::string stop;
 };
 
+struct BotPlan {
+    // Give up every K-th level; 0 never.
+    int failEvery = 0;
+    BotVideos videos = BotVideos::Complete;
+};
+
 class AutoplayBot {
 public:
-    AutoplayBot(engine::HeadlessDevice& device, std::ostream& out) : device_(device), out_(out) {}
+    AutoplayBot(engine::HeadlessDevice& device, std::ostream& out, BotPlan plan = {})
+        : device_(device), out_(out), plan_(plan) {}
 
     BotResult Play(int levels);
 
 private:
+    enum class FailEnd { Retried, Skipped, Stuck };
+
+    bool EnterGame();
     bool WaitForPlay();
+    bool SolveLevel(BotResult& result);
     // Prints the level-complete sequence as it happens; false when the page never paid.
     bool FollowLevelComplete();
     // One slide chosen by the solver; false when no slide could be made.
@@ -41,9 +67,29 @@ private:
     std::optional<HintedSlide> ShownHint() const;
     bool Swipe(engine::SceneObject& block, levels::Direction direction, BotResult& result);
     bool Solved() const;
+    // The score screen has paid its coins and its vehicle bar has come to rest.
+    bool WaitForScoreScreen();
+    // Next on the level-complete page, then the vehicle selection when it comes up.
+    bool MoveOn();
+    FailEnd GiveUpLevel(BotResult& result);
+    bool GiveUpOnce();
+    // The skip-level offer of the level-failed page; true when the level was skipped.
+    bool SkipForVideo(BotResult& result);
+    void AnswerVideo(engine::LocalRewardedVideo& video, BotResult& result);
+
+    // The shown button of that name, once it takes clicks (waiting up to `maxFrames`).
+    engine::Button* WaitForButton(const std::string& name, int maxFrames);
+    bool Press(const std::string& name, int maxFrames);
+    void Tap(const engine::Button& button);
+    bool ComingSoon() const;
+    bool SceneChanged() const;
+    void RememberScene();
 
     engine::HeadlessDevice& device_;
     std::ostream& out_;
+    BotPlan plan_;
+    // The game scene's controller the bot last played on; gone once the scene reloads.
+    engine::LifeRef scene_;
 };
 
 }  // namespace app

@@ -38,6 +38,17 @@ const std::map<std::string, Flag>& Flags() {
         {"--levels", {true, [](AppOptions& o, const std::string& v) { o.levelsDirectory = v; return !v.empty(); }, "DIR"}},
         {"--level", {true, [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.level) && o.level > 0; }, "N"}},
         {"--seed", {true, [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }, "S"}},
+        {"--fail-every", {true, [](AppOptions& o, const std::string& v) {
+                              return ParseNumber(v, o.failEvery) && o.failEvery > 0;
+                          }, "K"}},
+        {"--videos", {true, [](AppOptions& o, const std::string& v) {
+                          static const std::map<std::string, BotVideos> kinds = {
+                              {"complete", BotVideos::Complete}, {"close", BotVideos::Close}, {"none", BotVideos::None}};
+                          auto kind = kinds.find(v);
+                          if (kind == kinds.end()) return false;
+                          o.videos = kind->second;
+                          return true;
+                      }, "complete|close|none"}},
         {"--json", {false, [](AppOptions& o, const std::string&) { return o.json = true; }, ""}},
         {"--size", {true, [](AppOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }, "WxH"}},
         {"--fullscreen", {false, [](AppOptions& o, const std::string&) { return o.fullscreen = true; }, ""}},
@@ -68,6 +79,8 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
             return CommandLineError{"bad value '" + value + "' for " + name + " (expected " + it->second.valueHint + ")"};
     }
     if (options.json && !options.autoplayLevels) return CommandLineError{"--json reports an --autoplay run"};
+    if ((options.failEvery || options.videos != BotVideos::Complete) && !options.autoplayLevels)
+        return CommandLineError{"--fail-every and --videos steer an --autoplay run"};
     return options;
 }
 
@@ -87,8 +100,12 @@ Options:
   --level N          play level N at every level start (to try a level you are making)
   --seed S           seed of the game's random numbers (default 1)
   --headless         run without a window
-  --autoplay N       a bot plays up to N levels through the real input path, printing
-                     one line per event
+  --autoplay N       a bot plays up to N levels through the real input path, from the boot
+                     scene through Next, printing one line per event
+  --fail-every K     with --autoplay: give up every K-th level from the pause page, then
+                     take the offers that follow (continue, skip for a video, retry)
+  --videos WHAT      with --autoplay: every rewarded video is watched to the end (complete,
+                     the default), closed early (close), or never loads (none)
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --screenshot FILE  render --frames N frames (after --autoplay, if given) and write a PNG
   --frames N         frames to render before the screenshot (default 1)

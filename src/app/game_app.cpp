@@ -5,10 +5,10 @@
 #include "app/window_run.h"
 #include "content/scenes/scene_list.h"
 #include "platform/device/headless/headless_device.h"
+#include "platform/sdk/local_rewarded_video.h"
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/store/user_prefs.h"
-#include "ui/ui_handler_base.h"
 
 #ifndef RB_LEVELS_DIR
 #define RB_LEVELS_DIR "levels"
@@ -37,15 +37,19 @@ void GameApp::Boot() {
     game.testingLevel = options_.level;
     game.developmentKeys = options_.developmentKeys;
     content::RegisterScenes(engine_.scenes(), game);
-    engine_.scenes().LoadNow(engine_.scenes().IndexOf(BaseGame::UIHandlerBase::GameSceneName));
+    // An ad network with nothing to serve: the first load fails and none is tried again.
+    if (options_.autoplayLevels && options_.videos == BotVideos::None)
+        if (auto* video = dynamic_cast<engine::LocalRewardedVideo*>(&engine_.System<engine::Services>().rewardedVideo()))
+            video->FailNextLoad(engine::AdLoadError::NoFill);
+    engine_.scenes().LoadNow(0);
 }
 
 int GameApp::RunAutoplay() {
     engine::HeadlessDevice device(engine_);
-    AutoplayBot bot(device, out_);
+    AutoplayBot bot(device, out_, {options_.failEvery, options_.videos});
     BotResult result = bot.Play(*options_.autoplayLevels);
     if (options_.json) out_ << RunReport(result) << "\n";
-    return result.levelsSolved > 0 ? 0 : 1;
+    return result.levelsSolved + result.levelsSkipped > 0 ? 0 : 1;
 }
 
 int GameApp::Run() {

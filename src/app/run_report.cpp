@@ -5,6 +5,7 @@
 
 #include "economy/game_enums.h"
 #include "flow/game_manager.h"
+#include "flow/launch_game.h"
 #include "flow/level_selection_handler.h"
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
@@ -45,7 +46,13 @@ std::string RunReport(const BotResult& result) {
         if (prefs.HasKey(key)) saved[key] = prefs.GetString(key);
     nlohmann::ordered_json report = {
         {"levelsSolved", result.levelsSolved},
+        {"levelsSkipped", result.levelsSkipped},
         {"slides", result.slides},
+        {"fails", result.fails},
+        {"continues", result.continues},
+        {"retries", result.retries},
+        {"videosWatched", result.videosWatched},
+        {"videosClosed", result.videosClosed},
         {"stoppedBecause", result.stop},
         {"saved", saved},
         {"reminders", Reminders()},
@@ -59,6 +66,8 @@ std::string RunReport(const BotResult& result) {
           {"Score", GameManager::Score},
           {"coinsCollected", GameManager::coinsCollected},
           {"isPause", GameManager::isPause},
+          {"StartPageIndex", BaseGame::UIHandlerBase::StartPageIndex},
+          {"loadingSpeed", LaunchGame::speed},
           {"gameActive", GameManager::gameActive},
           {"showFishUnlockOnLc", BaseGame::UIHandlerBase::showFishUnlockOnLc}}},
     };

@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
 #include "puzzle/puzzle_controller.h"
+#include "services/ad_manager.h"
 #include "ui/ui_handler_base.h"
 
 namespace BaseGame {
@@ -18,7 +19,10 @@ GameManager* GameManager::Instance() {
     return _instance.get();
 }
 
-void GameManager::Start() { InitLevel(); }
+void GameManager::Start() {
+    InitLevel();
+    if (auto* ads = AdManager::Instance()) ads->Hideminiad();
+}
 
 void GameManager::InitLevel() {
     auto& log = engine().log();

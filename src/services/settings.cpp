@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
+#include "services/ad_manager.h"
 #include "services/sound_manager.h"
 
 namespace {
@@ -49,4 +50,8 @@ void Settings::RemapRefs(const engine::RefRemap& map) {
     map(soundBtn);
     map(musicBtn);
     map(vibrationBtn);
+}
+
+void Settings::CallRate() {
+    if (auto* ads = AdManager::Instance()) ads->RateUS();
 }

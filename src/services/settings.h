@@ -21,6 +21,8 @@ public:
     void OnOffVibration(engine::Animator& animator);
     // The page's privacy button leads nowhere yet.
     void Privacypolicyclicked() {}
+    // The game's store page, through the ad service when there is one.
+    void CallRate();
 
     void RemapRefs(const engine::RefRemap& map) override;
 };

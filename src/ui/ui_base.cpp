@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/engine.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/fade.h"
 #include "platform/ui/image.h"
@@ -40,9 +41,17 @@ float SetShare(const UiElementSet& set) { return set.elements.empty() ? 0 : set.
 void UIBase::Awake() { CalcTotalPageDelayToSettle(); }
 
 void UIBase::OnEnable() {
+    // A page shown while the game's time stands still (the pause page and those opened from
+    // it) would never finish entering nor enable its buttons: it stands there at once.
+    if (TimeStandsStill()) {
+        ActiveButtons();
+        return;
+    }
     DeActiveButtons();
     TweenInAllElements();
 }
+
+bool UIBase::TimeStandsStill() const { return engine().time().timeScale() <= 0; }
 
 void UIBase::CalcTotalPageDelayToSettle() {
     // The sets play side by side, yet their times add up: the page settles late, never early.
@@ -116,6 +125,11 @@ void UIBase::TweenOutAllElements() {
     // A second request while leaving would push the elements out twice and bring them back
     // twice, off their places for good.
     if (exitPending()) return;
+    if (TimeStandsStill()) {
+        CompleteRunningTweens();
+        object().SetActive(false);
+        return;
+    }
     // An entrance still under way would fight the exit and leave the elements where they were
     // caught; the exit starts from the resting places and full colour.
     CompleteRunningTweens();

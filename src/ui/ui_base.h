@@ -59,6 +59,7 @@ public:
     void RemapRefs(const engine::RefRemap& map) override;
 
 private:
+    bool TimeStandsStill() const;
     void CalcTotalPageDelayToSettle();
     void EnterSet(const UiElementSet& set, engine::Vec3 direction);
     // Returns the set's share of the exit time.

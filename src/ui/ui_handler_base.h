@@ -92,6 +92,8 @@ public:
     // Creation; a game-scene controller extends it.
     void Awake() override;
     void Start() override;
+    // The pre-fail countdown; a game-scene controller replaces it.
+    void Update() override;
 
     void ShowPage(int page, float delay);
     void ShowPage(int page);
@@ -99,8 +101,23 @@ public:
     // on the next frame at time scale 0) and shows `page` with its music.
     engine::Routine ShowPageFun(int page, float _delay);
 
-    void PauseGame();
-    void ResumeGame();
+    virtual void PauseGame();
+    virtual void ResumeGame();
+
+    // A failed attempt: every other fail of a scene goes on at once, the others open the
+    // pre-fail page with its offer.
+    void Fail();
+    void ShowFail(const std::string& str);
+    void ContinueGame();
+    void VideoContinue();
+    void cancelTimer();
+    // The level-failed page after `val` seconds of game time, with its scores.
+    engine::Routine ShowRetryPage(int val);
+    void ShowFailScores();
+    // Leaving the level: the menu on its replay page, the level again, the menu's first page.
+    void Retry();
+    virtual void OnlyRetry();
+    void GoMenu();
 
     void FadeInGame();
     void FadeOutGame();
@@ -169,7 +186,12 @@ private:
     int pendingCoins_ = 0;
     void StartCountUps(int score, int coins, int seconds);
 
+    void CountDown();
+    // The scene's overlay and loading page, where the scene has them.
+    void HideOverlayCanvas();
+    void DestroyLoadingPage();
     void HidePagesUp();
+    void FinishExitsNow();
     void ShowPageObject(int page);
     void PlayPageMusic(int page);
     // The active scene's name contains the game scene's name.

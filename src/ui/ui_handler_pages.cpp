@@ -14,6 +14,8 @@ engine::Routine UIHandlerBase::ShowPageFun(int page, float _delay) {
     engine().log().Info("ShowPageFun ", page);
     HidePagesUp();
     co_await engine::Wait(_delay);
+    // With the game's time standing still (paused) a page's exit would never end.
+    if (engine().time().timeScale() <= 0) FinishExitsNow();
     ShowPageObject(page);
     PlayPageMusic(page);
 }
@@ -30,6 +32,11 @@ void UIHandlerBase::HidePagesUp() {
             page->SetActive(false);
         lastPageIndex = static_cast<int>(i);
     }
+}
+
+void UIHandlerBase::FinishExitsNow() {
+    for (auto& page : pages)
+        if (auto* animated = page ? page->GetComponent<UIBase>() : nullptr) animated->CompleteExitNow();
 }
 
 void UIHandlerBase::ShowPageObject(int page) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,9 +9,11 @@
 #include "app/autoplay_bot.h"
 #include "app/run_report.h"
 #include "content/scenes/game_scene.h"
+#include "content/scenes/scene_list.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
+#include "flow/level_selection_handler.h"
 #include "platform/ui/image.h"
 #include "puzzle/puzzle_tiles.h"
 #include "ui/ui_handler_base.h"
@@ -31,6 +34,8 @@ struct Played {
     int wallet = 0;
     // What --json prints.
     std::string report;
+    // The saved values the run left, by key (-1 when absent).
+    std::map<std::string, int> saved;
 };
 
 int StarsOnTheBoard(engine::Engine& e) {
@@ -56,7 +61,7 @@ Played PlayLevel(int level) {
     device.RunFrames(1);
     int stars = StarsOnTheBoard(e);
     int walletBefore = engine::CurrentPrefs().GetInt(GameEnums::totalCoins, 0);
-    Played p{bot.Play(3), out.str()};
+    Played p{bot.Play(1), out.str()};
     p.roadStarsTaken = stars - StarsOnTheBoard(e);
     // The page in front has faded the HUD out, so only the slots' colours tell.
     for (auto& slot : BaseGame::UIHandlerBase::Instance->stars) {
@@ -79,7 +84,7 @@ TEST(AutoplayTest, SolvesShippedLevelsOfEverySizeThroughTheScreen) {
         EXPECT_EQ(p.result.levelsSolved, 1) << c.level << "\n" << p.transcript;
         EXPECT_EQ(p.result.slides, c.optimalSlides) << c.level;
         EXPECT_NE(p.transcript.find("level " + std::to_string(c.level) + " started"), std::string::npos);
-        EXPECT_NE(p.transcript.find("drive finished"), std::string::npos);
+        EXPECT_NE(p.transcript.find("drive finished\n"), std::string::npos);
         // It says where the game stops.
         EXPECT_NE(p.transcript.find("bot stopped: "), std::string::npos);
     }
@@ -103,6 +108,77 @@ TEST(AutoplayTest, FollowsTheTutorialHints) {
     }
 }
 
+// What one run of the app starts with: the game's statics outlive an engine.
+void FreshRun() {
+    using BaseGame::GameManager;
+    LevelSelectionHandler::currentLevel = 1;
+    LevelSelectionHandler::unlockedLevels = 0;
+    GameManager::totalCompletes = GameManager::completesCount = 0;
+    GameManager::completesForChest = GameManager::completesForChest2 = 0;
+    GameManager::Score = GameManager::coinsCollected = 0;
+    GameManager::isPause = GameManager::gameActive = GameManager::isBossLevel = false;
+    BaseGame::UIHandlerBase::StartPageIndex = 0;
+    BaseGame::UIHandlerBase::showFishUnlockOnLc = false;
+}
+
+// The whole game from the boot scene; by default the bot gives up the pinned level 5 once and
+// answers the skip offer's video as told.
+Played PlayFromBoot(app::BotVideos videos, int levels = 1, int failEvery = 1, int pinnedLevel = 5) {
+    FreshRun();
+    engine::Engine e(7);
+    content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels(), .testingLevel = pinnedLevel});
+    e.scenes().LoadNow(0);
+    engine::HeadlessDevice device(e);
+    std::ostringstream out;
+    app::AutoplayBot bot(device, out, {.failEvery = failEvery, .videos = videos});
+    Played p{bot.Play(levels), out.str()};
+    for (const std::string& key : {GameEnums::levelsCompleted, GameEnums::fishesAvailable, GameEnums::totalCoins})
+        p.saved[key] = engine::CurrentPrefs().GetInt(key, -1);
+    return p;
+}
+
+TEST(AutoplayTest, GivingUpContinuesTwiceThenTheSkipOfferOrTheRetryFollows) {
+    Played watched = PlayFromBoot(app::BotVideos::Complete);
+    EXPECT_EQ(watched.result.fails, 4) << watched.transcript;
+    EXPECT_EQ(watched.result.continues, 3);
+    EXPECT_EQ(watched.result.videosWatched, 1);
+    EXPECT_EQ(watched.result.levelsSkipped, 1);
+    EXPECT_EQ(watched.result.levelsSolved, 0);
+    EXPECT_EQ(watched.result.stop, "played every level asked for");
+
+    Played closed = PlayFromBoot(app::BotVideos::Close);
+    EXPECT_EQ(closed.result.videosClosed, 1) << closed.transcript;
+    EXPECT_EQ(closed.result.levelsSkipped, 0);
+    EXPECT_EQ(closed.result.retries, 1);
+    // Back from the menu's replay page, the level is played out.
+    EXPECT_EQ(closed.result.levelsSolved, 1);
+    EXPECT_NE(closed.transcript.find("retry pressed\nstart pressed on the menu\nlevel 5 started"), std::string::npos);
+}
+
+// A fresh save played to the end through Next: every level unlocked, a vehicle every four or
+// five completions, the coming-soon popup after the last.
+TEST(AutoplayTest, PlaysTheWholeSetThroughNextFromAFreshSave) {
+    struct Case {
+        int failEvery;
+        app::BotVideos videos;
+        int solved, skipped;
+    };
+    for (Case c : {Case{0, app::BotVideos::Complete, 100, 0}, Case{7, app::BotVideos::Complete, 86, 14},
+                   Case{7, app::BotVideos::Close, 100, 0}}) {
+        // Asked for more than there are, the bot goes on until the game says there is no more.
+        Played p = PlayFromBoot(c.videos, 1000, c.failEvery, 0);
+        EXPECT_EQ(p.result.stop, "the last level's coming-soon popup") << c.failEvery;
+        EXPECT_EQ(p.result.levelsSolved, c.solved);
+        EXPECT_EQ(p.result.levelsSkipped, c.skipped);
+        EXPECT_EQ(p.saved[GameEnums::levelsCompleted], 100);
+        EXPECT_GE(p.saved[GameEnums::fishesAvailable], (c.solved - 5) / 4);
+        EXPECT_LE(p.saved[GameEnums::fishesAvailable], c.solved / 4 + 1);
+        EXPECT_NE(p.transcript.find("vehicle selected"), std::string::npos);
+        // Each solved level pays 3.5 coins per point of a score from 50 up.
+        EXPECT_GE(p.saved[GameEnums::totalCoins], 175 * c.solved);
+    }
+}
+
 // After the drive the bot stays on the level-complete page until it has paid, printing each
 // event at its game time; the stars the car took light the HUD slots from the first on.
 TEST(AutoplayTest, FollowsTheLevelCompletePageUntilItHasPaid) {
@@ -119,7 +195,8 @@ TEST(AutoplayTest, FollowsTheLevelCompletePageUntilItHasPaid) {
     EXPECT_NE(p.transcript.find("buttons shown: Next"), std::string::npos);
     EXPECT_EQ(p.wallet, BaseGame::GameManager::coinsCollected);
     EXPECT_GT(p.wallet, 0);
-    EXPECT_NE(p.result.stop.find("moving on to the next level is not built yet"), std::string::npos);
+    EXPECT_EQ(p.result.stop, "played every level asked for");
+    EXPECT_EQ(p.transcript.find("next pressed"), std::string::npos) << "the last level asked for ends on its page";
     for (const char* saved : {"\"totalCoins\": ", "\"_bestScore\": "})
         EXPECT_NE(p.report.find(saved), std::string::npos) << saved << "\n" << p.report;
     ASSERT_EQ(p.litSlots.size(), 3u);

@@ -11,7 +11,7 @@ using app::ParseCommandLine;
 TEST(CommandLineTest, ReadsEveryFlag) {
     auto parsed = ParseCommandLine({"--headless", "--autoplay", "3", "--data-dir", "/tmp/x", "--seed", "42", "--json",
                                     "--size", "720x1280", "--fullscreen", "--dev", "--screenshot", "a.png", "--frames",
-                                    "9", "--level", "12", "--levels", "lv"});
+                                    "9", "--level", "12", "--levels", "lv", "--fail-every", "4", "--videos", "close"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
     const auto& o = std::get<AppOptions>(parsed);
     EXPECT_TRUE(o.headless);
@@ -27,6 +27,8 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.screenshotFrames, 9);
     EXPECT_EQ(o.level, 12);
     EXPECT_EQ(o.levelsDirectory, "lv");
+    EXPECT_EQ(o.failEvery, 4);
+    EXPECT_EQ(o.videos, app::BotVideos::Close);
 }
 
 TEST(CommandLineTest, DevelopmentKeysAreOffUnlessAskedFor) {
@@ -39,6 +41,8 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--autoplay"}, {"--autoplay", "0"}, {"--autoplay", "x"}, {"--seed", "-1"},
         {"--size", "100"}, {"--size", "0x10"}, {"--frames", "0"}, {"--json"}, {"--level", "-3"}, {"--data-dir", ""},
+        {"--autoplay", "2", "--videos", "sometimes"}, {"--autoplay", "2", "--fail-every", "0"}, {"--fail-every", "2"},
+        {"--videos", "none"},
     };
     for (const auto& args : bad) {
         auto parsed = ParseCommandLine(args);
@@ -50,7 +54,7 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
 TEST(CommandLineTest, HelpListsEveryFlag) {
     std::string usage = app::UsageText();
     for (const char* flag : {"--data-dir", "--levels", "--size", "--fullscreen", "--dev", "--seed", "--headless",
-                             "--autoplay", "--json", "--screenshot", "--frames", "--level", "--help"})
+                             "--autoplay", "--fail-every", "--videos", "--json", "--screenshot", "--frames", "--level", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

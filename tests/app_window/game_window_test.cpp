@@ -15,6 +15,7 @@
 #include "platform/ui/widget_input.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
+#include "picture_pixels.h"
 #include "support/shipped_levels.h"
 #include "ui/ui_handler_base.h"
 
@@ -22,16 +23,9 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(const engine::Picture& p, engine::Vec2 at) {
-    auto x = static_cast<std::size_t>(at.x), y = static_cast<std::size_t>(at.y);
-    std::size_t i = (y * static_cast<std::size_t>(p.width) + x) * 4;
-    return {p.pixels[i], p.pixels[i + 1], p.pixels[i + 2]};
-}
-int Difference(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+using testing_support::PixelAt;
+using testing_support::Rgb;
+using testing_support::Difference;
 
 class GameWindowTest : public ::testing::Test {
 protected:

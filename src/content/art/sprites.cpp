@@ -76,4 +76,8 @@ void RegisterSprites(engine::TextureLibrary& library) {
     for (const Sheet& sheet : sheets) Add(library, sheet);
 }
 
+void EnsureSprites(engine::TextureLibrary& library) {
+    if (!library.Find(sprite::kPanel)) RegisterSprites(library);
+}
+
 }  // namespace content::art

@@ -60,5 +60,7 @@ inline constexpr std::array<std::string_view, 34> kAll = {
 // Adds every sprite of `sprite::kAll` to the library (replacing any of the same id), each to
 // be painted when first read.
 void RegisterSprites(engine::TextureLibrary& library);
+// Draws the pictures on the first call of the run; they outlive scenes.
+void EnsureSprites(engine::TextureLibrary& library);
 
 }  // namespace content::art

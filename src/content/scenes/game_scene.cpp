@@ -79,9 +79,7 @@ void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
 }  // namespace
 
 void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
-    // The pictures outlive scenes; they are drawn once per run.
-    auto& textures = engine.System<engine::TextureLibrary>();
-    if (!textures.Find(art::sprite::kPanel)) art::RegisterSprites(textures);
+    art::EnsureSprites(engine.System<engine::TextureLibrary>());
     AddCameraAndLight(engine);
     TemplateLibrary templates(engine);
 

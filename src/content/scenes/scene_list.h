@@ -1,5 +1,5 @@
 #pragma once
-// The build list: every scene the game can load, by name and index.
+// The build list: every scene the game can load, by name and index; the boot scene is index 0.
 #include "content/scenes/game_scene.h"
 #include "platform/core/scene_manager.h"
 

@@ -62,7 +62,7 @@ void BuildGamePages(engine::Engine& engine, BaseGame::GameManager& manager) {
     SoundManager& sound = BuildSoundManager(engine);
     auto& canvas = engine.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>().referenceResolution = {1080, 1920};
-    auto& handler = engine.CreateObject("UIHandler").AddComponent<BaseGame::UIHandlerBase>();
+    auto& handler = engine.CreateObject("UIHandler").AddComponent<BaseGame::UiHandler>();
     handler._soundManager = engine::Ref<SoundManager>(&sound);
     handler.textfields.assign(kTextfieldCount, {});
 

@@ -5,7 +5,7 @@
 // controller's `_uiHandler`.
 #include "flow/game_manager.h"
 #include "platform/core/engine.h"
-#include "ui/ui_handler_base.h"
+#include "ui/ui_handler.h"
 
 namespace content {
 

@@ -1,6 +1,7 @@
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
 #include "ui/display_with_delay.h"
+#include "content/ui/shared_page_mode.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -18,29 +19,46 @@ engine::Image& Ring(engine::SceneObject& parent, const char* name, float size, e
 engine::SceneObject& BuildPreFailPage(PageContext& context) {
     auto& handler = context.handler;
     Page page = NewPage(context, "Page 3 PreFail", true);
-    Title(page, "CONTINUE?");
-    auto& clock = Widget(page.object, "Countdown", {kCentre, {0, 250}, {360, 360}});
+    auto& mode = page.object.AddComponent<SharedPageMode>();
+    auto& offer = FullScreen(page.object, "Offer");
+    mode.offerGroup = engine::Ref<engine::SceneObject>(&offer);
+    auto& title = Label(offer, "Title", {kTop, {0, -260}, {900, 140}}, "CONTINUE?", 96);
+    page.animation.topElements.elements.emplace_back(&title.object());
+    auto& clock = Widget(offer, "Countdown", {kCentre, {0, 250}, {360, 360}});
     handler.failtimer = engine::Ref<engine::Image>(&Ring(clock, "Ring", 360, engine::Color::Hex(0xf5a623)));
     handler.failTimer2 = engine::Ref<engine::Image>(&Ring(clock, "Inner ring", 300, engine::Color::Hex(0xffd36b)));
     handler.timerTxt = engine::Ref<engine::Text>(&Label(clock, "Seconds", {kCentre, {}, {200, 160}}, "5", 120));
     page.animation.scaleElements.elements.emplace_back(&clock);
 
     for (int i = 0; i < 2; ++i) {
-        auto& offer = Widget(page.object, "Offer " + std::to_string(i), {kCentre, {0, -80}, {700, 120}}, i == 0);
-        Label(offer, "Text", {kCentre, {}, {700, 120}}, i == 0 ? "Watch a video to go on" : "Go on for free", 52);
-        handler.TryAgainTypes.emplace_back(&offer);
-        page.animation.onlyFadeElements.elements.emplace_back(&offer);
+        auto& variant = Widget(offer, "Offer " + std::to_string(i), {kCentre, {0, -80}, {700, 120}}, i == 0);
+        Label(variant, "Text", {kCentre, {}, {700, 120}}, i == 0 ? "Watch a video to go on" : "Go on for free", 52);
+        handler.TryAgainTypes.emplace_back(&variant);
+        page.animation.onlyFadeElements.elements.emplace_back(&variant);
     }
-    auto& go = Hold(page, ButtonWidget(page.object, "Continue", {kBottom, {0, 520}, {460, 170}}, sp::kButtonGreen,
-                                       sp::kVideo, nullptr));
+    auto& go = Hold(page, ButtonWidget(offer, "Continue", {kBottom, {0, 520}, {460, 170}}, sp::kButtonGreen,
+                                       sp::kVideo, [&handler] { handler.VideoContinue(); }));
     handler.continueBtn = engine::Ref<engine::Button>(&go);
     handler.resumeBtn = engine::Ref<engine::SceneObject>(&go.object());
-    auto& tap = Hold(page, ButtonWidget(page.object, "No thanks", {kBottom, {0, 300}, {360, 120}}, sp::kButtonGrey,
-                                        nullptr, nullptr));
+    auto& tap = Hold(page, ButtonWidget(offer, "No thanks", {kBottom, {0, 300}, {360, 120}}, sp::kButtonGrey,
+                                        nullptr, [&handler] { handler.ExitGame(); }));
+    Label(tap.object(), "Text", {kCentre, {}, {340, 100}}, "NO THANKS", 44);
     handler.tapbtn = engine::Ref<engine::SceneObject>(&tap.object());
     // The free way out shows only after the paid one has had its moment.
     tap.object().AddComponent<DisplayWithDelay>().delay = 2;
     page.animation.bottomElements.elements = {&go.object(), &tap.object()};
+
+    auto& vehicle = FullScreen(page.object, "Vehicle selection", false);
+    mode.vehicleGroup = engine::Ref<engine::SceneObject>(&vehicle);
+    auto& heading = Label(vehicle, "Title", {kTop, {0, -260}, {900, 140}}, "NEW VEHICLE!", 96);
+    page.animation.topElements.elements.emplace_back(&heading.object());
+    auto& prize = Widget(vehicle, "Vehicle", {kCentre, {0, 200}, {420, 420}});
+    AddImage(prize, sp::kGift);
+    page.animation.scaleElements.elements.emplace_back(&prize);
+    // Takes the shown vehicle until the garage offers the choice.
+    auto& select = Hold(page, ButtonWidget(vehicle, "Select", {kBottom, {0, 420}, {460, 170}}, sp::kButtonGreen,
+                                           sp::kCheck, [&handler] { handler.CloseFishSelection(); }));
+    page.animation.bottomElements.elements.emplace_back(&select.object());
     return page.object;
 }
 
@@ -58,7 +76,7 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
         (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&item);
     }
     auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 280}, {220, 180}}, sp::kButtonRed,
-                                                     sp::kClose, [&handler] { handler.ShowPage(5); })));
+                                                     sp::kClose, [&handler] { handler.CloseStore(); })));
     page.animation.bottomElements.elements.emplace_back(&close.object());
     return page.object;
 }

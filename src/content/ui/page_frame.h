@@ -5,13 +5,13 @@
 
 #include "content/ui/widgets.h"
 #include "ui/ui_base.h"
-#include "ui/ui_handler_base.h"
+#include "ui/ui_handler.h"
 
 namespace content::ui {
 
 struct PageContext {
     engine::SceneObject& canvas;
-    BaseGame::UIHandlerBase& handler;
+    BaseGame::UiHandler& handler;
 };
 
 struct Page {

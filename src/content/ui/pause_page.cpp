@@ -10,12 +10,17 @@ engine::SceneObject& BuildPausePage(PageContext& context) {
     Title(page, "PAUSED");
     auto& resume = Hold(page, ButtonWidget(page.object, "Resume", {kCentre, {0, 150}, {460, 190}}, sp::kButtonGreen,
                                            sp::kPlay, [&handler] { handler.ResumeGame(); }));
-    auto& settings = Hold(page, ButtonWidget(page.object, "Settings", {kCentre, {-130, -110}, {200, 180}},
-                                             sp::kButtonBlue, sp::kSettings, [&handler] { handler.ShowPage(4); }));
-    auto& home = Hold(page, ButtonWidget(page.object, "Home", {kCentre, {130, -110}, {200, 180}}, sp::kButtonOrange,
-                                         sp::kHome, nullptr));
+    auto& settings = Hold(page, ButtonWidget(page.object, "Settings", {kCentre, {-260, -110}, {200, 180}},
+                                             sp::kButtonBlue, sp::kSettings, [&handler] { handler.ShowSettingsPage(); }));
+    auto& store = Hold(page, ButtonWidget(page.object, "Store", {kCentre, {0, -110}, {200, 180}}, sp::kButtonOrange,
+                                          sp::kCoin, [&handler] { handler.OpenStore(5); }));
+    auto& home = Hold(page, ButtonWidget(page.object, "Home", {kCentre, {260, -110}, {200, 180}}, sp::kButtonOrange,
+                                         sp::kHome, [&handler] { handler.GoMenu(); }));
+    auto& giveUp = Hold(page, ButtonWidget(page.object, "Give up", {kCentre, {0, -360}, {360, 130}}, sp::kButtonRed,
+                                           nullptr, [&handler] { handler.GiveUp(); }));
+    Label(giveUp.object(), "Text", {kCentre, {}, {340, 110}}, "GIVE UP", 52);
     page.animation.scaleElements.elements.emplace_back(&resume.object());
-    page.animation.bottomElements.elements = {&settings.object(), &home.object()};
+    page.animation.bottomElements.elements = {&settings.object(), &store.object(), &home.object(), &giveUp.object()};
     return page.object;
 }
 

@@ -21,8 +21,10 @@ void ScoreLabels(Page& page, BaseGame::UIHandlerBase& handler, std::size_t first
     }
 }
 
-engine::Button& BottomButton(Page& page, const char* name, float x, const char* sprite, const char* icon) {
-    auto& button = Hold(page, ButtonWidget(page.object, name, {kBottom, {x, 330}, {220, 180}}, sprite, icon, nullptr));
+engine::Button& BottomButton(Page& page, const char* name, float x, const char* sprite, const char* icon,
+                             std::function<void()> onClick = nullptr) {
+    auto& button =
+        Hold(page, ButtonWidget(page.object, name, {kBottom, {x, 330}, {220, 180}}, sprite, icon, std::move(onClick)));
     page.animation.bottomElements.elements.emplace_back(&button.object());
     return button;
 }
@@ -34,9 +36,9 @@ engine::SceneObject& BuildLevelFailedPage(PageContext& context) {
     Page page = NewPage(context, "Page 1 LevelFailed", true);
     Title(page, "LEVEL FAILED");
     ScoreLabels(page, handler, 4, 260);
-    BottomButton(page, "Menu", -260, sp::kButtonBlue, sp::kHome);
-    BottomButton(page, "Retry", 0, sp::kButtonGreen, sp::kRetry);
-    auto& skip = BottomButton(page, "Skip level", 260, sp::kButtonOrange, sp::kVideo);
+    BottomButton(page, "Menu", -260, sp::kButtonBlue, sp::kHome, [&handler] { handler.GoMenu(); });
+    BottomButton(page, "Retry", 0, sp::kButtonGreen, sp::kRetry, [&handler] { handler.Retry(); });
+    auto& skip = BottomButton(page, "Skip level", 260, sp::kButtonOrange, sp::kVideo, [&handler] { handler.SkipLevel(); });
     handler.skipLevel = engine::Ref<engine::SceneObject>(&skip.object());
     return page.object;
 }
@@ -56,7 +58,7 @@ engine::SceneObject& BuildLevelCompletePage(PageContext& context) {
     AddVehicleBar(page, handler);
 
     auto& next = Hold(page, ButtonWidget(page.object, "Next", {kBottom, {0, 220}, {320, 170}}, sp::kButtonGreen,
-                                         sp::kArrowRight, nullptr));
+                                         sp::kArrowRight, [&handler] { handler.NextLevel(); }));
     page.animation.bottomElements.elements.emplace_back(&next.object());
     // Any of the three may show at once (levels 9 and 19 offer both the boss and the bonus level).
     auto offer = [&](const char* name, float x, const char* sprite, const char* icon) {

@@ -1,6 +1,7 @@
 #include "content/anim/toggle_controller.h"
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
+#include "services/ad_manager.h"
 #include "services/settings.h"
 
 namespace content::ui {
@@ -47,10 +48,13 @@ engine::SceneObject& BuildSettingsPage(PageContext& context) {
                                             nullptr, [&settings] { settings.Privacypolicyclicked(); }));
     Label(privacy.object(), "Text", {kCentre, {}, {320, 100}}, "PRIVACY", 44);
     auto& rate = Hold(page, ButtonWidget(page.object, "Rate", {kBottom, {200, 520}, {340, 120}}, sp::kButtonBlue,
-                                         sp::kStar, nullptr));
+                                         sp::kStar, [&settings] { settings.CallRate(); }));
+    auto& reset = Hold(page, ButtonWidget(page.object, "Reset", {kBottom, {0, 700}, {340, 120}}, sp::kButtonOrange,
+                                          nullptr, [&handler] { handler.ResetGame(); }));
+    Label(reset.object(), "Text", {kCentre, {}, {320, 100}}, "RESET", 44);
     auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 300}, {220, 180}}, sp::kButtonRed,
-                                                     sp::kClose, [&handler] { handler.ResumeGame(); })));
-    page.animation.bottomElements.elements = {&privacy.object(), &rate.object(), &close.object()};
+                                                     sp::kClose, [&handler] { handler.CloseSettings(); })));
+    page.animation.bottomElements.elements = {&reset.object(), &privacy.object(), &rate.object(), &close.object()};
     return page.object;
 }
 

@@ -48,8 +48,22 @@ void SceneManager::LoadNow(int index) {
     engine_.DestroyAll(/*keepSurvivors=*/true);
     activeName_ = entry.name;
     activeIndex_ = index;
-    Lifecycle::Batch batch(engine_.lifecycle());
-    entry.builder(engine_);
+    {
+        Lifecycle::Batch batch(engine_.lifecycle());
+        entry.builder(engine_);
+    }
+    // A listener may unsubscribe while it is told.
+    auto listeners = loadedListeners_;
+    for (auto& [id, listener] : listeners) listener(entry.name, LoadMode::Single);
+}
+
+int SceneManager::SubscribeLoaded(LoadedListener listener) {
+    loadedListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void SceneManager::UnsubscribeLoaded(int id) {
+    std::erase_if(loadedListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace engine

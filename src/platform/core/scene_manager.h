@@ -13,6 +13,9 @@ class Engine;
 class SceneManager {
 public:
     using Builder = std::function<void(Engine&)>;
+    // Every load replaces the loaded scenes; there is no additive loading.
+    enum class LoadMode { Single };
+    using LoadedListener = std::function<void(const std::string& scene, LoadMode mode)>;
 
     explicit SceneManager(Engine& engine) : engine_(engine) {}
 
@@ -29,6 +32,10 @@ public:
     bool loadPending() const { return pending_.has_value(); }
     void ApplyPending();
 
+    // Told after each scene has been built; the id unsubscribes.
+    int SubscribeLoaded(LoadedListener listener);
+    void UnsubscribeLoaded(int id);
+
     const std::string& activeName() const { return activeName_; }
     int activeIndex() const { return activeIndex_; }
 
@@ -40,6 +47,8 @@ private:
     Engine& engine_;
     std::vector<Entry> scenes_;
     std::optional<int> pending_;
+    std::vector<std::pair<int, LoadedListener>> loadedListeners_;
+    int nextListenerId_ = 1;
     std::string activeName_;
     int activeIndex_ = -1;
 };

@@ -29,6 +29,7 @@ void LocalRewardedVideo::Show() {
     loaded_ = false;
     showing_ = true;
     openReported_ = false;
+    closedEarly_ = false;
     shownFrame_ = clock_.frameCount();
     showEnd_ = clock_.unscaledTime() + videoSeconds_;
 }
@@ -41,6 +42,12 @@ float LocalRewardedVideo::remainingSeconds() const {
 
 void LocalRewardedVideo::FinishShowing() {
     if (showing_) showEnd_ = clock_.unscaledTime();
+}
+
+void LocalRewardedVideo::CloseEarly() {
+    if (!showing_) return;
+    closedEarly_ = true;
+    showEnd_ = clock_.unscaledTime();
 }
 
 void LocalRewardedVideo::Pump() {
@@ -64,7 +71,7 @@ void LocalRewardedVideo::CompleteLoad(const PendingLoad& load) {
 
 void LocalRewardedVideo::EndShowing() {
     // Still on screen while the reward is handed over, so a second video cannot start over it.
-    Report(callbacks_.earnedReward, reward_);
+    if (!closedEarly_) Report(callbacks_.earnedReward, reward_);
     showing_ = false;
     Report(callbacks_.closed);
 }

@@ -2,7 +2,7 @@
 // A rewarded "video" of our own for machines without an ad network: a load completes on the
 // next frame, a shown video runs for a few seconds of unscaled time (isShowing and
 // remainingSeconds let a full-screen overlay draw it), then the reward and the close are
-// reported, in that order.
+// reported, in that order; a video closed early reports the close alone.
 #include <optional>
 #include <string>
 
@@ -31,6 +31,8 @@ public:
     void FailNextLoad(AdLoadError error) { nextFailure_ = error; }
     // Ends the video on screen now: its reward and close come with the next Pump.
     void FinishShowing();
+    // The player closes the video before its end: only the close comes, with the next Pump.
+    void CloseEarly();
     const std::string& lastAdUnitId() const { return lastAdUnitId_; }
     const AdRequest& lastRequest() const { return lastRequest_; }
 
@@ -57,6 +59,7 @@ private:
     bool loaded_ = false;
     bool showing_ = false;
     bool openReported_ = false;
+    bool closedEarly_ = false;
     unsigned long long shownFrame_ = 0;
     double showEnd_ = 0;
     std::string lastAdUnitId_;

@@ -143,18 +143,35 @@ TEST_F(GamePagesTest, HudSoundButtonsSwitchAllSoundAndTradePlaces) {
     EXPECT_TRUE(handler().sounOn->activeSelf());
 }
 
-TEST_F(GamePagesTest, PauseButtonPausesOnTheSettingsPageAndItsCloseButtonResumes) {
+// The pause page and the pages opened from it stand at time scale 0: their buttons must take
+// clicks without the game's time moving.
+TEST_F(GamePagesTest, PausePageAndThePagesOpenedFromItTakeClicksAtTimeScaleZero) {
     Settle();
     Click(Find(0, "Pause"));
     EXPECT_TRUE(BaseGame::GameManager::isPause);
-    Settle();
-    EXPECT_TRUE(page(4).activeSelf());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    device.RunFrames(2);
+    EXPECT_TRUE(page(5).activeSelf());
     EXPECT_FALSE(page(0).activeSelf());
+    Click(Find(5, "Settings"));
+    device.RunFrames(2);
+    EXPECT_TRUE(page(4).activeSelf());
+    EXPECT_FALSE(page(5).activeSelf());
     Click(Find(4, "Close"));
     EXPECT_FALSE(BaseGame::GameManager::isPause);
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
     Settle();
     EXPECT_TRUE(page(0).activeSelf());
     EXPECT_FALSE(page(4).activeSelf());
+
+    Click(Find(0, "Pause"));
+    device.RunFrames(2);
+    Click(Find(5, "Resume"));
+    EXPECT_FALSE(BaseGame::GameManager::isPause);
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    Settle();
+    EXPECT_TRUE(page(0).activeSelf());
+    EXPECT_FALSE(page(5).activeSelf());
 }
 
 TEST_F(GamePagesTest, TheCurtainClearsAwayWhenTheGameFadesIn) {

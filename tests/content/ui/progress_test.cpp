@@ -132,21 +132,23 @@ TEST_F(ProgressTest, TheVehicleSelectionOpensOverThePageAndClosingItStartsTheLev
     EXPECT_FALSE(GameManager::gameActive);
     device.RunFrames(2);
     EXPECT_TRUE(page(3).activeSelf());
-    UIHandlerBase* before = &handler();
+    // The old controller's life, not its address: a new one may be made where it stood.
+    engine::LifeRef before = handler().life();
     handler().CloseFishSelection();
     EXPECT_TRUE(GameManager::gameActive);
     device.RunFrames(1);
-    EXPECT_NE(UIHandlerBase::Instance.get(), before) << "the scene was loaded again";
+    EXPECT_FALSE(before->alive) << "the scene was loaded again";
 
     UIHandlerBase::showFishUnlockOnLc = true;
     handler().ShowFishSelectionFromFishUnlock();
     EXPECT_TRUE(page(3).activeSelf());
-    before = &handler();
+    UIHandlerBase& shown = handler();
+    before = shown.life();
     handler().CloseFishSelection();
     EXPECT_FALSE(UIHandlerBase::showFishUnlockOnLc);
-    EXPECT_FALSE(before->pages[3]->activeSelf());
+    EXPECT_FALSE(shown.pages[3]->activeSelf());
     device.RunFrames(1);
-    EXPECT_NE(UIHandlerBase::Instance.get(), before);
+    EXPECT_FALSE(before->alive);
 }
 
 }  // namespace

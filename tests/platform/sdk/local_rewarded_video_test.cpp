@@ -114,6 +114,25 @@ TEST_F(LocalRewardedVideoTest, FinishingAShowingVideoReportsItsRewardOnTheNextFr
               (Lines{"frame 1: loaded", "frame 2: opened", "frame 2: reward coins 50", "frame 2: closed"}));
 }
 
+TEST_F(LocalRewardedVideoTest, AVideoClosedEarlyReportsTheCloseWithoutTheReward) {
+    video->Initialize();
+    video->Load("unit");
+    Frames(1);
+    video->Show();
+    Frames(30);
+    video->CloseEarly();
+    Frames(1);
+    EXPECT_FALSE(video->isShowing());
+    EXPECT_EQ(journal.Take(), (Lines{"frame 1: loaded", "frame 2: opened", "frame 32: closed"}));
+    // The next showing pays again.
+    video->Load("unit");
+    Frames(1);
+    video->Show();
+    video->FinishShowing();
+    Frames(1);
+    EXPECT_EQ(journal.Take(), (Lines{"frame 33: loaded", "frame 34: opened", "frame 34: reward coins 50", "frame 34: closed"}));
+}
+
 TEST_F(LocalRewardedVideoTest, NextVideoLoadsWhileOneIsOnScreenAndCannotCoverIt) {
     video->Initialize();
     video->Load("unit");

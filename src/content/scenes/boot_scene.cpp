@@ -1,0 +1,56 @@
+#include "content/scenes/boot_scene.h"
+
+#include <string>
+
+#include "content/art/sprites.h"
+#include "content/ui/rewarded_video_screen.h"
+#include "content/ui/widgets.h"
+#include "flow/xml_menu.h"
+#include "platform/ui/canvas.h"
+#include "services/ad_manager.h"
+#include "services/show_rewarded_ad_button.h"
+
+namespace content {
+namespace {
+namespace sp = art::sprite;
+// Above every scene's own pages.
+constexpr int kAdCanvasOrder = 100;
+
+engine::SceneObject& LoadingPopup(engine::SceneObject& canvas) {
+    auto& popup = ui::FullScreen(canvas, "Loading popup");
+    ui::AddImage(popup, sp::kWhite, engine::Color::Hex(0x1e2a38));
+    ui::Label(popup, "Text", {ui::kCentre, {}, {900, 160}}, "LOADING...", 90);
+    return popup;
+}
+
+// A small panel under the level-complete page's Next button with one of three video buttons
+// at a time.
+void MiniAdPanel(engine::SceneObject& canvas, AdManager& ads) {
+    auto& panel = ui::Widget(canvas, "Mini ad", {ui::kBottom, {0, 70}, {600, 120}});
+    ui::AddImage(panel, sp::kPanel, engine::Color::Hex(0x26323f, 0.9f));
+    const char* captions[] = {"FREE VIDEO", "WATCH A VIDEO", "BONUS VIDEO"};
+    engine::Ref<engine::SceneObject>* slots[] = {&ads.MiniadButton1, &ads.MiniadButton2, &ads.MiniadButton3};
+    for (int i = 0; i < 3; ++i) {
+        auto& button = ui::ButtonWidget(panel, "Mini ad button " + std::to_string(i + 1), {ui::kCentre, {}, {560, 96}},
+                                        sp::kButtonBlue, nullptr, nullptr);
+        button.object().AddComponent<ShowRewardedAdButton>();
+        ui::Label(button.object(), "Text", {ui::kCentre, {}, {520, 80}}, captions[i], 44);
+        *slots[i] = engine::Ref<engine::SceneObject>(&button.object());
+    }
+    ads.Miniad = engine::Ref<engine::SceneObject>(&panel);
+}
+
+}  // namespace
+
+void BuildBootScene(engine::Engine& engine) {
+    art::EnsureSprites(engine.System<engine::TextureLibrary>());
+    auto& service = engine.CreateObject("AdManager");
+    service.AddComponent<engine::Canvas>().sortingOrder = kAdCanvasOrder;
+    auto& ads = service.AddComponent<AdManager>();
+    ads.Loadingpopup = engine::Ref<engine::SceneObject>(&LoadingPopup(service));
+    MiniAdPanel(service, ads);
+    BuildRewardedVideoScreen(service);
+    engine.CreateObject("XMLMenu").AddComponent<XMLMenu>();
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#include "flow/xml_menu.h"
+
+#include "platform/core/engine.h"
+#include "services/ad_manager.h"
+
+void XMLMenu::Start() {
+    if (auto* ads = AdManager::Instance()) {
+        ads->Callnextscene();
+        return;
+    }
+    // Without an ad service the game still goes on, only without videos.
+    engine().log().Error("no ad service in the boot scene", "");
+    engine().scenes().Load(1);
+}
