@@ -18,6 +18,7 @@
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
+#include "services/rate_pop_handler.h"
 #include "ui/ui_handler_base.h"
 
 namespace app {
@@ -207,8 +208,17 @@ bool AutoplayBot::WaitForScoreScreen() {
         kFramesForScoreScreen);
 }
 
+bool AutoplayBot::AnswerRatePrompt() {
+    RatePopHandler* prompt = RatePopHandler::instance.get();
+    if (!prompt || !prompt->object().activeInHierarchy()) return true;
+    // Three stars and thank-you: a headless run opens no store page.
+    if (!Press("Rate star 3", kFramesForPage) || !Press("Thank you", kFramesForPage)) return false;
+    out_ << "rate prompt answered: 3 stars, thank you\n";
+    return true;
+}
+
 bool AutoplayBot::MoveOn() {
-    if (!Press("Next", kFramesForScoreScreen)) return false;
+    if (!AnswerRatePrompt() || !Press("Next", kFramesForScoreScreen)) return false;
     out_ << "next pressed\n";
     if (ComingSoon() || !PageShown(kVehicleSelectionPage)) return true;
     out_ << "vehicle selection shown\n";

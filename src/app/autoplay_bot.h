@@ -71,6 +71,8 @@ private:
     bool WaitForScoreScreen();
     // Next on the level-complete page, then the vehicle selection when it comes up.
     bool MoveOn();
+    // Answers the rate prompt when it is up over the level-complete page.
+    bool AnswerRatePrompt();
     FailEnd GiveUpLevel(BotResult& result);
     bool GiveUpOnce();
     // The skip-level offer of the level-failed page; true when the level was skipped.

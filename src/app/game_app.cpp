@@ -18,7 +18,6 @@ namespace app {
 namespace {
 constexpr int kFallbackLevels = 3;
 constexpr const char* kApplicationId = "org.roadblocks.game";
-constexpr const char* kStorePage = "https://store.example.com/apps/details";
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
@@ -27,9 +26,7 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
 }
 
 void GameApp::Boot() {
-    auto& services = engine_.System<engine::Services>();
-    services.SetApplicationId(kApplicationId);
-    services.SetStorePageAddress(kStorePage);
+    engine_.System<engine::Services>().SetApplicationId(kApplicationId);
     engine_.System<engine::PrefsService>().Install(
         engine::OpenUserPrefs(options_.dataDirectory, engine::ProcessEnvironment, engine_.log()));
     content::GameSceneOptions game;

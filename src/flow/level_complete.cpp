@@ -7,6 +7,8 @@
 #include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
+#include "services/ad_manager.h"
+#include "services/rate_pop_handler.h"
 #include "ui/ui_handler_base.h"
 
 namespace BaseGame {
@@ -72,6 +74,7 @@ engine::Routine GameManager::ShowLCUI() {
     log.Error("--bossLevel? ", bossLevel, " completesForChest? ", completesForChest2);
     log.Error("--completesForChest? ", completesForChest);
     SetShown(ui->chestBtn, StoredKeys() > 2);
+    if (auto* ads = AdManager::Instance()) ads->Callminiad();
     Invoke(kRateCheckCall, kRateCheckDelay, [this] { callratepopup(); });
 }
 
@@ -88,10 +91,12 @@ engine::Routine GameManager::ShowLCUIFromChest() {
 
 void GameManager::callratepopup() {
     auto& prefs = engine::CurrentPrefs();
-    // The rate prompt opens from here once the game has the ad service's rate level and the
-    // prompt itself.
-    engine().log().Error(std::to_string(LevelSelectionHandler::currentLevel), "Level Number",
-                         prefs.GetString("IsRated", "false"));
+    const std::string rated = prefs.GetString(RatePopHandler::kRatedKey, "false");
+    engine().log().Error(std::to_string(LevelSelectionHandler::currentLevel), "Level Number", rated);
+    AdManager* ads = AdManager::Instance();
+    if (!ads || LevelSelectionHandler::currentLevel != ads->Ratelvlnum || rated != "false") return;
+    if (ads->Ratepopup) ads->Ratepopup->SetActive(true);
+    if (auto* popup = RatePopHandler::instance.get()) popup->Open();
 }
 
 }  // namespace BaseGame

@@ -1,6 +1,7 @@
 #include "services/ad_manager.h"
 
 #include "platform/core/engine.h"
+#include "platform/sdk/link_opener.h"
 #include "platform/sdk/services.h"
 #include "ui/ui_handler_base.h"
 
@@ -106,9 +107,7 @@ void AdManager::Callnextscene() {
     if (Loadingpopup) Loadingpopup->SetActive(false);
 }
 
-void AdManager::RateUS() {
-    engine::CurrentServices().urlOpener().Open(std::string(kStorePageAddress) + "?id=" + PackageName);
-}
+void AdManager::RateUS() { engine::OpenLink(engine::LinkWithQuery(kStorePageAddress, "id", PackageName)); }
 
 void AdManager::Callminiad() {
     if (!Miniad) return;

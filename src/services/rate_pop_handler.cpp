@@ -5,6 +5,7 @@
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/tween/tweens.h"
+#include "services/ad_manager.h"
 
 namespace {
 constexpr float kDropHeight = 1000;
@@ -25,6 +26,7 @@ void RatePopHandler::Open() {
     for (auto& star : FillStars) SetShown(star, false);
     SetShown(ThankYouBtn, false);
     SetShown(RateBtn, false);
+    if (auto* ads = AdManager::Instance(); ads && Desc) Desc->text = ads->Ratetext;
     if (auto* popUp = PopUp.get()) {
         popUp->SetLocalPosition({0, 0, 0});
         engine::Vec3 start = popUp->localPosition();

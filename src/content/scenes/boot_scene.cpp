@@ -3,9 +3,11 @@
 #include <string>
 
 #include "content/art/sprites.h"
+#include "content/ui/rate_popup.h"
 #include "content/ui/rewarded_video_screen.h"
 #include "content/ui/widgets.h"
 #include "flow/xml_menu.h"
+#include "platform/sdk/services.h"
 #include "platform/ui/canvas.h"
 #include "services/ad_manager.h"
 #include "services/show_rewarded_ad_button.h"
@@ -50,6 +52,12 @@ void BuildBootScene(engine::Engine& engine) {
     ads.Loadingpopup = engine::Ref<engine::SceneObject>(&LoadingPopup(service));
     MiniAdPanel(service, ads);
     BuildRewardedVideoScreen(service);
+    ads.Ratepopup = engine::Ref<engine::SceneObject>(&ui::BuildRatePopup(service));
+    // Links to the store app lead to the store's web pages; a platform that did not say which
+    // app this is gets the ad service's package name.
+    auto& services = engine.System<engine::Services>();
+    services.SetStorePageAddress(AdManager::kStorePageAddress);
+    if (services.applicationId().empty()) services.SetApplicationId(ads.PackageName);
     engine.CreateObject("XMLMenu").AddComponent<XMLMenu>();
 }
 

@@ -29,7 +29,7 @@ engine::SceneObject& BuildRatePopup(engine::SceneObject& canvas) {
     for (int i = 0; i < kStars; ++i) {
         float x = kStarStep * (static_cast<float>(i) - (kStars - 1) / 2.0f);
         const int count = i + 1;
-        auto& star = ButtonWidget(row, "Star " + std::to_string(count), {kCentre, {x, 0}, {kStarSize, kStarSize}},
+        auto& star = ButtonWidget(row, "Rate star " + std::to_string(count), {kCentre, {x, 0}, {kStarSize, kStarSize}},
                                   sp::kStarOutline, nullptr, [&handler, count] { handler.StarClick(count); });
         star.object().AddComponent<ButtonSound>();
         auto& fill = Widget(star.object(), "Fill", {kCentre, {}, {kStarSize, kStarSize}}, false);
@@ -44,7 +44,7 @@ engine::SceneObject& BuildRatePopup(engine::SceneObject& canvas) {
         button.object().SetActive(false);
         return engine::Ref<engine::SceneObject>(&button.object());
     };
-    handler.RateBtn = choice("Rate", sp::kButtonGreen, "RATE", &RatePopHandler::RateClick);
+    handler.RateBtn = choice("Rate us", sp::kButtonGreen, "RATE", &RatePopHandler::RateClick);
     handler.ThankYouBtn = choice("Thank you", sp::kButtonBlue, "THANK YOU", &RatePopHandler::ThankYouClick);
     return root;
 }

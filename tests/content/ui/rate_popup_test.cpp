@@ -74,16 +74,16 @@ TEST_F(RatePopupTest, ItDropsInFromAboveWithASpringThatOvershoots) {
 TEST_F(RatePopupTest, StarsPickTheButtonAndAHigherChoiceStaysFilled) {
     OpenSettled();
     EXPECT_EQ(Filled(), std::vector<bool>(5, false));
-    EXPECT_FALSE(Shown("Rate"));
+    EXPECT_FALSE(Shown("Rate us"));
     EXPECT_FALSE(Shown("Thank you"));
-    Tap("PopUp/Stars/Star 3");
+    Tap("PopUp/Stars/Rate star 3");
     EXPECT_EQ(Filled(), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_TRUE(Shown("Thank you"));
-    EXPECT_FALSE(Shown("Rate"));
-    Tap("PopUp/Stars/Star 5");
-    EXPECT_TRUE(Shown("Rate"));
+    EXPECT_FALSE(Shown("Rate us"));
+    Tap("PopUp/Stars/Rate star 5");
+    EXPECT_TRUE(Shown("Rate us"));
     EXPECT_FALSE(Shown("Thank you"));
-    Tap("PopUp/Stars/Star 2");
+    Tap("PopUp/Stars/Rate star 2");
     EXPECT_EQ(Filled(), std::vector<bool>(5, true));
     EXPECT_TRUE(Shown("Thank you"));
 
@@ -97,8 +97,8 @@ TEST_F(RatePopupTest, StarsPickTheButtonAndAHigherChoiceStaysFilled) {
 
 TEST_F(RatePopupTest, RateOpensTheStorePageOnceAndMarksTheGameRated) {
     OpenSettled();
-    Tap("PopUp/Stars/Star 4");
-    Tap("PopUp/Rate");
+    Tap("PopUp/Stars/Rate star 4");
+    Tap("PopUp/Rate us");
     EXPECT_EQ(opened, std::vector<std::string>{"https://store.example.com/apps/details?id=org.roadblocks.game"});
     EXPECT_EQ(engine::CurrentPrefs().GetString("IsRated"), "true");
     EXPECT_EQ(confirmed, 1);
@@ -107,7 +107,7 @@ TEST_F(RatePopupTest, RateOpensTheStorePageOnceAndMarksTheGameRated) {
 
 TEST_F(RatePopupTest, ThankYouMarksTheGameRatedAndOpensNothing) {
     OpenSettled();
-    Tap("PopUp/Stars/Star 1");
+    Tap("PopUp/Stars/Rate star 1");
     Tap("PopUp/Thank you");
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(engine::CurrentPrefs().GetString("IsRated"), "true");

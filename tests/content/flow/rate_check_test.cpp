@@ -1,0 +1,65 @@
+// The rate prompt after the ad service's rate level, from the boot scene on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game_flow_fixture.h"
+#include "platform/input/input.h"
+#include "platform/sdk/services.h"
+#include "platform/store/prefs_service.h"
+#include "puzzle/puzzle_controller.h"
+#include "services/ad_manager.h"
+#include "services/rate_pop_handler.h"
+#include "support/recording_url_opener.h"
+
+namespace {
+
+class RateCheckTest : public testing_support::GameFlowTest {
+protected:
+    RateCheckTest() {
+        engine.System<engine::Services>().SetUrlOpener(std::make_unique<testing_support::RecordingUrlOpener>(opened));
+    }
+    // Plays `level` to its level-complete page with the development key and waits for the check.
+    void CompleteLevel(int level) {
+        StoreProgress(level);
+        BootIntoGame();
+        engine.FindObjectOfType<PuzzleController>()->developmentKeys = true;
+        device.PressKey(static_cast<int>(engine::Key::L));
+        device.RunSeconds(8);
+    }
+    bool PromptUp() const {
+        auto* prompt = RatePopHandler::instance.get();
+        return prompt && prompt->object().activeInHierarchy();
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(RateCheckTest, TheRateLevelOpensThePromptOnceAndRatingOpensOneStorePage) {
+    // The ad service's rate level.
+    CompleteLevel(4);
+    ASSERT_EQ(AdManager::Instance()->Ratelvlnum, 4);
+    ASSERT_TRUE(PromptUp());
+    EXPECT_EQ(RatePopHandler::instance->Desc->text, AdManager::Instance()->Ratetext);
+    ClickNamed("Rate star 5");
+    device.RunFrames(2);
+    ClickNamed("Rate us");
+    device.RunFrames(2);
+    EXPECT_FALSE(PromptUp());
+    EXPECT_EQ(engine::CurrentPrefs().GetString("IsRated"), "true");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::string(AdManager::kStorePageAddress) + "?id=" + AdManager::Instance()->PackageName);
+}
+
+TEST_F(RateCheckTest, NoPromptOnceRatedOrOnAnotherLevel) {
+    engine::CurrentPrefs().SetString("IsRated", "true");
+    CompleteLevel(4);
+    EXPECT_FALSE(PromptUp());
+    engine::CurrentPrefs().SetString("IsRated", "false");
+    StoreProgress(3);
+    CompleteLevel(3);
+    EXPECT_FALSE(PromptUp());
+}
+
+}  // namespace
