@@ -1,10 +1,12 @@
 #include "app/autoplay_bot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/board_reading.h"
 #include "app/level_complete_watch.h"
 #include "app/swipe_gesture.h"
+#include "economy/game_enums.h"
 #include "flow/game_manager.h"
 #include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
@@ -15,6 +17,7 @@
 #include "platform/sdk/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget_input.h"
+#include "platform/store/prefs_service.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
@@ -37,6 +40,8 @@ constexpr int kFramesBarStill = 30;
 // Two fails continue at once or through the pre-fail page; the fourth leaves the level.
 constexpr int kFailsPerGiveUp = 4;
 constexpr int kVehicleSelectionPage = 3;
+constexpr int kLevelSelectPage = 5;
+constexpr int kFramesForPageTurn = 30;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 
@@ -108,10 +113,30 @@ bool AutoplayBot::EnterGame() {
     // The boot scene moves on to the menu by itself; the menu waits for its start button.
     device_.RunUntil([&] { return scenes.activeName() != "Boot"; }, kFramesForPage);
     if (scenes.activeName() != game) {
-        if (!Press("Start", kFramesForPage)) return false;
-        out_ << "start pressed on the menu\n";
+        if (plan_.fromMenu) {
+            if (!ChooseLevelOnMenu()) return false;
+        } else {
+            if (!Press("Start", kFramesForPage)) return false;
+            out_ << "start pressed on the menu\n";
+        }
     }
     return device_.RunUntil([&] { return scenes.activeName() == game; }, kFramesForPage);
+}
+
+bool AutoplayBot::ChooseLevelOnMenu() {
+    if (!PageShown(kLevelSelectPage) && !Press("Levels", kFramesForPage)) return false;
+    if (!device_.RunUntil([] { return LevelSelectionHandler::Instance && LevelSelectionHandler::Instance->started(); },
+                          kFramesForPage))
+        return false;
+    const int buttons = static_cast<int>(LevelSelectionHandler::Instance->lvlButtons.size());
+    const int level = std::clamp(engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1), 1, std::max(buttons, 1));
+    const std::string name = "Level " + std::to_string(level);
+    // Off its page a button is off the screen: page on until a tap would reach it.
+    for (int turn = 0; turn <= buttons && !WaitForButton(name, kFramesForPageTurn); ++turn)
+        if (!Press("Next", kFramesForPage)) return false;
+    if (!Press(name, kFramesForPage)) return false;
+    out_ << "chose level " << level << " on the level-select screen\n";
+    return true;
 }
 
 bool AutoplayBot::FollowLevelComplete() {

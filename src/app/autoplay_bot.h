@@ -45,6 +45,8 @@ struct BotPlan {
     // Give up every K-th level; 0 never.
     int failEvery = 0;
     BotVideos videos = BotVideos::Complete;
+    // Enter the game through the level-select page instead of the start button.
+    bool fromMenu = false;
 };
 
 class AutoplayBot {
@@ -58,6 +60,8 @@ private:
     enum class FailEnd { Retried, Skipped, Stuck };
 
     bool EnterGame();
+    // Opens the level-select page and presses the button of the next level, paging to it.
+    bool ChooseLevelOnMenu();
     bool WaitForPlay();
     bool SolveLevel(BotResult& result);
     // Prints the level-complete sequence as it happens; false when the page never paid.

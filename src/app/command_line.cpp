@@ -49,6 +49,7 @@ const std::map<std::string, Flag>& Flags() {
                           o.videos = kind->second;
                           return true;
                       }, "complete|close|none"}},
+        {"--from-menu", {false, [](AppOptions& o, const std::string&) { return o.fromMenu = true; }, ""}},
         {"--json", {false, [](AppOptions& o, const std::string&) { return o.json = true; }, ""}},
         {"--size", {true, [](AppOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }, "WxH"}},
         {"--fullscreen", {false, [](AppOptions& o, const std::string&) { return o.fullscreen = true; }, ""}},
@@ -79,8 +80,8 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
             return CommandLineError{"bad value '" + value + "' for " + name + " (expected " + it->second.valueHint + ")"};
     }
     if (options.json && !options.autoplayLevels) return CommandLineError{"--json reports an --autoplay run"};
-    if ((options.failEvery || options.videos != BotVideos::Complete) && !options.autoplayLevels)
-        return CommandLineError{"--fail-every and --videos steer an --autoplay run"};
+    if ((options.failEvery || options.videos != BotVideos::Complete || options.fromMenu) && !options.autoplayLevels)
+        return CommandLineError{"--fail-every, --videos and --from-menu steer an --autoplay run"};
     return options;
 }
 
@@ -106,6 +107,8 @@ Options:
                      take the offers that follow (continue, skip for a video, retry)
   --videos WHAT      with --autoplay: every rewarded video is watched to the end (complete,
                      the default), closed early (close), or never loads (none)
+  --from-menu        with --autoplay: enter the game by choosing the next level on the
+                     menu's level-select page (through the loading screen)
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --screenshot FILE  render --frames N frames (after --autoplay, if given) and write a PNG
   --frames N         frames to render before the screenshot (default 1)

@@ -43,7 +43,7 @@ void GameApp::Boot() {
 
 int GameApp::RunAutoplay() {
     engine::HeadlessDevice device(engine_);
-    AutoplayBot bot(device, out_, {options_.failEvery, options_.videos});
+    AutoplayBot bot(device, out_, {options_.failEvery, options_.videos, options_.fromMenu});
     BotResult result = bot.Play(*options_.autoplayLevels);
     if (options_.json) out_ << RunReport(result) << "\n";
     return result.levelsSolved + result.levelsSkipped > 0 ? 0 : 1;
