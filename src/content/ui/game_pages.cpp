@@ -23,6 +23,8 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) 
         return engine::Ref<engine::SceneObject>(&object);
     };
     handler.comingSoonPopup = notice("Coming soon", "MORE LEVELS SOON");
+    // After the last level there is nowhere further to go: a tap on the notice leads home.
+    handler.comingSoonPopup->AddComponent<engine::Button>().AddListener([&handler] { handler.GoMenu(); });
     handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED");
     handler.bossIntro = notice("Boss intro", "BOSS LEVEL");
 

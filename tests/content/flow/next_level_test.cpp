@@ -76,6 +76,9 @@ TEST_F(AtLevelComplete, OnTheLastLevelNextShowsComingSoonAndStoresNothing) {
     EXPECT_EQ(StoredProgress(), 100);
     EXPECT_EQ(engine.scenes().activeName(), "GameScene 1");
     EXPECT_FALSE(engine.scenes().loadPending());
+    ClickNamed("Coming soon");
+    RunUntilScene("Menu");
+    EXPECT_EQ(engine.scenes().activeName(), "Menu");
 }
 
 TEST_F(AtLevelComplete, NextHidesTheMiniAdAndMovesItsButtonOn) {
