@@ -23,6 +23,8 @@ struct AppOptions {
     // The bot gives up every K-th level (0: never) and takes the offers that follow.
     int failEvery = 0;
     BotVideos videos = BotVideos::Complete;
+    // The bot enters the game by choosing the next level on the menu's level-select page.
+    bool fromMenu = false;
     int width = 540;
     int height = 960;
     bool fullscreen = false;

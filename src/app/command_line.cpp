@@ -54,6 +54,7 @@ const std::map<std::string, Flag>& Flags() {
                           o.videos = kind->second;
                           return true;
                       }, "complete|close|none"}},
+        {"--from-menu", {false, [](AppOptions& o, const std::string&) { return o.fromMenu = true; }, ""}},
         {"--json", {false, [](AppOptions& o, const std::string&) { return o.json = true; }, ""}},
         {"--size", {true, [](AppOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); },
                     "WxH, each 1 to 16384"}},
@@ -93,8 +94,8 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
             return CommandLineError{"bad value '" + value + "' for " + name + " (expected " + it->second.valueHint + ")"};
     }
     if (options.json && !options.autoplayLevels) return CommandLineError{"--json reports an --autoplay run"};
-    if ((options.failEvery || options.videos != BotVideos::Complete) && !options.autoplayLevels)
-        return CommandLineError{"--fail-every and --videos steer an --autoplay run"};
+    if ((options.failEvery || options.videos != BotVideos::Complete || options.fromMenu) && !options.autoplayLevels)
+        return CommandLineError{"--fail-every, --videos and --from-menu steer an --autoplay run"};
     if ((options.daily || options.chests) && !options.autoplayLevels)
         return CommandLineError{"--daily and --chests tell the --autoplay bot what to do"};
     return options;
@@ -122,6 +123,8 @@ Options:
                      take the offers that follow (continue, skip for a video, retry)
   --videos WHAT      with --autoplay: every rewarded video is watched to the end (complete,
                      the default), closed early (close), or never loads (none)
+  --from-menu        with --autoplay: enter the game by choosing the next level on the
+                     menu's level-select page (through the loading screen)
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --daily            with --autoplay: the bot claims the daily bonus at every level start
   --chests           with --autoplay: the bot opens the chest room whenever it holds three keys
