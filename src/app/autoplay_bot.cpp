@@ -1,5 +1,7 @@
 #include "app/autoplay_bot.h"
 
+#include <algorithm>
+
 #include "app/bot_chest_room.h"
 #include "app/bot_daily_bonus.h"
 #include "app/level_complete_watch.h"
@@ -39,6 +41,8 @@ constexpr int kFailsPerGiveUp = 4;
 constexpr int kVehicleSelectionPage = 3;
 constexpr float kMovedDistance = 0.01f;
 constexpr int kKeysForChests = 3;
+constexpr int kLevelSelectPage = 5;
+constexpr int kFramesForPageTurn = 30;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 
@@ -104,10 +108,30 @@ bool AutoplayBot::EnterGame() {
     // The boot scene moves on to the menu by itself; the menu waits for its start button.
     device_.RunUntil([&] { return scenes.activeName() != "Boot"; }, kFramesForPage);
     if (scenes.activeName() != game) {
-        if (!Press("Start", kFramesForPage)) return false;
-        out_ << "start pressed on the menu\n";
+        if (plan_.fromMenu) {
+            if (!ChooseLevelOnMenu()) return false;
+        } else {
+            if (!Press("Start", kFramesForPage)) return false;
+            out_ << "start pressed on the menu\n";
+        }
     }
     return device_.RunUntil([&] { return scenes.activeName() == game; }, kFramesForPage);
+}
+
+bool AutoplayBot::ChooseLevelOnMenu() {
+    if (!PageShown(kLevelSelectPage) && !Press("Levels", kFramesForPage)) return false;
+    if (!device_.RunUntil([] { return LevelSelectionHandler::Instance && LevelSelectionHandler::Instance->started(); },
+                          kFramesForPage))
+        return false;
+    const int buttons = static_cast<int>(LevelSelectionHandler::Instance->lvlButtons.size());
+    const int level = std::clamp(engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1), 1, std::max(buttons, 1));
+    const std::string name = "Level " + std::to_string(level);
+    // Off its page a button is off the screen: page on until a tap would reach it.
+    for (int turn = 0; turn <= buttons && !WaitForButton(name, kFramesForPageTurn); ++turn)
+        if (!Press("Next", kFramesForPage)) return false;
+    if (!Press(name, kFramesForPage)) return false;
+    out_ << "chose level " << level << " on the level-select screen\n";
+    return true;
 }
 
 bool AutoplayBot::FollowLevelComplete() {

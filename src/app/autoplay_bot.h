@@ -1,10 +1,11 @@
 #pragma once
 // A bot that plays the game through the real input path, from the boot scene on: it presses the
-// menu's start button, reads the board, asks for the next slide (the one a tutorial hint shows
-// while a hint is up, else the level solver's best among the blocks it may move) and swipes that
-// block on the screen, waits for the level-complete page and presses Next, level after level.
-// On request it gives up levels from the pause page and takes the offers that follow. It prints
-// one line per event and stops where the game stops.
+// menu's start button (or, asked to, picks the next level on the level-select screen). While a
+// tutorial hint is up it slides the block the hint shows the way it points; otherwise it reads
+// the board, asks the level solver for the best next slide among the blocks it may move and
+// swipes that block on the screen. It waits for the level-complete page and presses Next, level
+// after level. On request it gives up levels from the pause page and takes the offers that
+// follow. It prints one line per event and stops where the game stops.
 #include <ostream>
 #include <string>
 
@@ -38,6 +39,8 @@ struct BotPlan {
     int failEvery = 0;
     BotVideos videos = BotVideos::Complete;
     bool buyVehicles = false;
+    // Enter the game through the level-select page instead of the start button.
+    bool fromMenu = false;
 };
 
 class AutoplayBot {
@@ -55,6 +58,8 @@ private:
     enum class FailEnd { Retried, Skipped, Stuck };
 
     bool EnterGame();
+    // Opens the level-select page and presses the button of the next level, paging to it.
+    bool ChooseLevelOnMenu();
     bool WaitForPlay();
     bool SolveLevel(BotResult& result);
     // Prints the level-complete sequence as it happens; false when the page never paid.

@@ -237,4 +237,22 @@ TEST(AutoplayTest, TheThirdCompletionsKeyIsPrintedAndSaved) {
     EXPECT_NE(p.report.find("\"_keysCollected\": 1"), std::string::npos) << p.report;
 }
 
+// From the menu the bot picks the next level on the level-select page, then follows its hints.
+TEST(AutoplayTest, FromTheMenuItChoosesTheNextLevelOnTheLevelSelectPage) {
+    FreshRun();
+    engine::Engine e(7);
+    content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels()});
+    engine::CurrentPrefs().SetInt(GameEnums::levelsCompleted, 3);
+    e.scenes().LoadNow(0);
+    engine::HeadlessDevice device(e);
+    std::ostringstream out;
+    app::AutoplayBot bot(device, out, {.fromMenu = true});
+    app::BotResult result = bot.Play(1);
+    const std::string transcript = out.str();
+    EXPECT_EQ(result.levelsSolved, 1) << transcript;
+    EXPECT_NE(transcript.find("chose level 3 on the level-select screen\nlevel 3 started\nhint: slide "), std::string::npos)
+        << transcript;
+    EXPECT_EQ(transcript.find("start pressed"), std::string::npos);
+}
+
 }  // namespace

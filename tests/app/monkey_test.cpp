@@ -43,6 +43,18 @@ std::string PathOf(const engine::SceneObject& object) {
     return path;
 }
 
+// The kind of control a button is: numbered siblings ("Level 1" ... "Level 100", "Vehicle 0" ...)
+// do one thing each for their number, so pressing one of them covers the kind.
+std::string KindOf(const engine::SceneObject& object) {
+    std::string path = PathOf(object);
+    const std::size_t space = path.find_last_of(' ');
+    if (space == std::string::npos || space + 1 == path.size() || path.find('/', space) != std::string::npos)
+        return path;
+    for (std::size_t i = space + 1; i < path.size(); ++i)
+        if (path[i] < '0' || path[i] > '9') return path;
+    return path.substr(0, space) + " N";
+}
+
 class Monkey {
 public:
     Monkey(engine::Engine& engine, std::uint64_t seed) : engine_(engine), device_(engine), random_(seed) {}
@@ -54,7 +66,7 @@ public:
         return Check(frame);
     }
 
-    // Buttons seen interactable on the screen, and those of them pressed.
+    // Kinds of button seen interactable on the screen, and those of them pressed.
     const std::set<std::string>& seen() const { return seen_; }
     const std::set<std::string>& pressed() const { return pressed_; }
 
@@ -72,7 +84,7 @@ private:
             // Only what a finger can reach: the press at its centre must land on it.
             if (widgets.ButtonAt(widgets.ScreenCenterOf(button->object())) != button) continue;
             out.push_back(button);
-            seen_.insert(PathOf(button->object()));
+            seen_.insert(KindOf(button->object()));
         }
         return out;
     }
@@ -89,18 +101,19 @@ private:
             }
             return;
         }
-        const int roll = random_.Range(0, 100);
+        auto buttons = ButtonsOnScreen();
+        // Kinds not pressed yet first, and before anything else: some take clicks only for a
+        // while (a turn of chests closes after three), and a screen left by a stray tap (a level
+        // button, a scene's back button) may not come round again.
+        std::vector<engine::Button*> fresh;
+        for (auto* b : buttons)
+            if (!pressed_.count(KindOf(b->object()))) fresh.push_back(b);
+        const int roll = fresh.empty() ? random_.Range(0, 100) : 0;
         if (roll < 35) {
-            auto buttons = ButtonsOnScreen();
             if (buttons.empty()) return;
-            // Buttons not pressed yet first: some take clicks only for a while (a turn of chests
-            // closes after three).
-            std::vector<engine::Button*> fresh;
-            for (auto* b : buttons)
-                if (!pressed_.count(PathOf(b->object()))) fresh.push_back(b);
             auto& pool = fresh.empty() ? buttons : fresh;
             engine::Button* button = pool[static_cast<std::size_t>(random_.Range(0, static_cast<int>(pool.size())))];
-            pressed_.insert(PathOf(button->object()));
+            pressed_.insert(KindOf(button->object()));
             device_.Tap(engine_.System<engine::WidgetInput>().ScreenCenterOf(button->object()));
         } else if (roll < 55) {
             device_.Tap(RandomPoint());
