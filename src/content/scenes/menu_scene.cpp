@@ -88,6 +88,7 @@ void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     ui::LevelSelectOptions levels;
     levels.levelCount = static_cast<int>(LevelCatalogue::Levels(game.levelsDirectory, engine.log()).size());
     levels.garage = engine.scenes().IndexOf("UpgradeSelection") >= 0;
+    levels.menuPage = kReplayPage;
     levels.unlockAll = game.developmentKeys;
     levels.start = [&menu] { StartGame(menu); };
     auto& choice = ui::BuildLevelSelectPage(canvas, levels);

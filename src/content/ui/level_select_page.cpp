@@ -102,7 +102,11 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     };
     if (options.garage)
         buttons.push_back(&Captioned(Sounding(ButtonWidget(page, "Garage", {kCentre, {-250, rowY - 200}, {340, 140}},
-                                                           sp::kButtonGreen, nullptr, [&screen] { screen.GotoUpgrade(); })),
+                                                           sp::kButtonGreen, nullptr,
+                                                           [&screen, page = options.menuPage] {
+                                                               BaseGame::UIHandlerBase::StartPageIndex = page;
+                                                               screen.GotoUpgrade();
+                                                           })),
                                      "GARAGE", 340));
     if (options.unlockAll)
         buttons.push_back(&Captioned(Sounding(ButtonWidget(page, "Unlock all", {kCentre, {250, rowY - 200}, {340, 140}},

@@ -12,6 +12,8 @@ namespace content::ui {
 struct LevelSelectOptions {
     int levelCount = 0;
     bool garage = false;
+    // The menu page this is: the garage's ways back to the menu open it again.
+    int menuPage = 0;
     bool unlockAll = false;
     // The page's start button: the next level, as the menu's own.
     std::function<void()> start;

@@ -56,6 +56,20 @@ TEST_F(LevelSelectMenuTest, AChosenLevelLoadsThroughTheLoadingScreen) {
     EXPECT_EQ(LevelSelectionHandler::currentLevel, 5);
 }
 
+// The garage scene from the level-select page, and its way back to that page.
+TEST_F(LevelSelectMenuTest, TheGarageButtonOpensTheGarageSceneAndItsBackButtonReturnsToTheLevels) {
+    OpenLevels();
+    ClickNamed("Garage");
+    RunUntilScene("UpgradeSelection");
+    device.RunSeconds(1.5f);
+    ClickNamed("Back");
+    RunUntilScene("Menu");
+    device.RunSeconds(1.5f);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Boot", "Menu", "UpgradeSelection", "Menu"}));
+    EXPECT_NE(engine.Find("Page 5 Levels"), nullptr);
+    EXPECT_EQ(engine.Find("Page 0 Start"), nullptr);
+}
+
 TEST_F(LevelSelectMenuTest, ThePageOfTheHighestUnlockedLevelOpensFirst) {
     StoreProgress(45);
     OpenLevels();
