@@ -1,5 +1,7 @@
 #include "content/scenes/menu_scene.h"
 
+#include <algorithm>
+
 #include "content/art/sprites.h"
 #include "content/levels/level_catalogue.h"
 #include "content/ui/game_sound.h"
@@ -12,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "ui/button_sound.h"
 #include "ui/ui_base.h"
 #include "ui/ui_handler_base.h"
@@ -48,11 +51,14 @@ engine::SceneObject& StartPage(engine::SceneObject& canvas, Menu& menu, const ch
 void AddLevelsButton(engine::SceneObject& start, BaseGame::UIHandlerBase& handler, engine::SceneObject& choice) {
     auto* done = choice.FindChild("Levels done");
     auto* count = done ? done->GetComponent<ValueScrollAnim>() : nullptr;
+    auto* label = done ? done->GetComponent<engine::Text>() : nullptr;
     auto& levels = ui::ButtonWidget(start, "Levels", {ui::kCentre, {0, -340}, {460, 170}}, sp::kButtonBlue, nullptr,
-                                    [&handler, count] {
+                                    [&handler, count, label] {
                                         handler.ShowPage(kReplayPage);
                                         const int progress = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1);
-                                        if (count) count->ShowValue(progress - 1);
+                                        // The count starts from 0 while the page comes in.
+                                        if (label) label->text = std::to_string(0);
+                                        if (count) count->ShowValue(std::max(progress - 1, 0));
                                     });
     levels.object().AddComponent<ButtonSound>();
     ui::Label(levels.object(), "Text", {ui::kCentre, {}, {440, 140}}, "LEVELS", 64);

@@ -1,5 +1,6 @@
 #include "content/ui/level_select_page.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ engine::Button& Sounding(engine::Button& button) {
     return button;
 }
 
-engine::Button& Captioned(engine::Button& button, const char* caption, float width) {
-    Label(button.object(), "Text", {kCentre, {}, {width - 20, 120}}, caption, 52);
+engine::Button& Captioned(engine::Button& button, const char* caption, float width, float size = 52) {
+    Label(button.object(), "Text", {kCentre, {}, {width - 20, 120}}, caption, size);
     return button;
 }
 
@@ -72,7 +73,11 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     auto& animation = page.AddComponent<BaseGame::UIBase>();
     auto& title = Label(page, "Title", {kTop, {0, -150}, {900, 130}}, "LEVELS", 104);
     animation.topElements.elements.emplace_back(&title.object());
-    auto& done = Label(page, "Levels done", {kTop, {0, -250}, {600, 80}}, "", 56);
+    auto& caption = Label(page, "Levels done caption", {kTop, {-70, -250}, {320, 80}}, "COMPLETED", 44);
+    animation.topElements.elements.emplace_back(&caption.object());
+    // Shown at once for the ways in that do not count it up (the retry, back from the garage).
+    const int progress = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1);
+    auto& done = Label(page, "Levels done", {kTop, {110, -250}, {160, 80}}, std::to_string(std::max(progress - 1, 0)), 56);
     done.object().AddComponent<ValueScrollAnim>();
     animation.topElements.elements.emplace_back(&done.object());
 
@@ -111,7 +116,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     if (options.unlockAll)
         buttons.push_back(&Captioned(Sounding(ButtonWidget(page, "Unlock all", {kCentre, {250, rowY - 200}, {340, 140}},
                                                            sp::kButtonRed, nullptr, [&screen] { screen.UnlockAllLevels(); })),
-                                     "UNLOCK ALL", 340));
+                                     "UNLOCK ALL", 340, 44));
     for (int i = 0; i < static_cast<int>(kOtherApps.size()); ++i)
         buttons.push_back(&Sounding(ButtonWidget(page, "Other app " + std::to_string(i + 1),
                                                  {kBottom, {150.0f * (static_cast<float>(i) - 2.5f), 110}, {130, 130}},
