@@ -81,8 +81,9 @@ public:
         return Check(frame);
     }
 
-    // Kinds of button seen interactable on the screen, and those of them pressed.
-    const std::set<std::string>& seen() const { return seen_; }
+    // Kinds of button seen interactable on the screen (with the frame each was first seen), and
+    // those of them pressed.
+    const std::map<std::string, long>& seen() const { return seen_; }
     const std::set<std::string>& pressed() const { return pressed_; }
     // How many kinds of button it has seen take the game to another scene.
     std::size_t leavingKinds() const { return leadsTo_.size(); }
@@ -104,6 +105,12 @@ private:
         return {random_.Range(0.0f, static_cast<float>(screen.width)), random_.Range(0.0f, static_cast<float>(screen.height))};
     }
 
+    bool OnScreen(engine::Vec2 point) const {
+        const auto& screen = engine_.screen();
+        return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(screen.width) &&
+               point.y < static_cast<float>(screen.height);
+    }
+
     std::string Kind(const engine::Button& button) const { return KindOf(button.object(), scene_); }
 
     std::vector<engine::Button*> ButtonsOnScreen() {
@@ -111,24 +118,25 @@ private:
         auto& widgets = engine_.System<engine::WidgetInput>();
         for (auto* button : engine_.FindObjectsOfType<engine::Button>()) {
             if (!button->IsInteractable()) continue;
-            // Only what a finger can reach: the press at its centre must land on it.
-            if (widgets.ButtonAt(widgets.ScreenCenterOf(button->object())) != button) continue;
+            // Only what a finger can reach: its centre is on the screen and a press there lands on it.
+            const engine::Vec2 centre = widgets.ScreenCenterOf(button->object());
+            if (!OnScreen(centre) || widgets.ButtonAt(centre) != button) continue;
             out.push_back(button);
-            seen_.insert(Kind(*button));
+            seen_.emplace(Kind(*button), frame_);
         }
         return out;
     }
 
     bool Unpressed(const std::string& scene) const {
         const std::string prefix = scene + ": ";
-        for (auto it = seen_.lower_bound(prefix); it != seen_.end() && it->starts_with(prefix); ++it)
-            if (!pressed_.count(*it)) return true;
+        for (auto it = seen_.lower_bound(prefix); it != seen_.end() && it->first.starts_with(prefix); ++it)
+            if (!pressed_.count(it->first)) return true;
         return false;
     }
 
     bool Controls(const std::string& scene) const {
         auto it = seen_.lower_bound(scene + ": ");
-        return it != seen_.end() && it->starts_with(scene + ": ");
+        return it != seen_.end() && it->first.starts_with(scene + ": ");
     }
 
     // The scene it should go back to: the newest one left with controls still to press.
@@ -167,6 +175,17 @@ private:
         pressed_.insert(kind);
         lastPress_ = PressMade{kind, scene_, frame_};
         device_.Tap(engine_.System<engine::WidgetInput>().ScreenCenterOf(button.object()));
+    }
+
+    // The ones that came up last: a control a press has just brought up (the camera set's way
+    // back after the way on) may go again with the next press.
+    std::vector<engine::Button*> Newest(const std::vector<engine::Button*>& pool) const {
+        long newest = -1;
+        for (auto* b : pool) newest = std::max(newest, seen_.at(Kind(*b)));
+        std::vector<engine::Button*> out;
+        for (auto* b : pool)
+            if (seen_.at(Kind(*b)) == newest) out.push_back(b);
+        return out;
     }
 
     engine::Button* Pick(const std::vector<engine::Button*>& pool) {
@@ -223,7 +242,7 @@ private:
         }
         if (!staying.empty() || !leaving.empty()) {
             waited_ = 0;
-            Press(*Pick(staying.empty() ? leaving : staying));
+            Press(*Pick(Newest(staying.empty() ? leaving : staying)));
             return;
         }
         if (GoBack(buttons)) return;
@@ -299,7 +318,8 @@ private:
     int holdFrames_ = 0;
     engine::Vec2 dragAt_{};
     double lastTime_ = -1;
-    std::set<std::string> seen_, pressed_;
+    std::map<std::string, long> seen_;
+    std::set<std::string> pressed_;
     // Kinds of button seen to load another scene, with the scene each loaded.
     std::map<std::string, std::string> leadsTo_;
     std::vector<Screen> backTo_;
@@ -335,7 +355,8 @@ TEST(MonkeyTest, RandomPlayKeepsTheGamesInvariantsAfterEveryFrame) {
     std::printf("%ld frames, %zu kinds of button pressed, %zu of them lead to another scene:%s\n", frames,
                 monkey.pressed().size(), monkey.leavingKinds(), names.c_str());
     // Every button a finger could reach was pressed at least once.
-    for (const auto& button : monkey.seen()) EXPECT_TRUE(monkey.pressed().count(button)) << button;
+    for (const auto& [button, frame] : monkey.seen())
+        EXPECT_TRUE(monkey.pressed().count(button)) << button << ", first seen at frame " << frame;
     EXPECT_GE(monkey.pressed().size(), 5u) << "the monkey reached the pages' buttons";
 }
 

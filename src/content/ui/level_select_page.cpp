@@ -46,7 +46,8 @@ engine::Button& Captioned(engine::Button& button, const char* caption, float wid
 }
 
 // Level i stands on page i / 20, in rows of four; all are children of the panel, in level order.
-void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, int levelCount) {
+void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, BaseGame::UIBase& animation,
+                     int levelCount) {
     for (int i = 0; i < levelCount; ++i) {
         const int page = i / kPerPage, row = (i % kPerPage) / kColumns, column = i % kColumns;
         Place place{kCentre,
@@ -61,6 +62,11 @@ void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, 
             screen.SelectLevel(object);
         });
         Sounding(button);
+        // Locked until the screen's start unlocks the levels reached: the page is up for a frame
+        // before its start runs.
+        button.SetEnabled(false);
+        // Like the page's other buttons, they wait for the page to settle.
+        animation.buttons.emplace_back(&button);
         // The number is written when the screen starts.
         Label(object, "Text", {kCentre, {}, {kButton, kButton}}, "", kNumberSize);
     }
@@ -87,7 +93,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     screen.adLinks = kOtherApps;
     auto& panel = Widget(page, "Levels", {kCentre, {0, kGridY}, {kPageWidth, kCell * kRows}});
     screen.levelsPanel = engine::Ref<engine::SceneObject>(&panel);
-    AddLevelButtons(panel, screen, options.levelCount);
+    AddLevelButtons(panel, screen, animation, options.levelCount);
 
     auto& pager = page.AddComponent<PagedPanel>();
     pager.panel = engine::Ref<engine::SceneObject>(&panel);

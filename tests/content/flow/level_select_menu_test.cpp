@@ -56,6 +56,21 @@ TEST_F(LevelSelectMenuTest, AChosenLevelLoadsThroughTheLoadingScreen) {
     EXPECT_EQ(LevelSelectionHandler::currentLevel, 5);
 }
 
+// Before the screen has locked its buttons and while the page comes in, a tap on a level
+// chooses nothing.
+TEST_F(LevelSelectMenuTest, NoLevelTakesATapWhileThePageComesIn) {
+    Boot();
+    device.RunSeconds(1.5f);
+    ClickNamed("Levels");
+    device.RunFrames(1);
+    ClickNamed("Level 2");
+    device.RunFrames(1);
+    ClickNamed("Level 1");
+    device.RunFrames(3);
+    EXPECT_EQ(engine.scenes().activeName(), "Menu");
+    EXPECT_EQ(loads, (std::vector<std::string>{"Boot", "Menu"}));
+}
+
 // The garage scene from the level-select page, and its way back to that page.
 TEST_F(LevelSelectMenuTest, TheGarageButtonOpensTheGarageSceneAndItsBackButtonReturnsToTheLevels) {
     OpenLevels();
