@@ -128,8 +128,9 @@ Options:
   --buy-vehicles     with --autoplay: at a level start, open the garage from the in-game
                      vehicle button and buy each coin vehicle the wallet pays for, then
                      drive the last one bought
-  --from-menu        with --autoplay: enter the game by choosing the next level on the
-                     menu's level-select page (through the loading screen)
+  --from-menu        with --autoplay: enter the game through the menu's level-select page:
+                     the garage from there and back (buying with --buy-vehicles), then the
+                     next level (through the loading screen)
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --daily            with --autoplay: the bot claims the daily bonus at every level start
   --chests           with --autoplay: the bot opens the chest room whenever it holds three keys
