@@ -1,6 +1,7 @@
 // A seeded random player: taps anywhere, drags, keys, and taps on whatever buttons the active
 // pages offer (found afresh each time, so pages added later are covered too), now and then
-// opening a page of its choice. After every frame the game's invariants must hold.
+// opening a page of its choice. It learns which presses load another scene, and comes back to a
+// scene it left with buttons still unpressed. After every frame the game's invariants must hold.
 // RB_MONKEY_FRAMES and RB_MONKEY_SEED set the run's length and seed (`make soak` runs a long one).
 #include <gtest/gtest.h>
 
@@ -233,20 +234,18 @@ private:
         }
         auto buttons = ButtonsOnScreen();
         // Kinds not pressed yet first, and before anything else: some take clicks only for a
-        // while (a turn of chests closes after three). Of those, the ones that stay in the scene
-        // go before the ways off it, so a screen's own controls are pressed before it is left.
-        std::vector<engine::Button*> staying, leaving;
-        for (auto* b : buttons) {
-            const std::string kind = Kind(*b);
-            if (!pressed_.count(kind)) (leadsTo_.count(kind) ? leaving : staying).push_back(b);
-        }
-        if (!staying.empty() || !leaving.empty()) {
+        // while (a turn of chests closes after three).
+        std::vector<engine::Button*> fresh;
+        for (auto* b : buttons)
+            if (!pressed_.count(Kind(*b))) fresh.push_back(b);
+        if (!fresh.empty()) {
             waited_ = 0;
-            Press(*Pick(Newest(staying.empty() ? leaving : staying)));
+            Press(*Pick(Newest(fresh)));
             return;
         }
         if (GoBack(buttons)) return;
-        // Ways off a scene wait while it still has controls to press, on screen or not.
+        // The presses known to leave the scene wait while it still has controls to press, on
+        // screen or not, so a screen's own controls go before the ways off it.
         if (Unpressed(scene_))
             std::erase_if(buttons, [this](engine::Button* b) { return leadsTo_.count(Kind(*b)) > 0; });
         const int roll = random_.Range(0, 100);
