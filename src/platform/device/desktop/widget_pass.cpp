@@ -46,7 +46,11 @@ void AddText(const Text& text, const DrawnGraphic& drawn, FontAtlas& font, Overl
 int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, OverlayBatch& batch, GlTextures& textures,
                 FrameRecording& recording) {
     const TextureLibrary* library = engine.FindSystem<TextureLibrary>();
-    for (const DrawnGraphic& drawn : GraphicsInDrawOrder(engine)) {
+    const std::vector<DrawnGraphic> graphics = GraphicsInDrawOrder(engine);
+    for (const DrawnGraphic& drawn : graphics)
+        if (const auto* text = dynamic_cast<const Text*>(drawn.graphic); text && drawn.color.a > 0)
+            BakeGlyphs(text->bold ? fonts.bold : fonts.regular, text->text);
+    for (const DrawnGraphic& drawn : graphics) {
         if (drawn.color.a <= 0) continue;
         if (const auto* image = dynamic_cast<const Image*>(drawn.graphic))
             AddImage(*image, drawn, library, batch, textures);
