@@ -93,7 +93,10 @@ FrameStats GlRenderer::RunPasses(FrameRecording& recording) {
         target_->Bind();
         gl::ClearColor(background.r, background.g, background.b, 1);
         gl::DepthMask(GL_TRUE);
-        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Depth and stencil share their words: clearing the depth alone would make the
+        // software rasteriser keep each pixel's stencil bits, a read and a write per pixel
+        // instead of a plain fill.
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     // A minimised window has nothing to draw into.
     if (width <= 0 || height <= 0) return stats;
