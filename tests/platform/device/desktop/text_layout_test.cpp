@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 
 #include "platform/device/desktop/gl_renderer.h"
@@ -31,6 +34,23 @@ TEST(FontAtlas, AMissingFontIsAClearError) {
     ASSERT_FALSE(font);
     EXPECT_NE(font.error().find("missing font"), std::string::npos);
     EXPECT_NE(font.error().find("/nonexistent/Sans.ttf"), std::string::npos);
+}
+
+TEST(FontAtlas, AnEmptyOrForeignFileIsAClearErrorNotARead) {
+    const auto dir = std::filesystem::temp_directory_path() / ("rb-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"empty.ttf", ""}, Case{"text.ttf", "not a font at all"}}) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+        auto font = FontAtlas::Load((dir / c.name).string());
+        ASSERT_FALSE(font);
+        EXPECT_NE(font.error().find("unreadable font"), std::string::npos) << font.error();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(FontAtlas, BakesGlyphsOnDemandAndShowsUnknownCharactersAsAQuestionMark) {
