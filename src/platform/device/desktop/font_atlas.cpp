@@ -19,19 +19,12 @@ Expected<std::unique_ptr<FontAtlas>> FontAtlas::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return DeviceError{"missing font: cannot read " + path};
     std::unique_ptr<FontAtlas> atlas(new FontAtlas);
-    // Read at its exact size: the file stays in memory for the glyphs baked later.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) {
-        atlas->file_.resize(static_cast<std::size_t>(size));
-        in.read(reinterpret_cast<char*>(atlas->file_.data()), size);
-        if (!in) atlas->file_.clear();
-    }
-    if (atlas->file_.empty()) return DeviceError{"unreadable font: cannot read " + path};
+    // Kept for the glyphs baked later.
+    atlas->file_ = MappedFile::Open(path);
+    if (!atlas->file_) return DeviceError{"unreadable font: cannot read " + path};
     atlas->info_ = std::make_unique<stbtt_fontinfo>();
-    int offset = stbtt_GetFontOffsetForIndex(atlas->file_.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(atlas->info_.get(), atlas->file_.data(), offset))
+    int offset = stbtt_GetFontOffsetForIndex(atlas->file_->data(), 0);
+    if (offset < 0 || !stbtt_InitFont(atlas->info_.get(), atlas->file_->data(), offset))
         return DeviceError{"unreadable font: " + path + " is not a TrueType font"};
     atlas->scale_ = stbtt_ScaleForPixelHeight(atlas->info_.get(), kBakedLineHeight);
     int ascent = 0, descent = 0, lineGap = 0;

@@ -13,6 +13,7 @@
 
 #include "platform/core/vec.h"
 #include "platform/device/desktop/expected.h"
+#include "platform/device/desktop/mapped_file.h"
 
 struct stbtt_fontinfo;
 
@@ -65,7 +66,7 @@ private:
     bool GrowTo(int rows);
     void PlaceOnAtlas(Glyph& glyph) const;
 
-    std::vector<unsigned char> file_;
+    std::unique_ptr<MappedFile> file_;
     std::unique_ptr<stbtt_fontinfo> info_;
     float scale_ = 1;
     float ascent_ = 0;
