@@ -17,6 +17,29 @@ std::string typeName(const nlohmann::json& v) {
   return "an object";
 }
 
+// The reason a value is not an int, or none with the value in `out`.
+std::optional<std::string> readInt(const nlohmann::json& v, int& out) {
+  if (!v.is_number_integer()) return "expected an integer, found " + typeName(v);
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return "integer out of range";
+    out = static_cast<int>(u);
+    return std::nullopt;
+  }
+  const auto i = v.get<std::int64_t>();
+  if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return "integer out of range";
+  out = static_cast<int>(i);
+  return std::nullopt;
+}
+
+std::optional<std::string> readFloat(const nlohmann::json& v, float& out) {
+  if (!v.is_number()) return "expected a number, found " + typeName(v);
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::abs(d) > 1e6) return "number out of range";
+  out = static_cast<float>(d);
+  return std::nullopt;
+}
+
 }  // namespace
 
 JsonCursor::JsonCursor(const nlohmann::json& value, std::string path)
@@ -59,23 +82,15 @@ std::vector<JsonCursor> JsonCursor::items() const {
   std::vector<JsonCursor> out;
   out.reserve(value_->size());
   for (std::size_t i = 0; i < value_->size(); ++i) {
-    out.emplace_back((*value_)[i], path_ + "[" + std::to_string(i) + "]");
+    out.push_back(element(i));
   }
   return out;
 }
 
 int JsonCursor::asInt() const {
-  if (!value_->is_number_integer()) fail("expected an integer, found " + typeName(*value_));
-  if (value_->is_number_unsigned()) {
-    const auto u = value_->get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) fail("integer out of range");
-    return static_cast<int>(u);
-  }
-  const auto v = value_->get<std::int64_t>();
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-    fail("integer out of range");
-  }
-  return static_cast<int>(v);
+  int out = 0;
+  if (auto problem = readInt(*value_, out)) fail(std::move(*problem));
+  return out;
 }
 
 std::uint64_t JsonCursor::asUnsigned() const {
@@ -87,10 +102,9 @@ std::uint64_t JsonCursor::asUnsigned() const {
 }
 
 float JsonCursor::asFloat() const {
-  if (!value_->is_number()) fail("expected a number, found " + typeName(*value_));
-  const double v = value_->get<double>();
-  if (!std::isfinite(v) || std::abs(v) > 1e6) fail("number out of range");
-  return static_cast<float>(v);
+  float out = 0.0f;
+  if (auto problem = readFloat(*value_, out)) fail(std::move(*problem));
+  return out;
 }
 
 bool JsonCursor::asBool() const {
@@ -104,15 +118,27 @@ std::string JsonCursor::asString() const {
 }
 
 Vec3 JsonCursor::asVec3() const {
-  const auto parts = items();
-  if (parts.size() != 3) fail("expected [x, y, z], found " + std::to_string(parts.size()) + " numbers");
-  return {parts[0].asFloat(), parts[1].asFloat(), parts[2].asFloat()};
+  if (!value_->is_array()) fail("expected an array, found " + typeName(*value_));
+  if (value_->size() != 3) fail("expected [x, y, z], found " + std::to_string(value_->size()) + " numbers");
+  float xyz[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (auto problem = readFloat((*value_)[i], xyz[i])) element(i).fail(std::move(*problem));
+  }
+  return {xyz[0], xyz[1], xyz[2]};
 }
 
+// Lists are read without a cursor per element: an element's path is only spelled out for its error.
 std::vector<int> JsonCursor::asIntList() const {
-  std::vector<int> out;
-  for (const JsonCursor& item : items()) out.push_back(item.asInt());
+  if (!value_->is_array()) fail("expected an array, found " + typeName(*value_));
+  std::vector<int> out(value_->size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (auto problem = readInt((*value_)[i], out[i])) element(i).fail(std::move(*problem));
+  }
   return out;
+}
+
+JsonCursor JsonCursor::element(std::size_t i) const {
+  return JsonCursor((*value_)[i], path_ + "[" + std::to_string(i) + "]");
 }
 
 }  // namespace levels

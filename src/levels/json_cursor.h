@@ -46,6 +46,7 @@ class JsonCursor {
 
  private:
   void expectObject() const;
+  JsonCursor element(std::size_t i) const;
   const nlohmann::json* value_;
   std::string path_;
 };

@@ -1,9 +1,9 @@
 #include "levels/level_reader.h"
 
 #include <optional>
-#include <set>
 
 #include "levels/json_cursor.h"
+#include "levels/json_document.h"
 #include "levels/level_file_bytes.h"
 #include "levels/structure_check.h"
 #include "levels/theme_names.h"
@@ -145,29 +145,19 @@ LevelDescription readLevel(const JsonCursor& root) {
 }  // namespace
 
 Result<LevelDescription> readLevelText(std::string_view text, const std::string& fileName) {
-  nlohmann::json document;
-  // The parser keeps the last of repeated keys; a file that repeats one says two things.
-  std::vector<std::set<std::string>> openObjects;
-  std::optional<std::string> repeatedKey;
-  const auto noteKeys = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
-    if (event == Event::object_start) openObjects.emplace_back();
-    if (event == Event::object_end && !openObjects.empty()) openObjects.pop_back();
-    if (event == Event::key && !openObjects.empty() && !openObjects.back().insert(parsed.get<std::string>()).second &&
-        !repeatedKey) {
-      repeatedKey = parsed.get<std::string>();
-    }
-    return true;
-  };
+  JsonDocument document;
   try {
-    document = nlohmann::json::parse(text, noteKeys);
+    document = parseJsonDocument(text);
   } catch (const nlohmann::json::exception& e) {
     return LevelError{fileName, "", std::string("malformed JSON: ") + e.what()};
   }
-  if (repeatedKey) return LevelError{fileName, "", "malformed JSON: key \"" + *repeatedKey + "\" is repeated in one object"};
+  // The parser keeps the last of repeated keys; a file that repeats one says two things.
+  if (document.repeatedKey) {
+    return LevelError{fileName, "", "malformed JSON: key \"" + *document.repeatedKey + "\" is repeated in one object"};
+  }
   LevelDescription level;
   try {
-    level = readLevel(JsonCursor(document, ""));
+    level = readLevel(JsonCursor(document.value, ""));
   } catch (const FieldProblem& p) {
     return LevelError{fileName, p.field, p.reason};
   }

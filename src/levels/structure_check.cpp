@@ -49,17 +49,19 @@ class StructureChecker {
   bool inBoard(int cell) const { return cell >= 0 && cell < cells_; }
   bool isBlank(int cell) const { return blanks_.contains(cell); }
 
-  // Reports a bad cell number; true when the number names a cell of the board.
-  bool checkCellNumber(const std::string& field, int cell) {
+  // Reports a bad cell number; true when the number names a cell of the board. The field's name
+  // is only spelled out for a report: most numbers are good.
+  template <class FieldName>
+  bool checkCellNumber(const FieldName& field, int cell) {
     if (inBoard(cell)) return true;
-    report(field, "cell " + std::to_string(cell) + " is out of range 0.." + std::to_string(cells_ - 1));
+    report(field(), "cell " + std::to_string(cell) + " is out of range 0.." + std::to_string(cells_ - 1));
     return false;
   }
 
   void checkBlanks() {
     for (std::size_t i = 0; i < p_.blanks.size(); ++i) {
       const int cell = p_.blanks[i];
-      if (!checkCellNumber(at("puzzleTiles.blanks", i), cell)) continue;
+      if (!checkCellNumber([&] { return at("puzzleTiles.blanks", i); }, cell)) continue;
       if (!blanks_.insert(cell).second) {
         report(at("puzzleTiles.blanks", i), "cell " + std::to_string(cell) + " is listed twice");
       }
@@ -77,40 +79,42 @@ class StructureChecker {
       return;
     }
     for (int cell = 0; cell < cells_; ++cell) {
-      const std::string field = at("puzzleTiles.tiles", static_cast<std::size_t>(cell));
+      const auto field = [cell] { return at("puzzleTiles.tiles", static_cast<std::size_t>(cell)); };
       const auto& tile = p_.tiles[static_cast<std::size_t>(cell)];
       if (isBlank(cell)) {
-        if (tile) report(field, "cell " + std::to_string(cell) + " is in blanks, so its entry must be null");
+        if (tile) report(field(), "cell " + std::to_string(cell) + " is in blanks, so its entry must be null");
         continue;
       }
       if (!tile) {
-        report(field, "missing tile for cell " + std::to_string(cell));
+        report(field(), "missing tile for cell " + std::to_string(cell));
         continue;
       }
       checkTile(field, cell, *tile);
     }
   }
 
-  void checkTile(const std::string& field, int cell, const PuzzleTile& tile) {
+  template <class FieldName>
+  void checkTile(const FieldName& field, int cell, const PuzzleTile& tile) {
     const TileTemplate* t = findTemplate(tile._objRef);
     if (tile._objRef.empty()) {
-      report(field + "._objRef", "missing template name");
+      report(field() + "._objRef", "missing template name");
     } else if (!t) {
-      report(field + "._objRef", "unknown template '" + tile._objRef + "'");
+      report(field() + "._objRef", "unknown template '" + tile._objRef + "'");
     } else if (t->kind == TemplateKind::decoration) {
-      report(field + "._objRef", "'" + tile._objRef + "' is a decoration, not a block");
+      report(field() + "._objRef", "'" + tile._objRef + "' is a decoration, not a block");
     }
     const Vec3 r = tile._rotationn;
     if (!quarterTurnsOf(r.x, r.y, r.z)) {
-      report(field + "._rotationn", "a block may only turn about y in steps of 90 degrees");
+      report(field() + "._rotationn", "a block may only turn about y in steps of 90 degrees");
     }
-    std::set<int> seen;
+    std::vector<bool> seen(static_cast<std::size_t>(cells_));
     for (std::size_t k = 0; k < tile.alterIndexes.size(); ++k) {
-      const std::string altField = at(field + ".alterIndexes", k);
+      const auto altField = [&] { return at(field() + ".alterIndexes", k); };
       const int alt = tile.alterIndexes[k];
       if (!checkCellNumber(altField, alt)) continue;
-      if (alt == cell) report(altField, "a cell is not its own alternate");
-      else if (!seen.insert(alt).second) report(altField, "cell " + std::to_string(alt) + " is listed twice");
+      if (alt == cell) report(altField(), "a cell is not its own alternate");
+      else if (seen[static_cast<std::size_t>(alt)]) report(altField(), "cell " + std::to_string(alt) + " is listed twice");
+      else seen[static_cast<std::size_t>(alt)] = true;
     }
   }
 
@@ -124,16 +128,16 @@ class StructureChecker {
     std::vector<int> sentFrom(static_cast<std::size_t>(cells_), -1);
     for (int cell = 0; cell < cells_; ++cell) {
       if (isBlank(cell)) continue;  // not read for empty cells
-      const std::string field = at("puzzleTiles.randomOrder", static_cast<std::size_t>(cell));
+      const auto field = [cell] { return at("puzzleTiles.randomOrder", static_cast<std::size_t>(cell)); };
       const int target = p_.randomOrder[static_cast<std::size_t>(cell)];
       if (target == -1) {
-        report(field, "null, but cell " + std::to_string(cell) + " holds a block, which needs a start cell");
+        report(field(), "null, but cell " + std::to_string(cell) + " holds a block, which needs a start cell");
         continue;
       }
       if (!checkCellNumber(field, target)) continue;
       int& first = sentFrom[static_cast<std::size_t>(target)];
       if (first >= 0) {
-        report(field, "duplicate: cell " + std::to_string(target) + " is already the start of the block of cell " +
+        report(field(), "duplicate: cell " + std::to_string(target) + " is already the start of the block of cell " +
                           std::to_string(first));
       } else {
         first = cell;
@@ -145,7 +149,7 @@ class StructureChecker {
     std::set<int> seen;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const int cell = cells[i];
-      if (!checkCellNumber(at(list, i), cell)) continue;
+      if (!checkCellNumber([&] { return at(list, i); }, cell)) continue;
       if (isBlank(cell)) report(at(list, i), what + " on cell " + std::to_string(cell) + ", which is empty");
       else if (!seen.insert(cell).second) report(at(list, i), "cell " + std::to_string(cell) + " is listed twice");
     }
@@ -168,7 +172,9 @@ class StructureChecker {
   }
 
   void checkLevelInfo() {
-    if (level_.levelInfo.helpBlock) checkCellNumber("levelInfo.helpBlock", *level_.levelInfo.helpBlock);
+    if (level_.levelInfo.helpBlock) {
+      checkCellNumber([] { return std::string("levelInfo.helpBlock"); }, *level_.levelInfo.helpBlock);
+    }
   }
 
   void checkDrive() {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "levels/format_bounds.h"
-#include "levels/structure_check.h"
 
 namespace content {
 namespace {
@@ -24,9 +23,9 @@ const LevelCatalogue::LevelList& LevelCatalogue::Levels(const std::filesystem::p
         for (const auto& error : set.errors) log.Problem("level left out: ", error.message());
         LevelList kept;
         for (auto& loaded : set.levels) {
-            auto errors = levels::checkStructure(loaded.level);
-            // Cheap, and it keeps a file asking for unbounded work out before it is built.
-            if (errors.empty()) errors = levels::checkFormatBounds(loaded.level);
+            // The reader has checked the structure already. The bounds are cheap, and they keep a
+            // file asking for unbounded work out before it is built.
+            auto errors = levels::checkFormatBounds(loaded.level);
             if (!errors.empty()) {
                 errors.front().file = loaded.file.string();
                 log.Problem("level left out: ", errors.front().message());
