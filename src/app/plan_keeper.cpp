@@ -52,6 +52,7 @@ PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
     options.patternsAfterNodes = kPatternsAfterNodes;
     options.patterns = patterns_;
     levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
+    ++searches_;
     if (solution.patterns) patterns_ = solution.patterns;
     if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) return {std::nullopt, solution.status};
     levels::BoardState board = reading.state;

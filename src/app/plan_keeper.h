@@ -22,6 +22,8 @@ public:
     };
 
     Next NextMove(const BoardReading& reading);
+    // How many searches it has made; following a plan costs none.
+    int searches() const { return searches_; }
 
 private:
     void StartLevel(const levels::SolutionRule& rule);
@@ -33,6 +35,7 @@ private:
     // The plan's slides still to come, each with the layout it starts from.
     std::vector<levels::Move> moves_;
     std::vector<levels::BoardState> from_;
+    int searches_ = 0;
 };
 
 }  // namespace app

@@ -23,7 +23,7 @@ constexpr std::size_t kInitialSlots = 1u << 12;
 constexpr std::size_t kProbes = 8;
 
 std::size_t slotsFor(std::size_t entries) {
-  std::size_t slots = kInitialSlots;
+  std::size_t slots = kProbes;
   while (slots < 2 * entries) slots *= 2;
   return slots;
 }

@@ -204,10 +204,14 @@ TEST(Solver, MatchesBruteForceOnRandomScatters) {
         const int block = state.blockAt(rng.below(state.cellCount()));
         if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
       }
-      const SolveResult result = solve(rule, state);
-      ASSERT_EQ(result.status, SolveStatus::solved);
-      EXPECT_EQ(static_cast<int>(result.moves.size()), bruteForceOptimum(rule, state));
-      EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
+      const auto optimum = bruteForceOptimum(rule, state);
+      // A layout table of a few entries forgets layouts all the time, which costs only nodes.
+      for (std::size_t tableEntries : {SolveOptions{}.tableEntries, std::size_t{8}}) {
+        const SolveResult result = solve(rule, state, SolveOptions{.tableEntries = tableEntries});
+        ASSERT_EQ(result.status, SolveStatus::solved);
+        EXPECT_EQ(static_cast<int>(result.moves.size()), optimum) << tableEntries;
+        EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
+      }
     }
   }
 }
@@ -237,6 +241,52 @@ TEST(Solver, PatternTablesKeepAnswersOptimal) {
     EXPECT_EQ(static_cast<int>(result.moves.size()), bruteForceOptimum(rule, state)) << trial;
     EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
   }
+}
+
+// A kind of many identical blocks is one set of cells to the tables: on a 4x4 board of three
+// kinds of five blocks the tables cover every kind and answer as short as the plain search, and
+// seven identical blocks on a 5x5 board fit a table of a million entries.
+TEST(Solver, PatternTablesCoverLargeGroupsOfIdenticalBlocks) {
+  std::vector<std::vector<int>> allowed(16);
+  for (int cell = 0; cell < 15; ++cell) {
+    for (int other = cell / 5 * 5; other < cell / 5 * 5 + 5; ++other) allowed[static_cast<std::size_t>(cell)].push_back(other);
+  }
+  const SolutionRule rule(4, allowed);
+  std::vector<int> cells(16);
+  for (int cell = 0; cell < 15; ++cell) cells[static_cast<std::size_t>(cell)] = cell;
+  cells[15] = E;
+  const BoardState solved(4, cells);
+  const SlideModel model(rule, solved);
+  SolveOptions withTables;
+  withTables.patterns = std::make_shared<const PatternDatabases>(model);
+  for (int kind = 1; kind < model.kinds(); ++kind) EXPECT_TRUE(withTables.patterns->covers(kind)) << kind;
+  SolveOptions plain;
+  plain.patternsAfterNodes = 0;
+  Rng rng(17);
+  for (int trial = 0; trial < 8; ++trial) {
+    BoardState state = solved;
+    for (int step = 0; step < 200; ++step) {
+      const int block = state.blockAt(rng.below(state.cellCount()));
+      if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
+    }
+    const SolveResult strong = solve(rule, state, withTables);
+    const SolveResult weak = solve(rule, state, plain);
+    ASSERT_EQ(strong.status, SolveStatus::solved);
+    ASSERT_EQ(weak.status, SolveStatus::solved);
+    EXPECT_EQ(strong.moves.size(), weak.moves.size()) << trial;
+    EXPECT_TRUE(replaysToSolved(rule, state, strong.moves));
+  }
+
+  std::vector<std::vector<int>> curves(25);
+  for (int cell : {0, 3, 7, 9, 13, 17, 19}) curves[static_cast<std::size_t>(cell)] = {0, 3, 7, 9, 13, 17, 19};
+  std::vector<int> big(25, E);
+  for (int cell : {0, 3, 7, 9, 13, 17, 19}) big[static_cast<std::size_t>(cell)] = cell;
+  const SolutionRule curveRule(5, curves);
+  const SlideModel curveModel(curveRule, BoardState(5, big));
+  const PatternDatabases tables(curveModel, std::uint64_t{1} << 20);
+  ASSERT_EQ(tables.groups().size(), 1u);
+  EXPECT_TRUE(tables.covers(curveModel.kindOf(0)));
+  EXPECT_EQ(tables.groups()[0].distance.size(), 480700u);  // C(25, 7)
 }
 
 // Once the plain search has spent its share of nodes the solver builds the tables and searches
