@@ -24,6 +24,23 @@ constexpr Binomials kBinomials;
 
 std::uint32_t binomial(int n, int k) { return k > n ? 0 : kBinomials.value[n][k]; }
 
+// Division by a number fixed for the whole build as a multiplication: the build splits every
+// index it visits into its kinds' ranks, and a hardware division per kind was most of its time.
+// Exact for any 32-bit numerator: the rounding error stays below 2^-32.
+class Divisor {
+ public:
+  explicit Divisor(std::uint32_t d) : d_(d), m_(d > 1 ? ~std::uint64_t{0} / d + 1 : 0) {}
+  std::uint32_t quotient(std::uint32_t n) const {
+    __extension__ using Wide = unsigned __int128;
+    return d_ > 1 ? static_cast<std::uint32_t>((static_cast<Wide>(n) * m_) >> 64) : n;
+  }
+  std::uint32_t divisor() const { return d_; }
+
+ private:
+  std::uint32_t d_;
+  std::uint64_t m_;
+};
+
 // Every set of `count` of the first `cells` cells, by rank: in increasing order of their bits,
 // which is the order of their ranks.
 std::vector<std::uint32_t> setsByRank(int count, int cells) {
@@ -89,13 +106,13 @@ void PatternDatabases::build(const SlideModel& model, Group& group) const {
   const int cells = model.cellCount();
   const std::size_t kinds = group.kinds.size();
   std::vector<int> count(kinds);
-  std::vector<std::uint32_t> sets(kinds);
+  std::vector<Divisor> sets;
   // Where a kind of several blocks reads its cells from its rank; kinds of one block need none.
   std::vector<std::vector<std::uint32_t>> cellsOfRank(kinds);
   std::uint32_t solved = 0;
   for (std::size_t j = 0; j < kinds; ++j) {
     count[j] = model.countOf(group.kinds[j]);
-    sets[j] = binomial(cells, count[j]);
+    sets.emplace_back(binomial(cells, count[j]));
     if (count[j] > 1) cellsOfRank[j] = setsByRank(count[j], cells);
     std::uint32_t home = 0;
     for (int c : model.solvedCells(group.kinds[j])) home |= 1u << c;
@@ -112,8 +129,9 @@ void PatternDatabases::build(const SlideModel& model, Group& group) const {
       std::uint32_t occupied = 0;
       std::uint32_t rest = index;
       for (std::size_t j = 0; j < kinds; ++j) {
-        rankOf[j] = rest % sets[j];
-        rest /= sets[j];
+        const std::uint32_t higher = sets[j].quotient(rest);
+        rankOf[j] = rest - higher * sets[j].divisor();
+        rest = higher;
         at[j] = count[j] == 1 ? 1u << rankOf[j] : cellsOfRank[j][rankOf[j]];
         occupied |= at[j];
       }

@@ -33,6 +33,7 @@ std::optional<std::vector<int>> mirroredKinds(const SlideModel& model) {
 PatternEstimate::PatternEstimate(const SlideModel& model, const PatternDatabases* patterns,
                                  const SlideModel::Cells& kinds)
     : model_(model), patterns_(patterns) {
+  for (int k = 0; k < model.kinds(); ++k) single_.push_back(model.countOf(k) == 1);
   if (patterns_) {
     View& asIs = views_.emplace_back();
     for (int k = 0; k < model.kinds(); ++k) asIs.kind.push_back(k);
@@ -65,7 +66,10 @@ void PatternEstimate::place(View& view, const SlideModel::Cells& kinds) {
     view.index[static_cast<std::size_t>(patterns_->groupOf(k))] +=
         PatternDatabases::setRank(view.cells[static_cast<std::size_t>(k)]) * patterns_->weightOf(k);
   }
-  for (std::size_t g = 0; g < view.index.size(); ++g) view.sum += tableAt(g, view.index[g]);
+  for (std::size_t g = 0; g < view.index.size(); ++g) {
+    view.reading.push_back(tableAt(g, view.index[g]));
+    view.sum += view.reading.back();
+  }
 }
 
 int PatternEstimate::tableAt(std::size_t group, std::uint32_t index) const {
@@ -87,15 +91,23 @@ void PatternEstimate::slide(int from, int to, int kind) {
     distances_ += model_.cost(kind, to) - model_.cost(kind, from);
     return;
   }
+  const bool single = single_[static_cast<std::size_t>(kind)];
   for (View& view : views_) {
     const int k = view.kind[static_cast<std::size_t>(kind)];
-    std::uint32_t& cells = view.cells[static_cast<std::size_t>(k)];
-    const std::uint32_t before = PatternDatabases::setRank(cells);
-    cells ^= (1u << view.cell[from]) | (1u << view.cell[to]);
+    const int a = view.cell[from];
+    const int b = view.cell[to];
+    std::uint32_t delta = static_cast<std::uint32_t>(b - a);
+    if (!single) {
+      std::uint32_t& cells = view.cells[static_cast<std::size_t>(k)];
+      const std::uint32_t before = PatternDatabases::setRank(cells);
+      cells ^= (1u << a) | (1u << b);
+      delta = PatternDatabases::setRank(cells) - before;
+    }
     const auto g = static_cast<std::size_t>(patterns_->groupOf(k));
-    const std::uint32_t moved = view.index[g] + (PatternDatabases::setRank(cells) - before) * patterns_->weightOf(k);
-    view.sum += tableAt(g, moved) - tableAt(g, view.index[g]);
-    view.index[g] = moved;
+    view.index[g] += delta * patterns_->weightOf(k);
+    const int reading = tableAt(g, view.index[g]);
+    view.sum += reading - view.reading[g];
+    view.reading[g] = reading;
   }
 }
 

@@ -32,6 +32,7 @@ class PatternEstimate {
     std::array<int, SlideModel::kMaxCells> cell{};  // where a cell lies in this view
     std::vector<std::uint32_t> cells;               // by view kind: the cells its blocks hold
     std::vector<std::uint32_t> index;               // by group
+    std::vector<int> reading;                       // by group: its table's value at index
     int sum = 0;
   };
 
@@ -40,6 +41,8 @@ class PatternEstimate {
 
   const SlideModel& model_;
   const PatternDatabases* patterns_;
+  // By kind: whether it is one block, whose set rank is just its cell.
+  std::vector<bool> single_;
   std::vector<View> views_;
   int distances_ = 0;
 };

@@ -141,8 +141,10 @@ class IdaSearch {
     block_[to] = block;
     kinds_[from] = 0;
     block_[from] = BoardState::kEmpty;
-    SlideModel::setKey(key_, to, kind);
-    SlideModel::setKey(key_, from, 0);
+    if (useTable_) {
+      SlideModel::setKey(key_, to, kind);
+      SlideModel::setKey(key_, from, 0);
+    }
     blanks_[slot] = from;
     estimate_.slide(from, to, kind);
   }
