@@ -289,6 +289,31 @@ TEST(Solver, PatternTablesCoverLargeGroupsOfIdenticalBlocks) {
   EXPECT_EQ(tables.groups()[0].distance.size(), 480700u);  // C(25, 7)
 }
 
+// The fifteen-puzzle (goal 0 1 2 ... 15, blocks named by their cells) with its 6-6-3 tables
+// read directly and mirrored: a 55-move layout needs 55 moves, and one of the layouts that need
+// 80 against the goal with the empty cell last is, against this goal, of the wrong parity.
+TEST(Solver, SolvesFifteenPuzzleLayoutsOptimally) {
+  std::vector<std::vector<int>> allowed(16);
+  for (int cell = 1; cell < 16; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
+  const SolutionRule rule(4, allowed);
+  const auto layout = [](std::vector<int> rows) {
+    for (int& tile : rows) tile = tile == 0 ? E : tile;
+    return BoardState(4, rows);
+  };
+  const BoardState start = layout({13, 5, 4, 10, 9, 12, 8, 14, 2, 3, 7, 1, 0, 15, 11, 6});
+  SolveOptions options;
+  options.patterns = std::make_shared<const PatternDatabases>(SlideModel(rule, start));
+  ASSERT_EQ(options.patterns->groups().size(), 3u);
+  const SolveResult result = solve(rule, start, options);
+  ASSERT_EQ(result.status, SolveStatus::solved);
+  EXPECT_EQ(result.moves.size(), 55u);
+  EXPECT_TRUE(replaysToSolved(rule, start, result.moves));
+
+  const SolveResult wrongParity = solve(rule, layout({0, 12, 9, 13, 15, 11, 10, 14, 3, 7, 2, 5, 4, 8, 6, 1}));
+  EXPECT_EQ(wrongParity.status, SolveStatus::unsolvable);
+  EXPECT_TRUE(wrongParity.byParity);
+}
+
 // Once the plain search has spent its share of nodes the solver builds the tables and searches
 // again with them, and the answer stays optimal: the 8-puzzle layout that needs 31 moves.
 TEST(Solver, TurnsToPatternTablesWhenThePlainSearchRunsLong) {
