@@ -49,6 +49,15 @@ std::optional<int> bruteForceOptimum(const SolutionRule& rule, const BoardState&
   return std::nullopt;
 }
 
+// The layout after that many random slide attempts (some are not legal and change nothing).
+BoardState scrambled(BoardState state, Rng& rng, int attempts) {
+  for (int step = 0; step < attempts; ++step) {
+    const int block = state.blockAt(rng.below(state.cellCount()));
+    if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
+  }
+  return state;
+}
+
 TEST(Solver, SolvesTheHardestEightPuzzleInThirtyOneMoves) {
   // Tiles 1..8 are blocks 0..7; the goal has the empty cell last. "8 6 7 / 2 5 4 / 3 _ 1" is
   // one of the two layouts that need 31 moves, the most any 3x3 layout needs.
@@ -199,11 +208,7 @@ TEST(Solver, MatchesBruteForceOnRandomScatters) {
     const auto& board = level.value().puzzleTiles;
     const SolutionRule rule = SolutionRule::fromDescription(board);
     for (int trial = 0; trial < 15; ++trial) {
-      BoardState state = BoardState::solved(board);
-      for (int step = 0; step < 40; ++step) {
-        const int block = state.blockAt(rng.below(state.cellCount()));
-        if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
-      }
+      const BoardState state = scrambled(BoardState::solved(board), rng, 40);
       const auto optimum = bruteForceOptimum(rule, state);
       // A layout table of a few entries forgets layouts all the time, which costs only nodes.
       for (std::size_t tableEntries : {SolveOptions{}.tableEntries, std::size_t{8}}) {
@@ -231,11 +236,7 @@ TEST(Solver, PatternTablesKeepAnswersOptimal) {
   EXPECT_TRUE(options.patterns->covers(SlideModel(rule, solved).kindOf(1)));
   Rng rng(5);
   for (int trial = 0; trial < 12; ++trial) {
-    BoardState state = solved;
-    for (int step = 0; step < 60; ++step) {
-      const int block = state.blockAt(rng.below(state.cellCount()));
-      if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
-    }
+    const BoardState state = scrambled(solved, rng, 60);
     const SolveResult result = solve(rule, state, options);
     ASSERT_EQ(result.status, SolveStatus::solved);
     EXPECT_EQ(static_cast<int>(result.moves.size()), bruteForceOptimum(rule, state)) << trial;
@@ -264,11 +265,7 @@ TEST(Solver, PatternTablesCoverLargeGroupsOfIdenticalBlocks) {
   plain.patternsAfterNodes = 0;
   Rng rng(17);
   for (int trial = 0; trial < 8; ++trial) {
-    BoardState state = solved;
-    for (int step = 0; step < 200; ++step) {
-      const int block = state.blockAt(rng.below(state.cellCount()));
-      if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
-    }
+    const BoardState state = scrambled(solved, rng, 200);
     const SolveResult strong = solve(rule, state, withTables);
     const SolveResult weak = solve(rule, state, plain);
     ASSERT_EQ(strong.status, SolveStatus::solved);
