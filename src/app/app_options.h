@@ -25,6 +25,8 @@ struct AppOptions {
     BotVideos videos = BotVideos::Complete;
     // The bot buys each coin vehicle in the garage as soon as the wallet allows.
     bool buyVehicles = false;
+    // The bot enters the game by choosing the next level on the menu's level-select page.
+    bool fromMenu = false;
     int width = 540;
     int height = 960;
     bool fullscreen = false;

@@ -1,9 +1,12 @@
 #include "app/autoplay_bot.h"
 
+#include <algorithm>
+
 #include "app/bot_chest_room.h"
 #include "app/bot_daily_bonus.h"
 #include "app/level_complete_watch.h"
 #include "app/slide_planner.h"
+#include "content/scenes/upgrade_scene.h"
 #include "economy/game_enums.h"
 #include "economy/prefs_codec.h"
 #include "economy/store_manager.h"
@@ -39,6 +42,8 @@ constexpr int kFailsPerGiveUp = 4;
 constexpr int kVehicleSelectionPage = 3;
 constexpr float kMovedDistance = 0.01f;
 constexpr int kKeysForChests = 3;
+constexpr int kLevelSelectPage = 5;
+constexpr int kFramesForPageTurn = 30;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
 
@@ -97,17 +102,38 @@ void AutoplayBot::RememberScene() {
 
 bool AutoplayBot::SceneChanged() const { return !scene_ || !scene_->alive; }
 
-bool AutoplayBot::EnterGame() {
+bool AutoplayBot::EnterGame(BotResult& result) {
     auto& scenes = device_.engine().scenes();
     const std::string game = BaseGame::UIHandlerBase::GameSceneName;
     if (scenes.activeName() == game && !scenes.loadPending()) return true;
     // The boot scene moves on to the menu by itself; the menu waits for its start button.
     device_.RunUntil([&] { return scenes.activeName() != "Boot"; }, kFramesForPage);
     if (scenes.activeName() != game) {
-        if (!Press("Start", kFramesForPage)) return false;
-        out_ << "start pressed on the menu\n";
+        if (plan_.fromMenu) {
+            if (!ChooseLevelOnMenu(result)) return false;
+        } else {
+            if (!Press("Start", kFramesForPage)) return false;
+            out_ << "start pressed on the menu\n";
+        }
     }
     return device_.RunUntil([&] { return scenes.activeName() == game; }, kFramesForPage);
+}
+
+bool AutoplayBot::ChooseLevelOnMenu(BotResult& result) {
+    if (!PageShown(kLevelSelectPage) && !Press("Levels", kFramesForPage)) return false;
+    if (!VisitGarageFromMenu(result)) return false;
+    if (!device_.RunUntil([] { return LevelSelectionHandler::Instance && LevelSelectionHandler::Instance->started(); },
+                          kFramesForPage))
+        return false;
+    const int buttons = static_cast<int>(LevelSelectionHandler::Instance->lvlButtons.size());
+    const int level = std::clamp(engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1), 1, std::max(buttons, 1));
+    const std::string name = "Level " + std::to_string(level);
+    // Off its page a button is off the screen: page on until a tap would reach it.
+    for (int turn = 0; turn <= buttons && !WaitForButton(name, kFramesForPageTurn); ++turn)
+        if (!Press("Next", kFramesForPage)) return false;
+    if (!Press(name, kFramesForPage)) return false;
+    out_ << "chose level " << level << " on the level-select screen\n";
+    return true;
 }
 
 bool AutoplayBot::FollowLevelComplete() {
@@ -221,14 +247,37 @@ bool AutoplayBot::BuyVehicles(BotResult& result) {
     if (!Press("Vehicle", kFramesForPage) || !device_.RunUntil([] { return PageShown(kVehicleSelectionPage); }, kFramesForPage))
         return false;
     out_ << "garage opened\n";
-    for (int vehicle = AffordableCoinVehicle(*garage); vehicle >= 0; vehicle = AffordableCoinVehicle(*garage)) {
-        const int price = garage->prices[static_cast<std::size_t>(vehicle)];
+    return BuyEachAffordable(*garage, result) && SelectShownVehicle();
+}
+
+bool AutoplayBot::BuyEachAffordable(const BaseGame::UpgradeHandler& garage, BotResult& result) {
+    for (int vehicle = AffordableCoinVehicle(garage); vehicle >= 0; vehicle = AffordableCoinVehicle(garage)) {
+        const int price = garage.prices[static_cast<std::size_t>(vehicle)];
         if (!Press("Vehicle " + std::to_string(vehicle), kFramesForPage) || !Press("Buy", kFramesForPage)) return false;
-        if (AffordableCoinVehicle(*garage) == vehicle) return false;
+        if (AffordableCoinVehicle(garage) == vehicle) return false;
         ++result.vehiclesBought;
         out_ << "vehicle " << vehicle << " bought for " << price << " coins\n";
     }
-    return SelectShownVehicle();
+    return true;
+}
+
+bool AutoplayBot::VisitGarageFromMenu(BotResult& result) {
+    auto& scenes = device_.engine().scenes();
+    if (!Press("Garage", kFramesForPage) ||
+        !device_.RunUntil([&] { return scenes.activeName() == content::kUpgradeSceneName && !scenes.loadPending(); },
+                          kFramesForPage))
+        return false;
+    out_ << "garage opened from the level-select page\n";
+    auto* garage = device_.engine().FindObjectOfType<BaseGame::UpgradeHandler>();
+    const int before = result.vehiclesBought;
+    if (plan_.buyVehicles && garage && !BuyEachAffordable(*garage, result)) return false;
+    // Select drives the last vehicle bought; Back keeps the one selected.
+    const bool bought = result.vehiclesBought > before;
+    if (bought ? !SelectShownVehicle() : !Press("Back", kFramesForPage)) return false;
+    if (!device_.RunUntil([&] { return scenes.activeName() == "Menu" && PageShown(kLevelSelectPage); }, kFramesForPage))
+        return false;
+    out_ << "back on the level-select page\n";
+    return true;
 }
 
 bool AutoplayBot::GiveUpOnce() {
@@ -340,7 +389,7 @@ BotResult AutoplayBot::Play(int levels) {
     BotResult result;
     int gaveUpOn = 0;
     while (result.levelsSolved + result.levelsSkipped < levels) {
-        if (!EnterGame()) {
+        if (!EnterGame(result)) {
             result.stop = "the menu never led into the game";
             break;
         }

@@ -1,16 +1,22 @@
 #pragma once
 // A bot that plays the game through the real input path, from the boot scene on: it presses the
-// menu's start button, reads the board, asks for the next slide (the one a tutorial hint shows
-// while a hint is up, else the level solver's best among the blocks it may move) and swipes that
-// block on the screen, waits for the level-complete page and presses Next, level after level.
-// On request it gives up levels from the pause page and takes the offers that follow. It prints
-// one line per event and stops where the game stops.
+// menu's start button (or, asked to, visits the garage from the level-select screen and picks the
+// next level there). While a
+// tutorial hint is up it slides the block the hint shows the way it points; otherwise it reads
+// the board, asks the level solver for the best next slide among the blocks it may move and
+// swipes that block on the screen. It waits for the level-complete page and presses Next, level
+// after level. On request it gives up levels from the pause page and takes the offers that
+// follow. It prints one line per event and stops where the game stops.
 #include <ostream>
 #include <string>
 
 #include "app/app_options.h"
 #include "platform/core/handle.h"
 #include "platform/device/headless/headless_device.h"
+
+namespace BaseGame {
+class UpgradeHandler;
+}  // namespace BaseGame
 
 namespace engine {
 class Button;
@@ -38,6 +44,8 @@ struct BotPlan {
     int failEvery = 0;
     BotVideos videos = BotVideos::Complete;
     bool buyVehicles = false;
+    // Enter the game through the level-select page instead of the start button.
+    bool fromMenu = false;
 };
 
 class AutoplayBot {
@@ -54,7 +62,13 @@ public:
 private:
     enum class FailEnd { Retried, Skipped, Stuck };
 
-    bool EnterGame();
+    bool EnterGame(BotResult& result);
+    // Opens the level-select page, visits the garage from there and presses the button of the
+    // next level, paging to it.
+    bool ChooseLevelOnMenu(BotResult& result);
+    // The level-select page's garage button, then the garage's way back to that page: with
+    // --buy-vehicles it buys there what the wallet pays for and drives the last one bought.
+    bool VisitGarageFromMenu(BotResult& result);
     bool WaitForPlay();
     bool SolveLevel(BotResult& result);
     // Prints the level-complete sequence as it happens; false when the page never paid.
@@ -69,6 +83,8 @@ private:
     // Opens the garage from the in-game page when the wallet pays for a locked coin vehicle,
     // buys every one it pays for and drives the last; true when it went to the garage.
     bool BuyVehicles(BotResult& result);
+    // Buys each locked coin vehicle of the garage on show that the wallet pays for.
+    bool BuyEachAffordable(const BaseGame::UpgradeHandler& garage, BotResult& result);
     // Presses the garage's select button and says which vehicle it made the driving one.
     bool SelectShownVehicle();
     // Answers the rate prompt when it is up over the level-complete page.

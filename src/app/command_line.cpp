@@ -55,6 +55,7 @@ const std::map<std::string, Flag>& Flags() {
                           return true;
                       }, "complete|close|none"}},
         {"--buy-vehicles", {false, [](AppOptions& o, const std::string&) { return o.buyVehicles = true; }, ""}},
+        {"--from-menu", {false, [](AppOptions& o, const std::string&) { return o.fromMenu = true; }, ""}},
         {"--json", {false, [](AppOptions& o, const std::string&) { return o.json = true; }, ""}},
         {"--size", {true, [](AppOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); },
                     "WxH, each 1 to 16384"}},
@@ -94,8 +95,9 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
             return CommandLineError{"bad value '" + value + "' for " + name + " (expected " + it->second.valueHint + ")"};
     }
     if (options.json && !options.autoplayLevels) return CommandLineError{"--json reports an --autoplay run"};
-    if ((options.failEvery || options.videos != BotVideos::Complete || options.buyVehicles) && !options.autoplayLevels)
-        return CommandLineError{"--fail-every, --videos and --buy-vehicles steer an --autoplay run"};
+    if ((options.failEvery || options.videos != BotVideos::Complete || options.buyVehicles || options.fromMenu) &&
+        !options.autoplayLevels)
+        return CommandLineError{"--fail-every, --videos, --buy-vehicles and --from-menu steer an --autoplay run"};
     if ((options.daily || options.chests) && !options.autoplayLevels)
         return CommandLineError{"--daily and --chests tell the --autoplay bot what to do"};
     return options;
@@ -126,6 +128,9 @@ Options:
   --buy-vehicles     with --autoplay: at a level start, open the garage from the in-game
                      vehicle button and buy each coin vehicle the wallet pays for, then
                      drive the last one bought
+  --from-menu        with --autoplay: enter the game through the menu's level-select page:
+                     the garage from there and back (buying with --buy-vehicles), then the
+                     next level (through the loading screen)
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --daily            with --autoplay: the bot claims the daily bonus at every level start
   --chests           with --autoplay: the bot opens the chest room whenever it holds three keys

@@ -65,7 +65,7 @@ std::optional<int> GameApp::Boot() {
 
 int GameApp::RunAutoplay() {
     engine::HeadlessDevice device(engine_);
-    AutoplayBot bot(device, out_, {options_.failEvery, options_.videos, options_.buyVehicles});
+    AutoplayBot bot(device, out_, {options_.failEvery, options_.videos, options_.buyVehicles, options_.fromMenu});
     bot.ClaimDailyBonus(options_.daily);
     bot.VisitChestRooms(options_.chests);
     BotResult result = bot.Play(*options_.autoplayLevels);

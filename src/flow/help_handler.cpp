@@ -82,6 +82,9 @@ void HelpHandler::LockAllBut(int block) const {
 void HelpHandler::ShowHelps() {
     const int level = LevelSelectionHandler::currentLevel;
     engine().log().Error("ShowHelps", level);
+    // Each level's script starts at its first step, also when the level before ended in this
+    // scene (the next level after a vehicle unlock starts without a reload).
+    count = 0;
     for (auto& hint : helps)
         if (hint) hint->SetActive(false);
     engine::SceneObject* hint = HintOf(level);
@@ -115,8 +118,7 @@ void HelpHandler::FinishStep(engine::SceneObject& hint, int level) {
     auto& log = engine().log();
     const auto steps = StepsOf(level);
     const int n = count;
-    // A count the handler kept from a longer script of an earlier level has no step here: the
-    // hint ends and play goes on.
+    // A count outside the script has no step to show: the hint ends and play goes on.
     if (n < 0 || static_cast<std::size_t>(n) >= steps.size()) {
         hint.SetActive(false);
         GameManager::gameActive = true;

@@ -22,7 +22,7 @@ public:
     // Per tutorial level, the block to move at each step, in the board's hierarchy numbering:
     // entry 0 is left free when the hint comes up, entry n + 1 after step n.
     std::vector<std::vector<int>> stepBlocks;
-    // The current step within the level's script; not reset when a script ends.
+    // The current step within the level's script; back to 0 at each level start.
     int count = 0;
     // The Delete key clears the flags only in development runs.
     bool resetKeyEnabled = false;

@@ -12,6 +12,7 @@
 #include "content/scenes/game_scene.h"
 #include "content/scenes/scene_list.h"
 #include "economy/game_enums.h"
+#include "economy/prefs_codec.h"
 #include "economy/store_manager.h"
 #include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
@@ -235,6 +236,45 @@ TEST(AutoplayTest, TheThirdCompletionsKeyIsPrintedAndSaved) {
     EXPECT_NE(p.transcript.find("] a key flies in, keys held: 1"), std::string::npos) << p.transcript;
     EXPECT_LT(p.transcript.find("a key flies in"), p.transcript.find("level-complete page shown"));
     EXPECT_NE(p.report.find("\"_keysCollected\": 1"), std::string::npos) << p.report;
+}
+
+// From the menu the bot goes into the garage from the level-select page and back (buying there
+// what the wallet pays for, when asked), then picks the next level and follows its hints.
+TEST(AutoplayTest, FromTheMenuItVisitsTheGarageAndChoosesTheNextLevelOnTheLevelSelectPage) {
+    struct Case {
+        bool buyVehicles;
+        int coins;
+        const char* garageVisit;
+    };
+    const Case cases[] = {
+        {false, 0, "garage opened from the level-select page\nback on the level-select page\n"},
+        {true, 2500 + 6000 + 99,
+         "garage opened from the level-select page\nvehicle 2 bought for 2500 coins\nvehicle 5 bought for 6000 coins\n"
+         "vehicle selected: 5\nback on the level-select page\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buyVehicles ? "buying" : "looking");
+        FreshRun();
+        engine::Engine e(7);
+        content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels()});
+        engine::CurrentPrefs().SetInt(GameEnums::levelsCompleted, 3);
+        if (c.coins) engine::CurrentPrefs().SetInt(GameEnums::totalCoins, c.coins);
+        e.scenes().LoadNow(0);
+        engine::HeadlessDevice device(e);
+        std::ostringstream out;
+        app::AutoplayBot bot(device, out, {.buyVehicles = c.buyVehicles, .fromMenu = true});
+        app::BotResult result = bot.Play(1);
+        const std::string transcript = out.str();
+        EXPECT_EQ(result.levelsSolved, 1) << transcript;
+        EXPECT_EQ(transcript.find(std::string(c.garageVisit) +
+                                  "chose level 3 on the level-select screen\nlevel 3 started\nhint: slide "),
+                  0u)
+            << transcript;
+        EXPECT_EQ(transcript.find("start pressed"), std::string::npos);
+        EXPECT_EQ(result.vehiclesBought, c.buyVehicles ? 2 : 0);
+        const std::vector<bool> bought = PrefsCodec::GetBoolArray(GameEnums::charactersBought);
+        EXPECT_EQ(bought.size() > 5 && bought[2] && bought[5], c.buyVehicles);
+    }
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ using app::ParseCommandLine;
 TEST(CommandLineTest, ReadsEveryFlag) {
     auto parsed = ParseCommandLine({"--headless", "--autoplay", "3", "--data-dir", "/tmp/x", "--seed", "42", "--json",
                                     "--size", "720x1280", "--fullscreen", "--dev", "--screenshot", "a.png", "--frames",
-                                    "9", "--level", "12", "--levels", "lv", "--fail-every", "4", "--videos", "close"});
+                                    "9", "--level", "12", "--levels", "lv", "--fail-every", "4", "--videos", "close",
+                                    "--from-menu"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
     const auto& o = std::get<AppOptions>(parsed);
     EXPECT_TRUE(o.headless);
@@ -29,6 +30,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.levelsDirectory, "lv");
     EXPECT_EQ(o.failEvery, 4);
     EXPECT_EQ(o.videos, app::BotVideos::Close);
+    EXPECT_TRUE(o.fromMenu);
 }
 
 TEST(CommandLineTest, DevelopmentKeysAreOffUnlessAskedFor) {
@@ -42,7 +44,7 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
         {"--bogus"}, {"--autoplay"}, {"--autoplay", "0"}, {"--autoplay", "x"}, {"--seed", "-1"},
         {"--size", "100"}, {"--size", "0x10"}, {"--frames", "0"}, {"--json"}, {"--level", "-3"}, {"--data-dir", ""},
         {"--videos", "sometimes", "--autoplay", "2"}, {"--fail-every", "0", "--autoplay", "2"}, {"--fail-every", "2"},
-        {"--videos", "none"},
+        {"--videos", "none"}, {"--from-menu"},
         {"--size", "99999x10"}, {"--size", "540x16385"}, {"--data-dir", "--headless"}, {"--levels", "--dev"},
     };
     for (const auto& args : bad) {
@@ -61,7 +63,7 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
 TEST(CommandLineTest, HelpListsEveryFlag) {
     std::string usage = app::UsageText();
     for (const char* flag : {"--data-dir", "--levels", "--size", "--fullscreen", "--dev", "--seed", "--headless",
-                             "--autoplay", "--fail-every", "--videos", "--json", "--screenshot", "--frames", "--level", "--help"})
+                             "--autoplay", "--fail-every", "--videos", "--from-menu", "--json", "--screenshot", "--frames", "--level", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -20,8 +20,14 @@ constexpr float kCoinLayerUnit = 100;
 constexpr float kCoinSize = 60.0f / (30.0f * kCoinLayerUnit);
 constexpr float kCloseFadeSeconds = 0.1f;
 
+// A button's icon moved aside for the amount written beside it.
+void IconAside(engine::Button& button, float x) {
+    if (auto* icon = button.object().FindChild("Icon")) icon->SetLocalPosition({x, 0, 0});
+}
+
 void Thumbnails(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, int count) {
-    auto& strip = Widget(page, "Vehicles", {kBottom, {0, 560}, {kThumbColumns * kThumbSize, 3 * kThumbSize}});
+    // Its lowest row stands clear of the select, video and buy buttons under it.
+    auto& strip = Widget(page, "Vehicles", {kBottom, {0, 585}, {kThumbColumns * kThumbSize, 3 * kThumbSize}});
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i % kThumbColumns) - (kThumbColumns - 1) / 2.0f) * kThumbSize;
         const float y = (1 - static_cast<float>(i / kThumbColumns)) * kThumbSize;
@@ -36,6 +42,7 @@ void CoinButton(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
     garage.destinatioPoint = engine::Ref<engine::SceneObject>(&counter.child(0));
     auto& button = ButtonWidget(page, "Free coins", {kTopLeft, {200, -120}, {300, 110}}, sp::kButtonOrange, sp::kCoin, nullptr);
     button.AddListener([&garage, &button] { garage.WatchToAddCoins(button); });
+    IconAside(button, -90);
     garage.videoRewardCoinsTxt = engine::Ref<engine::Text>(&Label(button.object(), "Amount", {kCentre, {40, 0}, {200, 100}},
                                                                   std::to_string(garage.reward), 48));
     auto& layer = Widget(page, "Coin layer", {kCentre, {}, {1080 / kCoinLayerUnit, 1920 / kCoinLayerUnit}});
@@ -57,6 +64,7 @@ void LockedOffers(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
     auto& buy = ButtonWidget(page, "Buy", {kBottom, {230, 300}, {400, 150}}, sp::kButtonOrange, sp::kCoin,
                              [&garage] { garage.BuyChar(BaseGame::UpgradeHandler::selectedUpgrade); });
     garage.spendCoinsBtn = engine::Ref<engine::SceneObject>(&buy.object());
+    IconAside(buy, -120);
     garage.fishBuyPriceTxt = engine::Ref<engine::Text>(&Label(buy.object(), "Price", {kCentre, {40, 0}, {300, 120}}, "", 52));
 }
 

@@ -1,15 +1,24 @@
 #include "content/scenes/menu_scene.h"
 
+#include <algorithm>
+
 #include "content/art/sprites.h"
+#include "content/levels/level_catalogue.h"
 #include "content/ui/game_sound.h"
+#include "content/ui/level_select_page.h"
 #include "content/ui/widgets.h"
+#include "economy/game_enums.h"
 #include "flow/loading_anim.h"
 #include "flow/menu.h"
 #include "flow/persist_across_scenes.h"
 #include "platform/render/camera.h"
+#include "platform/store/prefs_service.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "ui/button_sound.h"
 #include "ui/ui_base.h"
 #include "ui/ui_handler_base.h"
+#include "ui/value_scroll_anim.h"
 
 namespace content {
 namespace {
@@ -19,21 +28,42 @@ constexpr int kReplayPage = 5;
 // Over the scenes' pages, under the ad service's screens.
 constexpr int kOverlayOrder = 50;
 
+// The game opens on its in-game page, whichever page of the menu this is (the retry opens the
+// menu on page 5).
+void StartGame(Menu& menu) {
+    BaseGame::UIHandlerBase::StartPageIndex = 0;
+    menu.StartLevel();
+}
+
 engine::SceneObject& StartPage(engine::SceneObject& canvas, Menu& menu, const char* name, const char* title) {
     auto& page = ui::FullScreen(canvas, name, false);
     auto& animation = page.AddComponent<BaseGame::UIBase>();
     auto& heading = ui::Label(page, "Title", {ui::kTop, {0, -420}, {1000, 200}}, title, 120);
     animation.topElements.elements.emplace_back(&heading.object());
-    // The game opens on its in-game page, whichever page of the menu this is (the retry opens
-    // the menu on page 5).
     auto& play = ui::ButtonWidget(page, "Start", {ui::kCentre, {0, -100}, {460, 200}}, sp::kButtonGreen, sp::kPlay,
-                                  [&menu] {
-                                      BaseGame::UIHandlerBase::StartPageIndex = 0;
-                                      menu.StartLevel();
-                                  });
+                                  [&menu] { StartGame(menu); });
     animation.scaleElements.elements.emplace_back(&play.object());
     animation.buttons.emplace_back(&play);
     return page;
+}
+
+// Under the start button: to the level-select page, whose count of finished levels counts up.
+void AddLevelsButton(engine::SceneObject& start, BaseGame::UIHandlerBase& handler, engine::SceneObject& choice) {
+    auto* done = choice.FindChild("Levels done");
+    auto* count = done ? done->GetComponent<ValueScrollAnim>() : nullptr;
+    auto* label = done ? done->GetComponent<engine::Text>() : nullptr;
+    auto& levels = ui::ButtonWidget(start, "Levels", {ui::kCentre, {0, -340}, {460, 170}}, sp::kButtonBlue, nullptr,
+                                    [&handler, count, label] {
+                                        handler.ShowPage(kReplayPage);
+                                        const int progress = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1);
+                                        // The count starts from 0 while the page comes in.
+                                        if (label) label->text = std::to_string(0);
+                                        if (count) count->ShowValue(std::max(progress - 1, 0));
+                                    });
+    levels.object().AddComponent<ButtonSound>();
+    ui::Label(levels.object(), "Text", {ui::kCentre, {}, {440, 140}}, "LEVELS", 64);
+    start.GetComponent<BaseGame::UIBase>()->buttons.emplace_back(&levels);
+    start.GetComponent<BaseGame::UIBase>()->scaleElements.elements.emplace_back(&levels.object());
 }
 
 void LoadingOverlay(engine::Engine& engine) {
@@ -47,7 +77,7 @@ void LoadingOverlay(engine::Engine& engine) {
 
 }  // namespace
 
-void BuildMenuScene(engine::Engine& engine) {
+void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     art::EnsureSprites(engine.System<engine::TextureLibrary>());
     engine.CreateObject("Main Camera").AddComponent<engine::Camera>();
     SoundManager& sound = BuildSoundManager(engine);
@@ -58,9 +88,18 @@ void BuildMenuScene(engine::Engine& engine) {
     auto& handler = engine.CreateObject("UIHandler").AddComponent<BaseGame::UIHandlerBase>();
     handler._soundManager = engine::Ref<SoundManager>(&sound);
     handler.pages.resize(kPageSlots);
-    handler.pages[0] = engine::Ref<engine::SceneObject>(&StartPage(canvas, menu, "Page 0 Start", "ROAD BLOCKS"));
-    // The page the retry opens; the level choice will live here.
-    handler.pages[kReplayPage] = engine::Ref<engine::SceneObject>(&StartPage(canvas, menu, "Page 5 Replay", "TRY AGAIN"));
+    auto& start = StartPage(canvas, menu, "Page 0 Start", "ROAD BLOCKS");
+    handler.pages[0] = engine::Ref<engine::SceneObject>(&start);
+    // The page the retry opens.
+    ui::LevelSelectOptions levels;
+    levels.levelCount = static_cast<int>(LevelCatalogue::Levels(game.levelsDirectory, engine.log()).size());
+    levels.garage = engine.scenes().IndexOf("UpgradeSelection") >= 0;
+    levels.menuPage = kReplayPage;
+    levels.unlockAll = game.developmentKeys;
+    levels.start = [&menu] { StartGame(menu); };
+    auto& choice = ui::BuildLevelSelectPage(canvas, levels);
+    handler.pages[kReplayPage] = engine::Ref<engine::SceneObject>(&choice);
+    AddLevelsButton(start, handler, choice);
     LoadingOverlay(engine);
 }
 

@@ -13,7 +13,7 @@ namespace content {
 void RegisterScenes(engine::SceneManager& scenes, const GameSceneOptions& game) {
     scenes.Add("Boot", BuildBootScene);
     // The boot scene moves on to index 1.
-    scenes.Add("Menu", BuildMenuScene);
+    scenes.Add("Menu", [game](engine::Engine& e) { BuildMenuScene(e, game); });
     scenes.Add(BaseGame::UIHandlerBase::GameSceneName, [game](engine::Engine& e) { BuildGameScene(e, game); });
     scenes.Add("LoadingScene", BuildLoadingScene);
     scenes.Add(kUpgradeSceneName, BuildUpgradeScene);

@@ -62,7 +62,7 @@ TEST_F(FailTest, TheGiveUpControlContinuesEveryOtherFailAndOffersTheContinueOnTh
     RunUntilScene("Menu");
     EXPECT_EQ(BaseGame::UIHandlerBase::StartPageIndex, 5);
     device.RunSeconds(1.5f);
-    EXPECT_NE(engine.Find("Page 5 Replay"), nullptr);
+    EXPECT_NE(engine.Find("Page 5 Levels"), nullptr);
     ClickNamed("Start");
     RunUntilScene("GameScene 1");
     EXPECT_EQ(controller().totalFails, 0);

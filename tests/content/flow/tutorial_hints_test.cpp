@@ -10,15 +10,19 @@
 #include "economy/game_enums.h"
 #include "flow/game_manager.h"
 #include "flow/help_handler.h"
+#include "flow/level_selection_handler.h"
 #include "platform/device/headless/headless_device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/store/prefs_service.h"
+#include "platform/ui/image.h"
+#include "platform/ui/widget_input.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_block.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
 #include "support/shipped_levels.h"
+#include "ui/ui_handler.h"
 
 namespace {
 
@@ -101,6 +105,45 @@ protected:
         return car && car->driving();
     }
 
+    void TapShown(const std::string& name) {
+        engine::SceneObject* widget = engine.Find(name);
+        ASSERT_NE(widget, nullptr) << name;
+        device.Tap(engine.System<engine::WidgetInput>().ScreenCenterOf(*widget));
+    }
+    // Plays the open level's script through, checking each step; its last step solves the board.
+    void PlayScript(const Script& script) {
+        engine::SceneObject* hint = HelpHandler::Instance->ShownHint(script.level);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(BaseGame::GameManager::gameActive, script.level == 1) << "later tutorials hold the in-game page back";
+        for (std::size_t k = 0; k < script.freeBlock.size(); ++k) {
+            SCOPED_TRACE("step " + std::to_string(k));
+            ASSERT_FALSE(Driving());
+            EXPECT_EQ(FreeBlocks(), std::vector<int>{script.freeBlock[k]});
+            ASSERT_LT(k, hint->childCount());
+            for (std::size_t c = 0; c < hint->childCount(); ++c) EXPECT_EQ(hint->child(c).activeSelf(), c == k) << c;
+            const engine::SceneObject& arrow = hint->child(k);
+            const engine::SceneObject& block = Blocks()[static_cast<std::size_t>(script.freeBlock[k])]->object();
+            engine::Vec3 offset = arrow.position() - block.position();
+            EXPECT_LT(offset.x * offset.x + offset.z * offset.z, 1e-4f) << "the arrow lies on the block to move";
+
+            if (k == 0) {
+                auto [locked, way] = LockedBlockBesideAGap(script.freeBlock[k]);
+                ASSERT_NE(locked, nullptr);
+                auto before = Positions();
+                Swipe(*locked, way);
+                EXPECT_EQ(Positions(), before) << "a locked block stays where it is";
+            }
+            auto before = Positions();
+            EXPECT_EQ(Flag(script.flagAfter[k]), 0);
+            Swipe(block, arrow.forward());
+            EXPECT_NE(Positions(), before);
+            EXPECT_EQ(Flag(script.flagAfter[k]), 1);
+            EXPECT_TRUE(BaseGame::GameManager::gameActive);
+        }
+        EXPECT_TRUE(Driving()) << "the last step solves the board";
+        EXPECT_FALSE(hint->activeSelf());
+    }
+
     engine::Engine engine;
     engine::HeadlessDevice device{engine};
 };
@@ -108,38 +151,8 @@ protected:
 class TutorialScriptTest : public TutorialTest, public ::testing::WithParamInterface<Script> {};
 
 TEST_P(TutorialScriptTest, EachStepFreesOnlyTheShownBlockAndStoresItsFlag) {
-    const Script& script = GetParam();
-    Open(script.level);
-    engine::SceneObject* hint = HelpHandler::Instance->ShownHint(script.level);
-    ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(BaseGame::GameManager::gameActive, script.level == 1) << "later tutorials hold the in-game page back";
-    for (std::size_t k = 0; k < script.freeBlock.size(); ++k) {
-        SCOPED_TRACE("step " + std::to_string(k));
-        ASSERT_FALSE(Driving());
-        EXPECT_EQ(FreeBlocks(), std::vector<int>{script.freeBlock[k]});
-        ASSERT_LT(k, hint->childCount());
-        for (std::size_t c = 0; c < hint->childCount(); ++c) EXPECT_EQ(hint->child(c).activeSelf(), c == k) << c;
-        const engine::SceneObject& arrow = hint->child(k);
-        const engine::SceneObject& block = Blocks()[static_cast<std::size_t>(script.freeBlock[k])]->object();
-        engine::Vec3 offset = arrow.position() - block.position();
-        EXPECT_LT(offset.x * offset.x + offset.z * offset.z, 1e-4f) << "the arrow lies on the block to move";
-
-        if (k == 0) {
-            auto [locked, way] = LockedBlockBesideAGap(script.freeBlock[k]);
-            ASSERT_NE(locked, nullptr);
-            auto before = Positions();
-            Swipe(*locked, way);
-            EXPECT_EQ(Positions(), before) << "a locked block stays where it is";
-        }
-        auto before = Positions();
-        EXPECT_EQ(Flag(script.flagAfter[k]), 0);
-        Swipe(block, arrow.forward());
-        EXPECT_NE(Positions(), before);
-        EXPECT_EQ(Flag(script.flagAfter[k]), 1);
-        EXPECT_TRUE(BaseGame::GameManager::gameActive);
-    }
-    EXPECT_TRUE(Driving()) << "the last step solves the board";
-    EXPECT_FALSE(hint->activeSelf());
+    Open(GetParam().level);
+    PlayScript(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, TutorialScriptTest, ::testing::ValuesIn(kScripts),
@@ -163,6 +176,32 @@ TEST_F(TutorialTest, LevelFourLeftAfterTwoStepsDoesNotRunAgain) {
     engine.scenes().LoadNow(0);
     ASSERT_TRUE(device.RunUntil([] { return PuzzleController::movingActive; }, 3 * 60));
     EXPECT_EQ(HelpHandler::Instance->ShownHint(4), nullptr);
+}
+
+// After a vehicle unlock, Next starts the next level in the same scene, and the garage's back
+// button and the settings page's close button lead back into it without a reload: its script
+// begins at its first step, whichever step the level before ended on.
+TEST_F(TutorialTest, TheNextLevelStartedInPlaceRunsItsScriptFromTheFirstStep) {
+    Open(3);
+    PlayScript(kScripts[2]);
+    auto& controller = static_cast<BaseGame::UiHandler&>(*BaseGame::UIHandlerBase::Instance);
+    ASSERT_TRUE(device.RunUntil([&] { return controller.currentPageIndex == 2; }, 15 * 60));
+    device.RunSeconds(3);
+    controller.fishProgressBar->SetFillAmount(1);
+    const HelpHandler* sameScene = HelpHandler::Instance.get();
+    controller.NextLevel();
+    device.RunSeconds(2);
+    TapShown("Back");
+    device.RunSeconds(2);
+    ASSERT_EQ(controller.currentPageIndex, 4);
+    TapShown("Close");
+    device.RunSeconds(2);
+    ASSERT_EQ(controller.currentPageIndex, 0);
+    ASSERT_EQ(HelpHandler::Instance.get(), sameScene) << "no scene load between the levels";
+    ASSERT_EQ(LevelSelectionHandler::currentLevel, 4);
+    // Level 4's first step stores the flag level 3 ended on.
+    engine::CurrentPrefs().SetInt("help3", 0);
+    PlayScript(kScripts[3]);
 }
 
 TEST_F(TutorialTest, DeleteClearsTheFirstFiveFlagsInDevelopmentRunsOnly) {

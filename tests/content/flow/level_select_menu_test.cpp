@@ -1,0 +1,96 @@
+// The level-select page of the menu, clicked as a player would, into the game through the
+// loading screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow/level_selection_handler.h"
+#include "game_flow_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget_input.h"
+
+namespace {
+
+class LevelSelectMenuTest : public testing_support::GameFlowTest {
+protected:
+    void OpenLevels() {
+        Boot();
+        device.RunSeconds(1.5f);
+        ClickNamed("Levels");
+        device.RunSeconds(2);
+    }
+    bool Unlocked(int level) const { return Shown("Level " + std::to_string(level)).GetComponent<engine::Button>()->enabled(); }
+    // Its page is the one on screen.
+    bool OnScreen(int level) {
+        engine::Vec2 centre = engine.System<engine::WidgetInput>().ScreenCenterOf(Shown("Level " + std::to_string(level)));
+        return centre.x > 0 && centre.x < static_cast<float>(engine.screen().width);
+    }
+};
+
+TEST_F(LevelSelectMenuTest, AFreshSaveShowsEveryLevelWithOnlyTheFirstOpen) {
+    OpenLevels();
+    ASSERT_EQ(LevelSelectionHandler::Instance->lvlButtons.size(), 100u);
+    EXPECT_TRUE(Unlocked(1));
+    EXPECT_FALSE(Unlocked(2));
+    EXPECT_EQ(Shown("Level 37").FindChild("Text")->GetComponent<engine::Text>()->text, "37");
+    EXPECT_TRUE(OnScreen(20));
+    EXPECT_FALSE(OnScreen(21));
+    ClickNamed("Next");
+    device.RunSeconds(0.5f);
+    EXPECT_TRUE(OnScreen(21));
+    EXPECT_FALSE(OnScreen(1));
+}
+
+TEST_F(LevelSelectMenuTest, AChosenLevelLoadsThroughTheLoadingScreen) {
+    StoreProgress(5);
+    OpenLevels();
+    for (int level = 1; level <= 6; ++level) EXPECT_EQ(Unlocked(level), level <= 5) << level;
+    ClickNamed("Level 6");
+    device.RunFrames(3);
+    EXPECT_EQ(engine.scenes().activeName(), "Menu") << "a locked level takes no click";
+    ClickNamed("Level 3");
+    RunUntilScene("GameScene 1", 900);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Boot", "Menu", "LoadingScene", "GameScene 1"}));
+    // The level start plays the saved progress; the choice only counts while none is saved.
+    EXPECT_EQ(LevelSelectionHandler::currentLevel, 5);
+}
+
+// Before the screen has locked its buttons and while the page comes in, a tap on a level
+// chooses nothing.
+TEST_F(LevelSelectMenuTest, NoLevelTakesATapWhileThePageComesIn) {
+    Boot();
+    device.RunSeconds(1.5f);
+    ClickNamed("Levels");
+    device.RunFrames(1);
+    ClickNamed("Level 2");
+    device.RunFrames(1);
+    ClickNamed("Level 1");
+    device.RunFrames(3);
+    EXPECT_EQ(engine.scenes().activeName(), "Menu");
+    EXPECT_EQ(loads, (std::vector<std::string>{"Boot", "Menu"}));
+}
+
+// The garage scene from the level-select page, and its way back to that page.
+TEST_F(LevelSelectMenuTest, TheGarageButtonOpensTheGarageSceneAndItsBackButtonReturnsToTheLevels) {
+    OpenLevels();
+    ClickNamed("Garage");
+    RunUntilScene("UpgradeSelection");
+    device.RunSeconds(1.5f);
+    ClickNamed("Back");
+    RunUntilScene("Menu");
+    device.RunSeconds(1.5f);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Boot", "Menu", "UpgradeSelection", "Menu"}));
+    EXPECT_NE(engine.Find("Page 5 Levels"), nullptr);
+    EXPECT_EQ(engine.Find("Page 0 Start"), nullptr);
+}
+
+TEST_F(LevelSelectMenuTest, ThePageOfTheHighestUnlockedLevelOpensFirst) {
+    StoreProgress(45);
+    OpenLevels();
+    EXPECT_TRUE(OnScreen(45));
+    EXPECT_TRUE(OnScreen(41));
+    EXPECT_FALSE(OnScreen(40));
+}
+
+}  // namespace
