@@ -152,8 +152,13 @@ MemoryNow ResidentMemory() {
         if (line.rfind("Rss:", 0) != 0) continue;
         double mb = std::stod(line.substr(4)) / 1024.0;
         m.total += mb;
-        for (const char* lib : {"libLLVM", "libgallium", "/dri/", "libGLX", "libGL.", "libglapi", "libEGL", "libgbm",
-                                "libdrm", "libxcb", "libX11", "libelf", "libz3", "libvulkan", "libsensors"})
+        // The driver, the window system and what they bring in for themselves (the compiler's
+        // own libraries, the GL dispatch, the shader cache's index, the shared image a window
+        // is shown through); none of it is the game's.
+        for (const char* lib : {"libLLVM", "libgallium", "/dri/", "libGLX", "libGL.", "libglapi", "libGLdispatch",
+                                "libEGL", "libgbm", "libdrm", "libxcb", "libX", "libxshmfence", "libelf", "libz3",
+                                "libvulkan", "libsensors", "libpciaccess", "libicu", "libxml2", "libzstd", "libexpat",
+                                "libedit", "libtinfo", "liblzma", "libffi", "mesa_shader_cache", "/SYSV"})
             if (file.find(lib) != std::string::npos) {
                 m.driverLibraries += mb;
                 break;

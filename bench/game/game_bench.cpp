@@ -19,6 +19,7 @@
 #include "platform/store/prefs_service.h"
 #include "platform/store/user_prefs.h"
 #include "puzzle/puzzle_tiles.h"
+#include "ui/ui_handler_base.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 // A level of many slides, so a slide and its way back never solve it.
 constexpr int kManySlidesLevel = 40;
 
-// The start of the game in the order the app runs it, without a window. Only the first start
-// in a process is cold, so this runs once: run the program again for another sample.
+// The start of the game in the order the app runs it, without a window, up to the game scene
+// built and drawn once (as the menu's start button opens it). Only the first start in a
+// process is cold, so this runs once: run the program again for another sample.
 void BM_BootSteps(benchmark::State& state) {
     auto dataDir = std::filesystem::temp_directory_path() / ("rb-bench-boot-" + std::to_string(::getpid()));
     for (auto _ : state) {
@@ -49,13 +51,17 @@ void BM_BootSteps(benchmark::State& state) {
         auto t4 = Clock::now();
         device.RunFrames(1);
         auto t5 = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t5 - t0).count());
+        e.scenes().LoadNow(e.scenes().IndexOf(BaseGame::UIHandlerBase::GameSceneName));
+        device.RunFrames(1);
+        auto t6 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t6 - t0).count());
         state.counters["1_prefs_ms"] = Milliseconds(t1 - t0);
         state.counters["2_levels_ms"] = Milliseconds(t2 - t1);
         state.counters["3_sprites_ms"] = Milliseconds(t3 - t2);
         state.counters["4_scene_ms"] = Milliseconds(t4 - t3);
         state.counters["5_first_frame_ms"] = Milliseconds(t5 - t4);
-        state.counters["boot_ms"] = Milliseconds(t5 - t0);
+        state.counters["6_game_scene_ms"] = Milliseconds(t6 - t5);
+        state.counters["boot_ms"] = Milliseconds(t6 - t0);
         state.counters["goal_boot_ms"] = 50;
     }
     std::filesystem::remove_all(dataDir);

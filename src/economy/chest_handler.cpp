@@ -76,6 +76,7 @@ void ChestHandler::WatchVideoToGetKeys() {
 void ChestHandler::OnDestroy() { unpaid_.PayAll(true); }
 
 void ChestHandler::InitChests() {
+    ++turn_;
     chestsToHide.clear();
     Show(toHide, true);
     Show(backBtn, false);
@@ -155,6 +156,7 @@ void ChestHandler::CloseTurnToClicks() {
 }
 
 engine::Routine ChestHandler::OpenChestRoutine(engine::Ref<engine::SceneObject> chest) {
+    const int turn = turn_;
     Show(toHide, false);
     chestsToHide.push_back(chest);
     engine().log().Error("randChest ", randChest);
@@ -184,10 +186,11 @@ engine::Routine ChestHandler::OpenChestRoutine(engine::Ref<engine::SceneObject> 
     co_await engine::Wait(kPrizeShowSeconds);
 
     unpaid_.Pay(prize, true);
+    if (turn != turn_) co_return;
     if (chestsOpen >= kChestsPerTurn && totalVideoViews < kMaxVideoViews) Show(watchVideoForKeys, true);
     co_await engine::Wait(kBackButtonSeconds);
 
-    Show(backBtn, true);
+    if (turn == turn_) Show(backBtn, true);
 }
 
 void ChestHandler::Addmorekeys() {

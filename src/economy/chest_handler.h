@@ -61,4 +61,6 @@ private:
     void CloseTurnToClicks();
 
     PendingPayments unpaid_;
+    // Counts the turns, so a routine of an earlier turn still pays but raises nothing of it.
+    int turn_ = 0;
 };

@@ -21,13 +21,18 @@ void CheckBytes(const std::string& id, int width, int height, const std::vector<
 }  // namespace
 
 const std::vector<std::uint8_t>& Texture::Pixels() const {
-    if (painter) {
+    if (painter && pixels.empty()) {
         std::vector<std::uint8_t> painted = painter();
         CheckBytes("painted", width, height, painted);
         pixels = std::move(painted);
-        painter = nullptr;
     }
     return pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (!painter) return;
+    pixels.clear();
+    pixels.shrink_to_fit();
 }
 
 void TextureLibrary::Add(const std::string& id, int width, int height, std::vector<std::uint8_t> pixels) {

@@ -24,12 +24,15 @@ struct Texture {
     // a painter: read them through Pixels(). Mutable so a first read can paint them.
     mutable std::vector<std::uint8_t> pixels;
     std::uint64_t version = 0;
-    // Makes `pixels` on the first call of Pixels(), and is then dropped.
+    // Makes `pixels` whenever Pixels() finds none.
     mutable std::function<std::vector<std::uint8_t>()> painter;
 
-    // The pixels, painted first when there is a painter. Throws std::invalid_argument when
-    // the painter makes the wrong number of bytes for the size.
+    // The pixels, painted first when there is a painter and none are held. Throws
+    // std::invalid_argument when the painter makes the wrong number of bytes for the size.
     const std::vector<std::uint8_t>& Pixels() const;
+    // Lets go of painted pixels (a drawing device that has its own copy needs them no more);
+    // the next read paints them again. Pixels given as they are stay.
+    void ReleasePixels() const;
 
     float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f; }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/ui/page_frame.h"
 #include "economy/chest_handler.h"
 #include "economy/game_enums.h"
@@ -172,6 +174,44 @@ TEST_F(VideoRewards, AKeysVideoNotLoadedGivesNoKeys) {
     EnterChestRoom();
     PressKeysVideo();
     ExpectNoKeys();
+}
+
+// The last chest of a turn opened late is still waiting to pay when the first one's offer is
+// taken: it pays in the next turn, but that turn's offer and back button wait for its own chests.
+TEST_F(VideoRewards, AChestOfTheLastTurnPaysInTheNextButRaisesNeitherItsOfferNorTheWayBack) {
+    BootIntoGame();
+    engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 3);
+    Open(content::ui::kChestRoomPage);
+    device.RunSeconds(2);
+    auto chest = [this](int i) -> engine::SceneObject& { return *Room().chestGrid->FindChild("Chest " + std::to_string(i)); };
+    auto open = [&](int i) {
+        Click(chest(i));
+        device.RunFrames(2);
+    };
+    open(0);
+    open(1);
+    device.RunSeconds(1.5f);
+    open(2);
+    const int lastPrize = std::stoi(chest(2).FindChild("prizeTxt")->GetComponent<engine::Text>()->text);
+    ASSERT_TRUE(device.RunUntil([this] { return KeysOffer().activeSelf(); }, 60));
+    PressKeysVideo();
+    video->FinishShowing();
+    device.RunFrames(3);
+    ASSERT_EQ(Room().totalVideoViews, 1);
+
+    const int before = StoreManager::GetCoins();
+    device.RunSeconds(1);
+    for (int i = 3; i < 6; ++i) open(i);
+    device.RunSeconds(1.8f);
+    EXPECT_EQ(StoreManager::GetCoins(), before + lastPrize) << "the last turn's chest has paid";
+    EXPECT_FALSE(KeysOffer().activeSelf());
+    EXPECT_FALSE(Room().backBtn->activeSelf());
+    device.RunSeconds(0.3f);
+    EXPECT_TRUE(KeysOffer().activeSelf()) << "the new turn's own chests have paid";
+    device.RunSeconds(0.5f);
+    EXPECT_FALSE(Room().backBtn->activeSelf());
+    device.RunSeconds(1.6f);
+    EXPECT_TRUE(Room().backBtn->activeSelf());
 }
 
 TEST_F(VideoRewards, TheKeysVideoIsOfferedThreeTimesAtMost) {

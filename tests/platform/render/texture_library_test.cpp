@@ -67,6 +67,14 @@ TEST(TextureLibrary, PaintsAPaintedImageOnceWhenItsPixelsAreFirstRead) {
     EXPECT_EQ(lazy->Pixels()[7], 4);
     lazy->Pixels();
     EXPECT_EQ(painted, 1);
+    // Let go of, it is painted again when read again; pixels given as they are stay.
+    lazy->ReleasePixels();
+    EXPECT_TRUE(lazy->pixels.empty());
+    EXPECT_EQ(lazy->Pixels()[7], 4);
+    EXPECT_EQ(painted, 2);
+    lib.Add("given", 1, 1, Pixels(1, 1, 9));
+    lib.Find("given")->ReleasePixels();
+    EXPECT_EQ(lib.Find("given")->Pixels()[0], 9);
 
     // Replacing it with a painter is a new version; a painter that gets the size wrong is
     // refused when it paints.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -20,16 +19,18 @@ Expected<std::unique_ptr<FontAtlas>> FontAtlas::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return DeviceError{"missing font: cannot read " + path};
     std::unique_ptr<FontAtlas> atlas(new FontAtlas);
-    atlas->file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Kept for the glyphs baked later.
+    atlas->file_ = MappedFile::Open(path);
+    if (!atlas->file_) return DeviceError{"unreadable font: cannot read " + path};
     atlas->info_ = std::make_unique<stbtt_fontinfo>();
-    int offset = stbtt_GetFontOffsetForIndex(atlas->file_.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(atlas->info_.get(), atlas->file_.data(), offset))
+    int offset = stbtt_GetFontOffsetForIndex(atlas->file_->data(), 0);
+    if (offset < 0 || !stbtt_InitFont(atlas->info_.get(), atlas->file_->data(), offset))
         return DeviceError{"unreadable font: " + path + " is not a TrueType font"};
     atlas->scale_ = stbtt_ScaleForPixelHeight(atlas->info_.get(), kBakedLineHeight);
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(atlas->info_.get(), &ascent, &descent, &lineGap);
     atlas->ascent_ = static_cast<float>(ascent) * atlas->scale_;
-    atlas->pixels_.assign(static_cast<std::size_t>(kSize) * kSize, 0);
+    atlas->pixels_.assign(static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(atlas->height_), 0);
     // The stand-in for every character that cannot be shown must always be there.
     atlas->Bake(U'?');
     return atlas;
@@ -59,32 +60,55 @@ bool FontAtlas::Bake(char32_t codepoint) {
         glyphs_[codepoint] = glyph;
         return true;
     }
-    if (shelfX_ + w > kSize) {
+    if (shelfX_ + w > kWidth) {
         shelfX_ = 0;
         shelfY_ += shelfHeight_ + 1;
         shelfHeight_ = 0;
     }
-    if (w > kSize || shelfY_ + h > kSize) {
+    if (w > kWidth || !GrowTo(shelfY_ + h)) {
         stbtt_FreeSDF(sdf, nullptr);
         return false;
     }
     // The bitmap comes top row first; the atlas keeps rows bottom-up like every texture.
     for (int y = 0; y < h; ++y) {
-        int row = kSize - 1 - (shelfY_ + y);
+        int row = height_ - 1 - (shelfY_ + y);
         for (int x = 0; x < w; ++x)
-            pixels_[static_cast<std::size_t>(row) * kSize + static_cast<std::size_t>(shelfX_ + x)] = sdf[y * w + x];
+            pixels_[static_cast<std::size_t>(row) * kWidth + static_cast<std::size_t>(shelfX_ + x)] = sdf[y * w + x];
     }
     stbtt_FreeSDF(sdf, nullptr);
-    float size = static_cast<float>(kSize);
     glyph.size = {static_cast<float>(w), static_cast<float>(h)};
     glyph.offset = {static_cast<float>(xoff), -static_cast<float>(yoff + h)};
-    glyph.uvMin = {static_cast<float>(shelfX_) / size, static_cast<float>(kSize - shelfY_ - h) / size};
-    glyph.uvMax = {static_cast<float>(shelfX_ + w) / size, static_cast<float>(kSize - shelfY_) / size};
+    glyph.atlasX = shelfX_;
+    glyph.atlasY = shelfY_;
+    PlaceOnAtlas(glyph);
     glyphs_[codepoint] = glyph;
     shelfX_ += w + 1;
     shelfHeight_ = std::max(shelfHeight_, h);
     ++version_;
     return true;
+}
+
+bool FontAtlas::GrowTo(int rows) {
+    if (rows <= height_) return true;
+    int height = height_;
+    while (height < rows) height *= 2;
+    if (height > kMaxHeight) return false;
+    // Rows are kept bottom-up, so the old image goes to the top of the new one.
+    std::vector<std::uint8_t> grown(static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(height), 0);
+    std::copy(pixels_.begin(), pixels_.end(),
+              grown.begin() + static_cast<std::ptrdiff_t>(kWidth) * (height - height_));
+    pixels_ = std::move(grown);
+    height_ = height;
+    for (auto& [codepoint, glyph] : glyphs_) PlaceOnAtlas(glyph);
+    return true;
+}
+
+void FontAtlas::PlaceOnAtlas(Glyph& glyph) const {
+    if (glyph.size.x <= 0) return;
+    const float w = static_cast<float>(kWidth), h = static_cast<float>(height_);
+    const float top = static_cast<float>(height_ - glyph.atlasY);
+    glyph.uvMin = {static_cast<float>(glyph.atlasX) / w, (top - glyph.size.y) / h};
+    glyph.uvMax = {(static_cast<float>(glyph.atlasX) + glyph.size.x) / w, top / h};
 }
 
 float FontAtlas::Kerning(char32_t left, char32_t right) const {

@@ -60,8 +60,10 @@ void GlRenderer::Draw() {
         return;
     }
     // A frame where nothing moved is worked out without drawing first: on a software
-    // rasteriser drawing is nearly all of a frame's cost.
-    if (!alwaysRedraw_ && shown_) {
+    // rasteriser drawing is nearly all of a frame's cost. While things move, working each
+    // frame out twice would only add to it, so a frame after a changed one is drawn at once,
+    // and one that turns out the same as the picture standing counts as not redrawn.
+    if (!alwaysRedraw_ && shown_ && !lastFrameChanged_) {
         FrameRecording look{false, {}};
         RunPasses(look);
         if (look.fingerprint.value() == *shown_) {
@@ -71,6 +73,8 @@ void GlRenderer::Draw() {
     }
     FrameRecording drawing;
     stats_ = RunPasses(drawing);
+    lastFrameChanged_ = alwaysRedraw_ || !shown_ || drawing.fingerprint.value() != *shown_;
+    stats_.redrawn = lastFrameChanged_;
     shown_ = drawing.fingerprint.value();
     if (engine().time().frameCount() % kSweepFrames == 0) impl_->meshes.ReleaseUnused();
 }
@@ -89,7 +93,10 @@ FrameStats GlRenderer::RunPasses(FrameRecording& recording) {
         target_->Bind();
         gl::ClearColor(background.r, background.g, background.b, 1);
         gl::DepthMask(GL_TRUE);
-        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Depth and stencil share their words: clearing the depth alone would make the
+        // software rasteriser keep each pixel's stencil bits, a read and a write per pixel
+        // instead of a plain fill.
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     // A minimised window has nothing to draw into.
     if (width <= 0 || height <= 0) return stats;

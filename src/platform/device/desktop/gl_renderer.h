@@ -30,8 +30,9 @@ struct FrameStats {
     int meshesDrawn = 0;
     // Triangles of those meshes: objects out of the camera's view are not sent at all.
     int trianglesDrawn = 0;
-    // False when the frame would have drawn the same picture as the last one, so nothing was
-    // drawn and the last picture still stands; the counts are then the last drawn frame's.
+    // False when the frame would have drawn the same picture as the last one, so the last
+    // picture still stands and need not be shown again; the counts are then the last drawn
+    // frame's.
     bool redrawn = true;
 };
 
@@ -48,6 +49,7 @@ public:
     void SetTarget(RenderTarget* target) {
         target_ = target;
         shown_.reset();
+        lastFrameChanged_ = true;
     }
     RenderTarget* target() const { return target_; }
 
@@ -64,6 +66,8 @@ private:
     bool alwaysRedraw_ = false;
     // Of the picture standing in the target, and its size.
     std::optional<std::uint64_t> shown_;
+    // Whether the last frame drawn changed the picture.
+    bool lastFrameChanged_ = true;
 
     FrameStats RunPasses(FrameRecording& recording);
 };

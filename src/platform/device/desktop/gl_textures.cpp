@@ -92,6 +92,8 @@ GLuint GlTextures::Image(const TextureLibrary& library, std::string_view id) {
     if (it == images_.end()) it = images_.emplace(std::string(id), Uploaded{NewTexture(), 0}).first;
     if (it->second.version != source->version) {
         UploadRgba(it->second.texture, source->width, source->height, source->Pixels());
+        // The driver keeps its own copy; a painted image is painted again if it is ever needed.
+        source->ReleasePixels();
         it->second.version = source->version;
         ++uploadCount_;
     }

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int kCompressionLevel = 1;
+}  // namespace
+
 std::optional<DeviceError> WritePng(const Picture& picture, const std::string& path) {
     if (picture.width <= 0 || picture.height <= 0)
         return DeviceError{"nothing to write to " + path + ": empty picture"};
@@ -21,6 +25,9 @@ std::optional<DeviceError> WritePng(const Picture& picture, const std::string& p
         for (std::size_t x = 0; x < w; ++x)
             for (std::size_t k = 0; k < 3; ++k) to[x * 3 + k] = from[x * 4 + k];
     }
+    // Pictures are written at the end of a run that waits for them: a quick, lighter
+    // compression beats stb's default search, which took longer than the game's whole start.
+    stbi_write_png_compression_level = kCompressionLevel;
     if (!stbi_write_png(path.c_str(), picture.width, picture.height, 3, rgb.data(), picture.width * 3))
         return DeviceError{"cannot write " + path};
     return std::nullopt;

@@ -91,6 +91,11 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
+void BakeGlyphs(FontAtlas& font, std::string_view text) {
+    for (char32_t c : DecodeUtf8(text))
+        if (c != U'\n') font.Get(c);
+}
+
 std::vector<GlyphQuad> LayOutText(FontAtlas& font, std::string_view text, float lineHeight, Rect rect,
                                   Text::Alignment alignment) {
     std::vector<GlyphQuad> quads;

@@ -46,21 +46,24 @@ void AddText(const Text& text, const DrawnGraphic& drawn, FontAtlas& font, Overl
 int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, OverlayBatch& batch, GlTextures& textures,
                 FrameRecording& recording) {
     const TextureLibrary* library = engine.FindSystem<TextureLibrary>();
-    for (const DrawnGraphic& drawn : GraphicsInDrawOrder(engine)) {
+    const std::vector<DrawnGraphic> graphics = GraphicsInDrawOrder(engine);
+    for (const DrawnGraphic& drawn : graphics)
+        if (const auto* text = dynamic_cast<const Text*>(drawn.graphic); text && drawn.color.a > 0)
+            BakeGlyphs(text->bold ? fonts.bold : fonts.regular, text->text);
+    for (const DrawnGraphic& drawn : graphics) {
         if (drawn.color.a <= 0) continue;
         if (const auto* image = dynamic_cast<const Image*>(drawn.graphic))
             AddImage(*image, drawn, library, batch, textures);
         else if (const auto* text = dynamic_cast<const Text*>(drawn.graphic))
             AddText(*text, drawn, text->bold ? fonts.bold : fonts.regular, batch, textures);
     }
-    // Screen pixels, y up, as the layout gives them.
-    Mat4 pixels = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+    // Screen pixels, y up, as the layout gives them. The widgets (z = 0) lie on the near
+    // plane, at depth 0, so they pass the depth test over whatever the world left in the
+    // depth buffer without clearing it, a fill of every pixel that a software rasteriser pays
+    // in full. Drawing them in the same state as the world's particles and labels lets it
+    // reuse the shaders it made for those instead of making more at start-up.
+    Mat4 pixels = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), 0, 1);
     if (!recording.draw) return batch.Flush(pixels, textures, recording);
-    // Widgets lie over everything: with the depth cleared they pass its test anyway, and
-    // drawing them in the same state as the world's particles and labels lets a software
-    // rasteriser reuse the shaders it made for those instead of making more at start-up.
-    gl::DepthMask(GL_TRUE);
-    gl::Clear(GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);

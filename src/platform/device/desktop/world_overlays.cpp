@@ -70,7 +70,10 @@ int DrawParticles(Engine& engine, const Camera& camera, const Mat4& viewProjecti
 int DrawLabels(Engine& engine, const Mat4& viewProjection, FontAtlas& font, OverlayBatch& batch, GlTextures& textures,
                FrameRecording& recording) {
     bool any = false;
-    for (const TextMesh* label : engine.FindObjectsOfType<TextMesh>()) {
+    const auto labels = engine.FindObjectsOfType<TextMesh>();
+    for (const TextMesh* label : labels)
+        if (label->enabled()) BakeGlyphs(font, label->text);
+    for (const TextMesh* label : labels) {
         if (!label->enabled() || label->text.empty()) continue;
         Mat4 world = WorldMatrix(label->object());
         auto quads = LayOutText(font, label->text, label->characterSize, Rect{}, Text::Alignment::MiddleCenter);

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <string>
 
 #include "platform/device/desktop/gl_renderer.h"
 
@@ -31,6 +36,23 @@ TEST(FontAtlas, AMissingFontIsAClearError) {
     EXPECT_NE(font.error().find("/nonexistent/Sans.ttf"), std::string::npos);
 }
 
+TEST(FontAtlas, AnEmptyOrForeignFileIsAClearErrorNotARead) {
+    const auto dir = std::filesystem::temp_directory_path() / ("rb-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"empty.ttf", ""}, Case{"text.ttf", "not a font at all"}}) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+        auto font = FontAtlas::Load((dir / c.name).string());
+        ASSERT_FALSE(font);
+        EXPECT_NE(font.error().find("unreadable font"), std::string::npos) << font.error();
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(FontAtlas, BakesGlyphsOnDemandAndShowsUnknownCharactersAsAQuestionMark) {
     auto font = Font();
     ASSERT_TRUE(font);
@@ -51,6 +73,36 @@ TEST(FontAtlas, BakesGlyphsOnDemandAndShowsUnknownCharactersAsAQuestionMark) {
     int inside = 0;
     for (std::uint8_t d : font->pixels()) inside += d > 128;
     EXPECT_GT(inside, 0);
+}
+
+// The distances under a glyph's texture coordinates, row by row.
+std::vector<std::uint8_t> PixelsUnder(const FontAtlas& font, const FontAtlas::Glyph& g) {
+    std::vector<std::uint8_t> out;
+    const int x0 = static_cast<int>(std::lround(g.uvMin.x * static_cast<float>(font.width())));
+    const int y0 = static_cast<int>(std::lround(g.uvMin.y * static_cast<float>(font.height())));
+    const int x1 = static_cast<int>(std::lround(g.uvMax.x * static_cast<float>(font.width())));
+    const int y1 = static_cast<int>(std::lround(g.uvMax.y * static_cast<float>(font.height())));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            out.push_back(font.pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(font.width()) +
+                                        static_cast<std::size_t>(x)]);
+    return out;
+}
+
+TEST(FontAtlas, GrowsWhenFullAndEveryGlyphStillPointsAtItsOwnPixels) {
+    auto font = Font();
+    ASSERT_TRUE(font);
+    const int firstHeight = font->height();
+    const std::vector<std::uint8_t> a = PixelsUnder(*font, font->Get(U'A'));
+    ASSERT_FALSE(a.empty());
+    std::string many;
+    for (char32_t c = U'!'; c <= U'~'; ++c) many += static_cast<char>(c);
+    BakeGlyphs(*font, many);
+    for (char32_t c = 0xc0; c <= 0xff; ++c) font->Get(c);
+    EXPECT_GT(font->height(), firstHeight) << "a full atlas grows";
+    EXPECT_EQ(font->pixels().size(), static_cast<std::size_t>(font->width()) * static_cast<std::size_t>(font->height()));
+    EXPECT_EQ(PixelsUnder(*font, font->Get(U'A')), a) << "a glyph baked before the atlas grew";
+    EXPECT_NE(font->Get(U'\u00e9').uvMin, font->Get(U'?').uvMin) << "a glyph baked after it grew has its own place";
 }
 
 TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytes) {
