@@ -21,10 +21,16 @@ levels::BoardState fifteenLayout(const std::vector<int>& rows) {
   return levels::BoardState(4, blockAt);
 }
 
+// Row by row, 0 the empty cell. The layouts that need 80 moves are out of these tables' reach
+// (one ran 25 minutes without an answer), so they are not here.
 const std::vector<std::vector<int>> kInstances = {
     {13, 5, 4, 10, 9, 12, 8, 14, 2, 3, 7, 1, 0, 15, 11, 6},   // 55 moves
     {14, 13, 15, 7, 11, 12, 9, 5, 6, 0, 2, 1, 4, 8, 10, 3},   // 57 moves
     {14, 7, 8, 2, 13, 11, 10, 4, 9, 12, 5, 0, 3, 6, 1, 15},   // 59 moves
+    // The two hardest of twelve layouts drawn uniformly with levels::Rng(2026) (a shuffle of the
+    // sixteen cells, the first two tiles swapped where the parity forbids a solution).
+    {7, 3, 9, 14, 15, 12, 11, 13, 6, 5, 8, 10, 1, 0, 2, 4},   // 62 moves
+    {15, 14, 5, 11, 4, 3, 6, 13, 12, 10, 7, 0, 8, 1, 9, 2},   // 57 moves, the most nodes
 };
 
 // Building the pattern tables (6-6-3 tiles) for the fifteen-puzzle.
@@ -38,7 +44,7 @@ void BuildFifteenPatternTables(benchmark::State& state) {
 }
 BENCHMARK(BuildFifteenPatternTables)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Optimal solutions of the three instances with tables built once.
+// Optimal solutions with tables built once, outside the timing.
 void SolveFifteenPuzzle(benchmark::State& state) {
   const auto rule = fifteenRule();
   const auto start = fifteenLayout(kInstances[static_cast<std::size_t>(state.range(0))]);
@@ -54,6 +60,6 @@ void SolveFifteenPuzzle(benchmark::State& state) {
   state.counters["moves"] = static_cast<double>(result.moves.size());
   state.counters["nodes"] = static_cast<double>(result.nodes);
 }
-BENCHMARK(SolveFifteenPuzzle)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SolveFifteenPuzzle)->DenseRange(0, static_cast<int>(kInstances.size()) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/board_reading.h"
+#include "app/plan_keeper.h"
 #include "app/swipe_gesture.h"
 #include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
-#include "levels/solver.h"
 #include "platform/render/camera.h"
 #include "puzzle/puzzle_tiles.h"
 
@@ -49,14 +49,15 @@ SlidePlan PlanSlide() {
     }
     auto reading = ReadBoard(*PuzzleTiles::Instance);
     if (!reading) return plan;
-    levels::SolveOptions options;
-    options.firstMoveBlocks = reading->unlockedBlocks;
-    auto solution = levels::solve(reading->rule, reading->state, options);
-    if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) {
-        plan.solverStatus = levels::statusName(solution.status);
+    // One plan a board, kept for the whole game: searching again on every slide made headless
+    // play of the late levels many times slower than the game itself.
+    static PlanKeeper keeper;
+    PlanKeeper::Next next = keeper.NextMove(*reading);
+    if (!next.move) {
+        plan.solverStatus = levels::statusName(next.status);
         return plan;
     }
-    plan.slide = PlanSwipe(solution.moves.front());
+    plan.slide = PlanSwipe(*next.move);
     return plan;
 }
 

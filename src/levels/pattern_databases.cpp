@@ -1,104 +1,153 @@
 #include "levels/pattern_databases.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace levels {
 
 namespace {
 
-// Each table has cells^slots entries; this keeps one under 17 MB (6 blocks on 4x4, 5 on 5x5).
-constexpr std::uint64_t kMaxEntries = std::uint64_t{1} << 24;
+constexpr int kMaxCells = SlideModel::kMaxCells;
 
-int slotsPerGroup(int cells) {
-  int slots = 0;
-  std::uint64_t entries = 1;
-  while (entries * static_cast<std::uint64_t>(cells) <= kMaxEntries) {
-    entries *= static_cast<std::uint64_t>(cells);
-    ++slots;
+// binomial[n][k] = C(n, k) for every n and k a board can need.
+struct Binomials {
+  std::array<std::array<std::uint32_t, kMaxCells + 2>, kMaxCells + 1> value{};
+  constexpr Binomials() {
+    for (int n = 0; n <= kMaxCells; ++n) {
+      value[n][0] = 1;
+      for (int k = 1; k <= n; ++k) value[n][k] = value[n - 1][k - 1] + (k < n ? value[n - 1][k] : 0);
+    }
   }
-  return slots;
+};
+constexpr Binomials kBinomials;
+
+std::uint32_t binomial(int n, int k) { return k > n ? 0 : kBinomials.value[n][k]; }
+
+// Division by a number fixed for the whole build as a multiplication: the build splits every
+// index it visits into its kinds' ranks, and a hardware division per kind was most of its time.
+// Exact for any 32-bit numerator: the rounding error stays below 2^-32.
+class Divisor {
+ public:
+  explicit Divisor(std::uint32_t d) : d_(d), m_(d > 1 ? ~std::uint64_t{0} / d + 1 : 0) {}
+  std::uint32_t quotient(std::uint32_t n) const {
+    __extension__ using Wide = unsigned __int128;
+    return d_ > 1 ? static_cast<std::uint32_t>((static_cast<Wide>(n) * m_) >> 64) : n;
+  }
+  std::uint32_t divisor() const { return d_; }
+
+ private:
+  std::uint32_t d_;
+  std::uint64_t m_;
+};
+
+// Every set of `count` of the first `cells` cells, by rank: in increasing order of their bits,
+// which is the order of their ranks.
+std::vector<std::uint32_t> setsByRank(int count, int cells) {
+  std::vector<std::uint32_t> sets;
+  sets.reserve(binomial(cells, count));
+  const std::uint32_t end = 1u << cells;
+  for (std::uint32_t set = (1u << count) - 1; set < end;) {
+    sets.push_back(set);
+    // The next larger number with as many bits set.
+    const std::uint32_t lowest = set & (~set + 1);
+    const std::uint32_t ripple = set + lowest;
+    set = ripple | (((set ^ ripple) >> 2) / lowest);
+  }
+  return sets;
 }
 
 }  // namespace
 
-PatternDatabases::PatternDatabases(const SlideModel& model) : covered_(static_cast<std::size_t>(model.kinds()), false) {
-  const int slots = slotsPerGroup(model.cellCount());
+std::uint32_t PatternDatabases::setRank(std::uint32_t cells) {
+  std::uint32_t rank = 0;
+  for (int k = 1; cells != 0; ++k, cells &= cells - 1) rank += binomial(std::countr_zero(cells), k);
+  return rank;
+}
+
+PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEntries)
+    : groupOf_(static_cast<std::size_t>(model.kinds()), -1), weightOf_(static_cast<std::size_t>(model.kinds()), 0) {
+  const int cells = model.cellCount();
   std::vector<int> tight;
   for (int kind = 1; kind < model.kinds(); ++kind) {
     const int count = model.countOf(kind);
-    if (count <= slots && static_cast<int>(model.solvedCells(kind).size()) == count) tight.push_back(kind);
+    if (binomial(cells, count) <= maxEntries && static_cast<int>(model.solvedCells(kind).size()) == count) {
+      tight.push_back(kind);
+    }
   }
   // Kinds whose cells lie close together share a group, which is what makes a table stronger
-  // than the distances: in cell order, rows fill up group after group.
+  // than the distances: in cell order, each kind joins the first group it still fits in.
   std::sort(tight.begin(), tight.end(),
             [&](int a, int b) { return model.solvedCells(a).front() < model.solvedCells(b).front(); });
-  Group current;
+  std::vector<std::uint64_t> entries;
   for (int kind : tight) {
-    if (static_cast<int>(current.slotKinds.size()) + model.countOf(kind) > slots) {
-      groups_.push_back(std::move(current));
-      current = Group{};
+    const std::uint64_t sets = binomial(cells, model.countOf(kind));
+    std::size_t g = 0;
+    while (g < groups_.size() && entries[g] * sets > maxEntries) ++g;
+    if (g == groups_.size()) {
+      groups_.emplace_back();
+      entries.push_back(1);
     }
-    for (int k = 0; k < model.countOf(kind); ++k) current.slotKinds.push_back(kind);
-    covered_[static_cast<std::size_t>(kind)] = true;
+    groups_[g].kinds.push_back(kind);
+    groups_[g].weights.push_back(static_cast<std::uint32_t>(entries[g]));
+    groupOf_[static_cast<std::size_t>(kind)] = static_cast<int>(g);
+    weightOf_[static_cast<std::size_t>(kind)] = static_cast<std::uint32_t>(entries[g]);
+    entries[g] *= sets;
   }
-  if (!current.slotKinds.empty()) groups_.push_back(std::move(current));
-  for (Group& group : groups_) build(model, group);
+  for (std::size_t g = 0; g < groups_.size(); ++g) {
+    groups_[g].distance.assign(entries[g], kUnreached);
+    build(model, groups_[g]);
+  }
 }
 
-// Breadth-first from every solved placement of the group, one slide of one group block into a
+// Breadth-first from the solved placement of the group, one slide of one group block into a
 // cell no other group block holds at a time.
 void PatternDatabases::build(const SlideModel& model, Group& group) const {
   const int cells = model.cellCount();
-  const int slots = static_cast<int>(group.slotKinds.size());
-  std::uint32_t weight = 1;
-  for (int s = 0; s < slots; ++s) {
-    group.weights.push_back(weight);
-    weight *= static_cast<std::uint32_t>(cells);
+  const std::size_t kinds = group.kinds.size();
+  std::vector<int> count(kinds);
+  std::vector<Divisor> sets;
+  // Where a kind of several blocks reads its cells from its rank; kinds of one block need none.
+  std::vector<std::vector<std::uint32_t>> cellsOfRank(kinds);
+  std::uint32_t solved = 0;
+  for (std::size_t j = 0; j < kinds; ++j) {
+    count[j] = model.countOf(group.kinds[j]);
+    sets.emplace_back(binomial(cells, count[j]));
+    if (count[j] > 1) cellsOfRank[j] = setsByRank(count[j], cells);
+    std::uint32_t home = 0;
+    for (int c : model.solvedCells(group.kinds[j])) home |= 1u << c;
+    solved += setRank(home) * group.weights[j];
   }
-  group.distance.assign(weight, kUnreached);
-  std::vector<std::uint32_t> frontier;
-
-  // Every solved placement: each kind's blocks on its cells in every order.
-  std::vector<int> placement(static_cast<std::size_t>(slots));
-  const auto seed = [&](auto&& self, int slot) -> void {
-    if (slot == slots) {
-      std::uint32_t index = 0;
-      for (int s = 0; s < slots; ++s) index += static_cast<std::uint32_t>(placement[s]) * group.weights[s];
-      if (group.distance[index] == kUnreached) {
-        group.distance[index] = 0;
-        frontier.push_back(index);
-      }
-      return;
-    }
-    for (int cell : model.solvedCells(group.slotKinds[slot])) {
-      if (std::find(placement.begin(), placement.begin() + slot, cell) != placement.begin() + slot) continue;
-      placement[slot] = cell;
-      self(self, slot + 1);
-    }
-  };
-  seed(seed, 0);
-
+  group.distance[solved] = 0;
+  std::vector<std::uint32_t> frontier{solved};
   std::vector<std::uint32_t> next;
-  std::vector<int> at(static_cast<std::size_t>(slots));
+  std::vector<std::uint32_t> at(kinds);
+  std::vector<std::uint32_t> rankOf(kinds);
   for (std::uint8_t depth = 0; !frontier.empty() && depth < kUnreached - 1; ++depth) {
     next.clear();
     for (std::uint32_t index : frontier) {
-      std::uint32_t rest = index;
       std::uint32_t occupied = 0;
-      for (int s = 0; s < slots; ++s) {
-        at[s] = static_cast<int>(rest % static_cast<std::uint32_t>(cells));
-        rest /= static_cast<std::uint32_t>(cells);
-        occupied |= 1u << at[s];
+      std::uint32_t rest = index;
+      for (std::size_t j = 0; j < kinds; ++j) {
+        const std::uint32_t higher = sets[j].quotient(rest);
+        rankOf[j] = rest - higher * sets[j].divisor();
+        rest = higher;
+        at[j] = count[j] == 1 ? 1u << rankOf[j] : cellsOfRank[j][rankOf[j]];
+        occupied |= at[j];
       }
-      for (int s = 0; s < slots; ++s) {
-        for (Direction side : kAllDirections) {
-          const int to = model.neighbour(at[s], side);
-          if (to < 0 || (occupied & (1u << to)) != 0) continue;
-          const std::uint32_t moved = index + static_cast<std::uint32_t>(to) * group.weights[s] -
-                                      static_cast<std::uint32_t>(at[s]) * group.weights[s];
-          if (group.distance[moved] != kUnreached) continue;
-          group.distance[moved] = static_cast<std::uint8_t>(depth + 1);
-          next.push_back(moved);
+      for (std::size_t j = 0; j < kinds; ++j) {
+        for (std::uint32_t blocks = at[j]; blocks != 0; blocks &= blocks - 1) {
+          const int from = std::countr_zero(blocks);
+          for (Direction side : kAllDirections) {
+            const int to = model.neighbour(from, side);
+            if (to < 0 || (occupied & (1u << to)) != 0) continue;
+            const std::uint32_t rank =
+                count[j] == 1 ? static_cast<std::uint32_t>(to) : setRank(at[j] ^ (1u << from) ^ (1u << to));
+            const std::uint32_t moved = index + (rank - rankOf[j]) * group.weights[j];
+            if (group.distance[moved] != kUnreached) continue;
+            group.distance[moved] = static_cast<std::uint8_t>(depth + 1);
+            next.push_back(moved);
+          }
         }
       }
     }

@@ -33,42 +33,42 @@ std::optional<std::vector<int>> mirroredKinds(const SlideModel& model) {
 PatternEstimate::PatternEstimate(const SlideModel& model, const PatternDatabases* patterns,
                                  const SlideModel::Cells& kinds)
     : model_(model), patterns_(patterns) {
-  std::vector<int> asIs(static_cast<std::size_t>(model.kinds()));
-  for (int k = 0; k < model.kinds(); ++k) asIs[static_cast<std::size_t>(k)] = k;
-  views_.emplace_back();
-  for (int c = 0; c < model.cellCount(); ++c) views_[0].cell[c] = c;
+  for (int k = 0; k < model.kinds(); ++k) single_.push_back(model.countOf(k) == 1);
   if (patterns_) {
-    place(views_[0], asIs, kinds);
-    if (const auto mirror = mirroredKinds(model)) {
+    View& asIs = views_.emplace_back();
+    for (int k = 0; k < model.kinds(); ++k) asIs.kind.push_back(k);
+    for (int c = 0; c < model.cellCount(); ++c) asIs.cell[c] = c;
+    place(asIs, kinds);
+    if (auto mirror = mirroredKinds(model)) {
       int size = 1;
       while (size * size < model.cellCount()) ++size;
-      views_.emplace_back();
-      for (int c = 0; c < model.cellCount(); ++c) views_[1].cell[c] = transposed(c, size);
-      place(views_[1], *mirror, kinds);
+      View& mirrored = views_.emplace_back();
+      mirrored.kind = std::move(*mirror);
+      for (int c = 0; c < model.cellCount(); ++c) mirrored.cell[c] = transposed(c, size);
+      place(mirrored, kinds);
     }
-  } else {
-    views_[0].slot.fill(-1);
   }
+  // The covered kinds are the same in both views: a kind and its mirror image have as many
+  // blocks and solved cells.
   for (int c = 0; c < model.cellCount(); ++c) {
-    if (kinds[c] != 0 && views_[0].slot[c] < 0) distances_ += model.cost(kinds[c], c);
+    if (kinds[c] != 0 && !(patterns_ && patterns_->covers(kinds[c]))) distances_ += model.cost(kinds[c], c);
   }
 }
 
-void PatternEstimate::place(View& view, const std::vector<int>& kindInView, const SlideModel::Cells& kinds) {
-  view.slot.fill(-1);
-  for (std::size_t g = 0; g < patterns_->groups().size(); ++g) {
-    const auto& group = patterns_->groups()[g];
-    std::uint32_t index = 0;
-    for (std::size_t s = 0; s < group.slotKinds.size(); ++s) {
-      for (int c = 0; c < model_.cellCount(); ++c) {
-        if (kinds[c] == 0 || kindInView[static_cast<std::size_t>(kinds[c])] != group.slotKinds[s] || view.slot[c] >= 0) continue;
-        view.slot[c] = static_cast<int>(g * kSlotsPerGroup + s);
-        index += static_cast<std::uint32_t>(view.cell[c]) * group.weights[s];
-        break;
-      }
-    }
-    view.index.push_back(index);
-    view.sum += tableAt(g, index);
+void PatternEstimate::place(View& view, const SlideModel::Cells& kinds) {
+  view.cells.assign(static_cast<std::size_t>(model_.kinds()), 0);
+  for (int c = 0; c < model_.cellCount(); ++c) {
+    if (kinds[c] != 0) view.cells[static_cast<std::size_t>(view.kind[static_cast<std::size_t>(kinds[c])])] |= 1u << view.cell[c];
+  }
+  view.index.assign(patterns_->groups().size(), 0);
+  for (int k = 1; k < model_.kinds(); ++k) {
+    if (!patterns_->covers(k)) continue;
+    view.index[static_cast<std::size_t>(patterns_->groupOf(k))] +=
+        PatternDatabases::setRank(view.cells[static_cast<std::size_t>(k)]) * patterns_->weightOf(k);
+  }
+  for (std::size_t g = 0; g < view.index.size(); ++g) {
+    view.reading.push_back(tableAt(g, view.index[g]));
+    view.sum += view.reading.back();
   }
 }
 
@@ -87,18 +87,27 @@ bool PatternEstimate::hopeless() const {
 }
 
 void PatternEstimate::slide(int from, int to, int kind) {
-  if (views_[0].slot[from] < 0) distances_ += model_.cost(kind, to) - model_.cost(kind, from);
+  if (!patterns_ || !patterns_->covers(kind)) {
+    distances_ += model_.cost(kind, to) - model_.cost(kind, from);
+    return;
+  }
+  const bool single = single_[static_cast<std::size_t>(kind)];
   for (View& view : views_) {
-    const int slot = view.slot[from];
-    view.slot[to] = slot;
-    view.slot[from] = -1;
-    if (slot < 0) continue;
-    const auto g = static_cast<std::size_t>(slot / kSlotsPerGroup);
-    const std::uint32_t weight = patterns_->groups()[g].weights[static_cast<std::size_t>(slot % kSlotsPerGroup)];
-    const std::uint32_t moved = view.index[g] + static_cast<std::uint32_t>(view.cell[to]) * weight -
-                                static_cast<std::uint32_t>(view.cell[from]) * weight;
-    view.sum += tableAt(g, moved) - tableAt(g, view.index[g]);
-    view.index[g] = moved;
+    const int k = view.kind[static_cast<std::size_t>(kind)];
+    const int a = view.cell[from];
+    const int b = view.cell[to];
+    std::uint32_t delta = static_cast<std::uint32_t>(b - a);
+    if (!single) {
+      std::uint32_t& cells = view.cells[static_cast<std::size_t>(k)];
+      const std::uint32_t before = PatternDatabases::setRank(cells);
+      cells ^= (1u << a) | (1u << b);
+      delta = PatternDatabases::setRank(cells) - before;
+    }
+    const auto g = static_cast<std::size_t>(patterns_->groupOf(k));
+    view.index[g] += delta * patterns_->weightOf(k);
+    const int reading = tableAt(g, view.index[g]);
+    view.sum += reading - view.reading[g];
+    view.reading[g] = reading;
   }
 }
 

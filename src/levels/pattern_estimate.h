@@ -25,20 +25,24 @@ class PatternEstimate {
   void slide(int from, int to, int kind);
 
  private:
-  // The tables' reading of the layout as it is, or mirrored.
+  // The tables' reading of the layout as it is, or mirrored: in the mirrored view a block of
+  // kind k on cell c reads as a block of kind mirror[k] on the mirror image of c.
   struct View {
-    std::array<int, SlideModel::kMaxCells> slot{};  // group * kSlotsPerGroup + slot, -1 for none
+    std::vector<int> kind;                          // the kind each kind reads as here
     std::array<int, SlideModel::kMaxCells> cell{};  // where a cell lies in this view
-    std::vector<std::uint32_t> index;
+    std::vector<std::uint32_t> cells;               // by view kind: the cells its blocks hold
+    std::vector<std::uint32_t> index;               // by group
+    std::vector<int> reading;                       // by group: its table's value at index
     int sum = 0;
   };
-  static constexpr int kSlotsPerGroup = 32;
 
-  void place(View& view, const std::vector<int>& kindInView, const SlideModel::Cells& kinds);
+  void place(View& view, const SlideModel::Cells& kinds);
   int tableAt(std::size_t group, std::uint32_t index) const;
 
   const SlideModel& model_;
   const PatternDatabases* patterns_;
+  // By kind: whether it is one block, whose set rank is just its cell.
+  std::vector<bool> single_;
   std::vector<View> views_;
   int distances_ = 0;
 };

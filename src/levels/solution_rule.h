@@ -21,6 +21,8 @@ class SolutionRule {
   bool allows(int block, int cell) const;
   bool isSolved(const BoardState& state) const;
 
+  friend bool operator==(const SolutionRule&, const SolutionRule&) = default;
+
  private:
   int size_;
   std::vector<std::vector<int>> allowed_;

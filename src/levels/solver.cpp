@@ -141,8 +141,10 @@ class IdaSearch {
     block_[to] = block;
     kinds_[from] = 0;
     block_[from] = BoardState::kEmpty;
-    SlideModel::setKey(key_, to, kind);
-    SlideModel::setKey(key_, from, 0);
+    if (useTable_) {
+      SlideModel::setKey(key_, to, kind);
+      SlideModel::setKey(key_, from, 0);
+    }
     blanks_[slot] = from;
     estimate_.slide(from, to, kind);
   }
@@ -171,15 +173,20 @@ class IdaSearch {
 SolveResult solve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options) {
   if (!fitsSlideModel(rule, start)) return SolveResult{SolveStatus::invalidBoard, {}, 0, false};
   if (parityAllowsSolution(rule, start) == false) return SolveResult{SolveStatus::unsolvable, {}, 0, true};
-  if (options.patterns) return IdaSearch(rule, start, options, options.patterns.get(), options.nodeLimit).run();
+  if (options.patterns) {
+    SolveResult result = IdaSearch(rule, start, options, options.patterns.get(), options.nodeLimit).run();
+    result.patterns = options.patterns;
+    return result;
+  }
   const bool mayBuild = options.patternsAfterNodes > 0 && options.patternsAfterNodes < options.nodeLimit;
   IdaSearch plain(rule, start, options, nullptr, mayBuild ? options.patternsAfterNodes : options.nodeLimit);
   SolveResult result = plain.run();
   if (result.status != SolveStatus::limitReached || !mayBuild) return result;
-  const PatternDatabases patterns(plain.model());
-  if (patterns.groups().empty()) return result;
-  SolveResult strong = IdaSearch(rule, start, options, &patterns, options.nodeLimit - result.nodes).run();
+  auto patterns = std::make_shared<const PatternDatabases>(plain.model(), options.patternEntries);
+  if (patterns->groups().empty()) return result;
+  SolveResult strong = IdaSearch(rule, start, options, patterns.get(), options.nodeLimit - result.nodes).run();
   strong.nodes += result.nodes;
+  strong.patterns = std::move(patterns);
   return strong;
 }
 

@@ -34,6 +34,8 @@ struct SolveOptions {
   // searches again with them (0: never).
   std::shared_ptr<const PatternDatabases> patterns;
   std::uint64_t patternsAfterNodes = 2'000'000;
+  // Bounds the memory of each pattern table the search builds (a byte an entry).
+  std::uint64_t patternEntries = PatternDatabases::kDefaultMaxEntries;
 };
 
 struct SolveResult {
@@ -42,6 +44,8 @@ struct SolveResult {
   std::uint64_t nodes = 0;
   // For unsolvable: proved by the layout's parity rather than by searching every layout.
   bool byParity = false;
+  // The pattern tables the search was given or built, for later searches under the same rule.
+  std::shared_ptr<const PatternDatabases> patterns;
 };
 
 // Optimal solver for single-cell slides: iterative-deepening A* over layouts, with the sum over

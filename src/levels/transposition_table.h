@@ -8,7 +8,9 @@ namespace levels {
 
 // Remembers, for one deepening pass of the solver, the fewest moves at which each layout was
 // reached, so a layout reached again by a longer or equal way is not searched twice. Bounded:
-// once full it stops remembering, which only costs time.
+// once full, a new layout takes the place of the deepest one it meets, which only costs time
+// (a layout forgotten is searched again), and the layouts near the root, whose searches are
+// the largest, stay longest.
 class TranspositionTable {
  public:
   using Key = std::array<std::uint64_t, 3>;
@@ -33,7 +35,7 @@ class TranspositionTable {
 
   std::vector<Entry> entries_;
   std::size_t used_ = 0;
-  std::size_t maxEntries_;
+  std::size_t maxSlots_;
   std::uint32_t pass_ = 1;
 };
 

@@ -49,6 +49,15 @@ std::optional<int> bruteForceOptimum(const SolutionRule& rule, const BoardState&
   return std::nullopt;
 }
 
+// The layout after that many random slide attempts (some are not legal and change nothing).
+BoardState scrambled(BoardState state, Rng& rng, int attempts) {
+  for (int step = 0; step < attempts; ++step) {
+    const int block = state.blockAt(rng.below(state.cellCount()));
+    if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
+  }
+  return state;
+}
+
 TEST(Solver, SolvesTheHardestEightPuzzleInThirtyOneMoves) {
   // Tiles 1..8 are blocks 0..7; the goal has the empty cell last. "8 6 7 / 2 5 4 / 3 _ 1" is
   // one of the two layouts that need 31 moves, the most any 3x3 layout needs.
@@ -199,15 +208,15 @@ TEST(Solver, MatchesBruteForceOnRandomScatters) {
     const auto& board = level.value().puzzleTiles;
     const SolutionRule rule = SolutionRule::fromDescription(board);
     for (int trial = 0; trial < 15; ++trial) {
-      BoardState state = BoardState::solved(board);
-      for (int step = 0; step < 40; ++step) {
-        const int block = state.blockAt(rng.below(state.cellCount()));
-        if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
+      const BoardState state = scrambled(BoardState::solved(board), rng, 40);
+      const auto optimum = bruteForceOptimum(rule, state);
+      // A layout table of a few entries forgets layouts all the time, which costs only nodes.
+      for (std::size_t tableEntries : {SolveOptions{}.tableEntries, std::size_t{8}}) {
+        const SolveResult result = solve(rule, state, SolveOptions{.tableEntries = tableEntries});
+        ASSERT_EQ(result.status, SolveStatus::solved);
+        EXPECT_EQ(static_cast<int>(result.moves.size()), optimum) << tableEntries;
+        EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
       }
-      const SolveResult result = solve(rule, state);
-      ASSERT_EQ(result.status, SolveStatus::solved);
-      EXPECT_EQ(static_cast<int>(result.moves.size()), bruteForceOptimum(rule, state));
-      EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
     }
   }
 }
@@ -227,16 +236,79 @@ TEST(Solver, PatternTablesKeepAnswersOptimal) {
   EXPECT_TRUE(options.patterns->covers(SlideModel(rule, solved).kindOf(1)));
   Rng rng(5);
   for (int trial = 0; trial < 12; ++trial) {
-    BoardState state = solved;
-    for (int step = 0; step < 60; ++step) {
-      const int block = state.blockAt(rng.below(state.cellCount()));
-      if (block != E) state.apply(Move{block, kAllDirections[static_cast<std::size_t>(rng.below(4))]});
-    }
+    const BoardState state = scrambled(solved, rng, 60);
     const SolveResult result = solve(rule, state, options);
     ASSERT_EQ(result.status, SolveStatus::solved);
     EXPECT_EQ(static_cast<int>(result.moves.size()), bruteForceOptimum(rule, state)) << trial;
     EXPECT_TRUE(replaysToSolved(rule, state, result.moves));
   }
+}
+
+// A kind of many identical blocks is one set of cells to the tables: on a 4x4 board of three
+// kinds of five blocks the tables cover every kind and answer as short as the plain search, and
+// seven identical blocks on a 5x5 board fit a table of a million entries.
+TEST(Solver, PatternTablesCoverLargeGroupsOfIdenticalBlocks) {
+  std::vector<std::vector<int>> allowed(16);
+  for (int cell = 0; cell < 15; ++cell) {
+    for (int other = cell / 5 * 5; other < cell / 5 * 5 + 5; ++other) allowed[static_cast<std::size_t>(cell)].push_back(other);
+  }
+  const SolutionRule rule(4, allowed);
+  std::vector<int> cells(16);
+  for (int cell = 0; cell < 15; ++cell) cells[static_cast<std::size_t>(cell)] = cell;
+  cells[15] = E;
+  const BoardState solved(4, cells);
+  const SlideModel model(rule, solved);
+  SolveOptions withTables;
+  withTables.patterns = std::make_shared<const PatternDatabases>(model);
+  for (int kind = 1; kind < model.kinds(); ++kind) EXPECT_TRUE(withTables.patterns->covers(kind)) << kind;
+  SolveOptions plain;
+  plain.patternsAfterNodes = 0;
+  Rng rng(17);
+  for (int trial = 0; trial < 8; ++trial) {
+    const BoardState state = scrambled(solved, rng, 200);
+    const SolveResult strong = solve(rule, state, withTables);
+    const SolveResult weak = solve(rule, state, plain);
+    ASSERT_EQ(strong.status, SolveStatus::solved);
+    ASSERT_EQ(weak.status, SolveStatus::solved);
+    EXPECT_EQ(strong.moves.size(), weak.moves.size()) << trial;
+    EXPECT_TRUE(replaysToSolved(rule, state, strong.moves));
+  }
+
+  std::vector<std::vector<int>> curves(25);
+  for (int cell : {0, 3, 7, 9, 13, 17, 19}) curves[static_cast<std::size_t>(cell)] = {0, 3, 7, 9, 13, 17, 19};
+  std::vector<int> big(25, E);
+  for (int cell : {0, 3, 7, 9, 13, 17, 19}) big[static_cast<std::size_t>(cell)] = cell;
+  const SolutionRule curveRule(5, curves);
+  const SlideModel curveModel(curveRule, BoardState(5, big));
+  const PatternDatabases tables(curveModel, std::uint64_t{1} << 20);
+  ASSERT_EQ(tables.groups().size(), 1u);
+  EXPECT_TRUE(tables.covers(curveModel.kindOf(0)));
+  EXPECT_EQ(tables.groups()[0].distance.size(), 480700u);  // C(25, 7)
+}
+
+// The fifteen-puzzle (goal 0 1 2 ... 15, blocks named by their cells) with its 6-6-3 tables
+// read directly and mirrored: a 55-move layout needs 55 moves, and one of the layouts that need
+// 80 against the goal with the empty cell last is, against this goal, of the wrong parity.
+TEST(Solver, SolvesFifteenPuzzleLayoutsOptimally) {
+  std::vector<std::vector<int>> allowed(16);
+  for (int cell = 1; cell < 16; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
+  const SolutionRule rule(4, allowed);
+  const auto layout = [](std::vector<int> rows) {
+    for (int& tile : rows) tile = tile == 0 ? E : tile;
+    return BoardState(4, rows);
+  };
+  const BoardState start = layout({13, 5, 4, 10, 9, 12, 8, 14, 2, 3, 7, 1, 0, 15, 11, 6});
+  SolveOptions options;
+  options.patterns = std::make_shared<const PatternDatabases>(SlideModel(rule, start));
+  ASSERT_EQ(options.patterns->groups().size(), 3u);
+  const SolveResult result = solve(rule, start, options);
+  ASSERT_EQ(result.status, SolveStatus::solved);
+  EXPECT_EQ(result.moves.size(), 55u);
+  EXPECT_TRUE(replaysToSolved(rule, start, result.moves));
+
+  const SolveResult wrongParity = solve(rule, layout({0, 12, 9, 13, 15, 11, 10, 14, 3, 7, 2, 5, 4, 8, 6, 1}));
+  EXPECT_EQ(wrongParity.status, SolveStatus::unsolvable);
+  EXPECT_TRUE(wrongParity.byParity);
 }
 
 // Once the plain search has spent its share of nodes the solver builds the tables and searches

@@ -1,0 +1,67 @@
+#include "app/plan_keeper.h"
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+// The game's own budget for the solver: a shipped level's plan in well under a second, within
+// a few megabytes, so headless play stays fast and small.
+constexpr std::size_t kTableEntries = 1u << 14;
+constexpr std::uint64_t kPatternEntries = std::uint64_t{1} << 20;
+constexpr std::uint64_t kPatternsAfterNodes = 20000;
+
+bool MayMove(const BoardReading& reading, int block) {
+    return std::find(reading.unlockedBlocks.begin(), reading.unlockedBlocks.end(), block) !=
+           reading.unlockedBlocks.end();
+}
+
+}  // namespace
+
+PlanKeeper::Next PlanKeeper::NextMove(const BoardReading& reading) {
+    if (!rule_ || !(*rule_ == reading.rule)) StartLevel(reading.rule);
+    if (auto move = FollowPlan(reading)) return {move, levels::SolveStatus::solved};
+    return Replan(reading);
+}
+
+void PlanKeeper::StartLevel(const levels::SolutionRule& rule) {
+    rule_ = rule;
+    patterns_.reset();
+    moves_.clear();
+    from_.clear();
+}
+
+// The slide of the plan that starts where the board stands, dropping the ones already made.
+std::optional<levels::Move> PlanKeeper::FollowPlan(const BoardReading& reading) {
+    auto at = std::find(from_.begin(), from_.end(), reading.state);
+    if (at == from_.end()) return std::nullopt;
+    const auto done = at - from_.begin();
+    from_.erase(from_.begin(), at);
+    moves_.erase(moves_.begin(), moves_.begin() + done);
+    if (!MayMove(reading, moves_.front().block)) return std::nullopt;
+    return moves_.front();
+}
+
+PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
+    moves_.clear();
+    from_.clear();
+    levels::SolveOptions options;
+    options.firstMoveBlocks = reading.unlockedBlocks;
+    options.tableEntries = kTableEntries;
+    options.patternEntries = kPatternEntries;
+    options.patternsAfterNodes = kPatternsAfterNodes;
+    options.patterns = patterns_;
+    levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
+    ++searches_;
+    if (solution.patterns) patterns_ = solution.patterns;
+    if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) return {std::nullopt, solution.status};
+    levels::BoardState board = reading.state;
+    for (const levels::Move& move : solution.moves) {
+        from_.push_back(board);
+        board.apply(move);
+    }
+    moves_ = std::move(solution.moves);
+    return {moves_.front(), levels::SolveStatus::solved};
+}
+
+}  // namespace app
