@@ -9,7 +9,9 @@ namespace {
 // a few megabytes, so headless play stays fast and small.
 constexpr std::size_t kTableEntries = 1u << 14;
 constexpr std::uint64_t kPatternEntries = std::uint64_t{1} << 20;
-constexpr std::uint64_t kPatternsAfterNodes = 20000;
+// A plain search of a few hundred thousand nodes is cheaper than building the tables, so the
+// tables wait until one has run that far; smaller tables read too weakly to pay for themselves.
+constexpr std::uint64_t kPatternsAfterNodes = 200000;
 
 bool MayMove(const BoardReading& reading, int block) {
     return std::find(reading.unlockedBlocks.begin(), reading.unlockedBlocks.end(), block) !=
