@@ -24,7 +24,6 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
     if (mapping == MAP_FAILED) return nullptr;
     file->data_ = static_cast<const unsigned char*>(mapping);
     file->size_ = static_cast<std::size_t>(info.st_size);
-    file->mapped_ = true;
 #else
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
@@ -42,7 +41,7 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
 
 MappedFile::~MappedFile() {
 #ifndef __EMSCRIPTEN__
-    if (mapped_) ::munmap(const_cast<unsigned char*>(data_), size_);
+    if (data_ && bytes_.empty()) ::munmap(const_cast<unsigned char*>(data_), size_);
 #endif
 }
 

@@ -25,8 +25,7 @@ private:
 
     const unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
-    bool mapped_ = false;
-    std::vector<unsigned char> bytes_;
+    std::vector<unsigned char> bytes_;  // the bytes when read whole; empty when mapped
 };
 
 }  // namespace engine
