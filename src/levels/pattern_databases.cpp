@@ -22,7 +22,34 @@ struct Binomials {
 };
 constexpr Binomials kBinomials;
 
-std::uint32_t binomial(int n, int k) { return k > n ? 0 : kBinomials.value[n][k]; }
+constexpr std::uint32_t binomial(int n, int k) { return k > n ? 0 : kBinomials.value[n][k]; }
+
+// A set's rank read from two tables, one for its low cells and one for its high cells given how
+// many low cells it has: both the table build and the search rank a set on every slide, and a
+// loop over its cells was a large part of their time.
+constexpr int kLowCells = 13;
+constexpr int kHighCells = kMaxCells - kLowCells;
+struct RankTables {
+  std::array<std::uint32_t, 1u << kLowCells> low{};
+  // How many low cells a set has; a table, as the build targets no popcount instruction.
+  std::array<std::uint8_t, 1u << kLowCells> lowCount{};
+  std::array<std::array<std::uint32_t, 1u << kHighCells>, kLowCells + 1> high{};
+  // Each set's entry is that of the set without its highest cell plus that cell's term.
+  constexpr RankTables() {
+    for (std::uint32_t set = 1; set < low.size(); ++set) {
+      const int top = std::bit_width(set) - 1;
+      lowCount[set] = static_cast<std::uint8_t>(lowCount[set ^ (1u << top)] + 1);
+      low[set] = low[set ^ (1u << top)] + binomial(top, lowCount[set]);
+    }
+    for (int below = 0; below <= kLowCells; ++below) {
+      for (std::uint32_t set = 1; set < high[below].size(); ++set) {
+        const int top = std::bit_width(set) - 1;
+        high[below][set] = high[below][set ^ (1u << top)] + binomial(kLowCells + top, below + std::popcount(set));
+      }
+    }
+  }
+};
+constexpr RankTables kRanks;
 
 // Division by a number fixed for the whole build as a multiplication: the build splits every
 // index it visits into its kinds' ranks, and a hardware division per kind was most of its time.
@@ -60,9 +87,8 @@ std::vector<std::uint32_t> setsByRank(int count, int cells) {
 }  // namespace
 
 std::uint32_t PatternDatabases::setRank(std::uint32_t cells) {
-  std::uint32_t rank = 0;
-  for (int k = 1; cells != 0; ++k, cells &= cells - 1) rank += binomial(std::countr_zero(cells), k);
-  return rank;
+  const std::uint32_t low = cells & ((1u << kLowCells) - 1);
+  return kRanks.low[low] + kRanks.high[kRanks.lowCount[low]][cells >> kLowCells];
 }
 
 PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEntries)
