@@ -62,8 +62,8 @@ bool PageShown(int page) {
 }  // namespace
 
 bool AutoplayBot::Solved() const {
-    auto* car = Car(device_.engine());
-    return car && car->driving();
+    if (!car_ || !car_->object().activeInHierarchy()) car_ = Car(device_.engine());
+    return car_ && car_->driving();
 }
 
 void AutoplayBot::Tap(const engine::Button& button) {

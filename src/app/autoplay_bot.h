@@ -17,6 +17,7 @@
 namespace BaseGame {
 class UpgradeHandler;
 }  // namespace BaseGame
+class DriveCarOnComplete;
 
 namespace engine {
 class Button;
@@ -116,6 +117,9 @@ private:
     BotPlan plan_;
     // The game scene's controller the bot last played on; gone once the scene reloads.
     engine::LifeRef scene_;
+    // The level's car, found once rather than by a walk over the whole scene on every frame
+    // the bot waits; looked for again once it is gone or inactive.
+    mutable engine::Ref<DriveCarOnComplete> car_;
     bool claimDaily_ = false;
     bool visitChests_ = false;
 };
