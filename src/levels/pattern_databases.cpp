@@ -49,7 +49,9 @@ struct RankTables {
     }
   }
 };
-constexpr RankTables kRanks;
+// Not constexpr: clang gives up on a loop this long at compile time, and filling it at start
+// takes microseconds.
+const RankTables kRanks;
 
 // Division by a number fixed for the whole build as a multiplication: the build splits every
 // index it visits into its kinds' ranks, and a hardware division per kind was most of its time.
