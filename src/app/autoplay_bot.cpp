@@ -76,7 +76,10 @@ engine::Button* AutoplayBot::WaitForButton(const std::string& name, int maxFrame
     auto find = [&]() -> engine::Button* {
         auto* object = device_.engine().Find(name);
         auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-        return button && input.ButtonAt(input.ScreenCenterOf(*object)) == button ? button : nullptr;
+        // The hit test lays out every widget on screen, so a button that cannot take a press yet
+        // is passed over without one.
+        if (!button || !button->IsInteractable()) return nullptr;
+        return input.ButtonAt(input.ScreenCenterOf(*object)) == button ? button : nullptr;
     };
     device_.RunUntil([&] { return find() != nullptr; }, maxFrames);
     return find();

@@ -24,6 +24,11 @@ std::string_view statusName(SolveStatus status) {
 namespace {
 
 constexpr int kNotFound = std::numeric_limits<int>::max();
+// Bounds count hundredths of a slide, so the estimate can be weighted. The weight is held to at
+// most three: heavier ones deepen in such small steps that the search takes longer again, and
+// this keeps every bound far inside an int.
+constexpr int kSlide = 100;
+constexpr int kMostEstimatePercent = 3 * kSlide;
 // Boards with at most this many layouts can be searched through completely, which is how an
 // unsolvable one is told apart from one that is merely hard.
 constexpr double kExhaustiveLayouts = 400000.0;
@@ -47,7 +52,8 @@ class IdaSearch {
         key_(model_.keyOf(kinds_)),
         estimate_(model_, patterns, kinds_),
         table_(options.tableEntries),
-        useTable_(!patterns || !allBlocksDistinct(model_)) {
+        useTable_(!patterns || !allBlocksDistinct(model_)),
+        estimatePercent_(std::clamp(options.estimatePercent, kSlide, kMostEstimatePercent)) {
     for (int c = 0; c < model_.cellCount(); ++c) {
       block_[c] = start.blockAt(c);
       if (kinds_[c] == 0) blanks_.push_back(c);
@@ -61,7 +67,7 @@ class IdaSearch {
     if (blanks_.empty() || estimate_.hopeless()) return finish(SolveStatus::unsolvable);
     const double layouts = model_.layoutCount(kExhaustiveLayouts + 1.0);
     bool reachabilityKnown = false;
-    for (int bound = estimate_.value(); bound <= options_.maxMoves;) {
+    for (int bound = cost(0); bound <= options_.maxMoves * kSlide;) {
       table_.clear();
       nextBound_ = kNotFound;
       if (dfs(0, bound, -1, -1)) return finish(SolveStatus::solved);
@@ -102,7 +108,7 @@ class IdaSearch {
   // lastFrom/lastTo: the previous slide, which is not undone at once, except when the first
   // slide was forced on us by the restriction and undoing it is the way on.
   bool dfs(int moves, int bound, int lastFrom, int lastTo) {
-    const int f = moves + estimate_.value();
+    const int f = cost(moves);
     if (f > bound) {
       nextBound_ = std::min(nextBound_, f);
       return false;
@@ -136,6 +142,9 @@ class IdaSearch {
     return false;
   }
 
+  // The bound the deepening compares, in hundredths of a slide.
+  int cost(int moves) const { return moves * kSlide + estimate_.value() * estimatePercent_; }
+
   void slide(int from, int to, std::size_t slot, int kind, int block) {
     kinds_[to] = kind;
     block_[to] = block;
@@ -162,6 +171,7 @@ class IdaSearch {
   // On boards of distinct blocks searched with pattern tables, few layouts recur within a
   // bound and looking each one up costs more than the visits it saves.
   bool useTable_;
+  int estimatePercent_;
   std::vector<Move> path_;
   std::uint64_t nodes_ = 0;
   int nextBound_ = kNotFound;

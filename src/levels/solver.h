@@ -13,7 +13,8 @@
 namespace levels {
 
 enum class SolveStatus {
-  solved,        // `moves` is an optimal solution (empty when the board is already solved)
+  solved,        // `moves` is an optimal solution, or within the estimate's weight of one (empty when
+                 // the board is already solved)
   unsolvable,    // no sequence of slides solves the board
   limitReached,  // gave up: node or move limit hit before an answer
   invalidBoard,  // the layout does not fit the rule (size, block numbers, allowed cells)
@@ -36,6 +37,11 @@ struct SolveOptions {
   std::uint64_t patternsAfterNodes = 2'000'000;
   // Bounds the memory of each pattern table the search builds (a byte an entry).
   std::uint64_t patternEntries = PatternDatabases::kDefaultMaxEntries;
+  // The estimate counts this many hundredths of a slide (100 to 300). Above 100 the search
+  // trusts the estimate more than it may: far fewer nodes, and a solution at most that many
+  // hundredths of the fewest slides long, for a player that needs a way through rather than
+  // the shortest.
+  int estimatePercent = 100;
 };
 
 struct SolveResult {

@@ -325,5 +325,48 @@ TEST(Solver, TurnsToPatternTablesWhenThePlainSearchRunsLong) {
   EXPECT_LT(result.nodes, solve(rule, start).nodes);
 }
 
+// A weighted estimate gives up the shortest answer for a faster one, never more than the weight
+// times as long: checked against the true optimum on scrambled 8-puzzles, and for the node count
+// on the hardest 8-puzzle.
+TEST(Solver, AWeightedEstimateStaysWithinItsWeightOfTheOptimumForFewerNodes) {
+  const SolutionRule rule = ownCellsOnly(3);
+  Rng rng(11);
+  for (int trial = 0; trial < 20; ++trial) {
+    const BoardState start = scrambled(BoardState(3, {0, 1, 2, 3, 4, 5, 6, 7, E}), rng, 60);
+    const std::optional<int> optimum = bruteForceOptimum(rule, start);
+    ASSERT_TRUE(optimum);
+    for (int percent : {150, 200, 300}) {
+      SolveOptions options;
+      options.estimatePercent = percent;
+      const SolveResult result = solve(rule, start, options);
+      ASSERT_EQ(result.status, SolveStatus::solved) << trial << " at " << percent;
+      EXPECT_TRUE(replaysToSolved(rule, start, result.moves)) << trial << " at " << percent;
+      EXPECT_LE(static_cast<int>(result.moves.size()) * 100, *optimum * percent) << trial << " at " << percent;
+    }
+  }
+
+  const BoardState hardest(3, {7, 5, 6, 1, 4, 3, 2, E, 0});
+  SolveOptions weighted;
+  weighted.estimatePercent = 150;
+  const SolveResult fast = solve(rule, hardest, weighted);
+  ASSERT_EQ(fast.status, SolveStatus::solved);
+  EXPECT_LE(fast.moves.size() * 2, 31u * 3);
+  EXPECT_LT(fast.nodes, solve(rule, hardest).nodes);
+}
+
+// Out-of-range weights are held to what the search can use: below 100 the answer would be no
+// shorter, only slower to find, and a huge one would overflow the bound or deepen forever.
+TEST(Solver, HoldsTheEstimateWeightWithinItsRange) {
+  const BoardState start(3, {7, 5, 6, 1, 4, 3, 2, E, 0});
+  const SolutionRule rule = ownCellsOnly(3);
+  for (int percent : {0, -50, 1'000'000'000}) {
+    SolveOptions options;
+    options.estimatePercent = percent;
+    const SolveResult result = solve(rule, start, options);
+    ASSERT_EQ(result.status, SolveStatus::solved) << percent;
+    EXPECT_TRUE(replaysToSolved(rule, start, result.moves)) << percent;
+  }
+}
+
 }  // namespace
 }  // namespace levels

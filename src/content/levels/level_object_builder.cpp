@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "content/art/scenery_art.h"
+#include "content/levels/level_contents.h"
 #include "content/layout.h"
 #include "platform/render/mesh_renderer.h"
 #include "flow/level_info.h"
@@ -104,10 +105,10 @@ void AddGates(engine::Engine& engine, const TemplateLibrary& templates, const le
 
 }  // namespace
 
-engine::SceneObject& BuildLevelObject(engine::Engine& engine, const TemplateLibrary& templates,
-                                      const levels::LevelDescription& level, const std::string& name,
+engine::SceneObject& BuildLevelObject(engine::Engine& engine, std::shared_ptr<const TemplateLibrary> templates,
+                                      std::shared_ptr<const levels::LoadedLevel> loaded, const std::string& name,
                                       engine::SceneObject* parent) {
-    engine::Lifecycle::Batch batch(engine.lifecycle());
+    const levels::LevelDescription& level = loaded->level;
     const auto& d = level.puzzleTiles;
     auto& levelObject = engine.CreateObject(name, parent, false);
     levelObject.SetLocalPosition(layout::BoardOrigin(d._pSize, d.tileSpace));
@@ -116,6 +117,16 @@ engine::SceneObject& BuildLevelObject(engine::Engine& engine, const TemplateLibr
     info.isBossLevel = level.levelInfo.isBossLevel;
     info.levelTheme = static_cast<LevelInfo::theme>(level.levelInfo.levelTheme);
 
+    auto& contents = levelObject.AddComponent<LevelContents>();
+    contents.level = std::move(loaded);
+    contents.templates = std::move(templates);
+    return levelObject;
+}
+
+void BuildLevelContents(engine::Engine& engine, const TemplateLibrary& templates, const levels::LevelDescription& level,
+                        engine::SceneObject& levelObject) {
+    engine::Lifecycle::Batch batch(engine.lifecycle());
+    const auto& d = level.puzzleTiles;
     auto& boardObject = engine.CreateObject("Board", &levelObject);
     auto& blocks = engine.CreateObject("Blocks", &boardObject);
     auto& board = boardObject.AddComponent<PuzzleTiles>();
@@ -134,9 +145,8 @@ engine::SceneObject& BuildLevelObject(engine::Engine& engine, const TemplateLibr
         marker.SetLocalPosition({d.tileSpace * static_cast<float>(cell % n), 0, -d.tileSpace * static_cast<float>(cell / n)});
         // Shown by the tutorial while its hint is up.
         marker.SetActive(false);
-        info.helpBlock = engine::Ref<engine::SceneObject>(&marker);
+        if (auto* info = levelObject.GetComponent<LevelInfo>()) info->helpBlock = engine::Ref<engine::SceneObject>(&marker);
     }
-    return levelObject;
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/scenes/game_scene.h"
 
+#include <memory>
+
 #include "content/art/scenery_art.h"
 #include "content/art/sprites.h"
 #include "content/layout.h"
@@ -81,12 +83,12 @@ void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
 void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     art::EnsureSprites(engine.System<engine::TextureLibrary>());
     AddCameraAndLight(engine);
-    TemplateLibrary templates(engine);
+    auto templates = std::make_shared<const TemplateLibrary>(engine);
 
     auto& manager = engine.CreateObject("GameManager").AddComponent<BaseGame::GameManager>();
     manager.testingLevel = options.testingLevel;
     auto& controller = engine.CreateObject("PuzzleController").AddComponent<PuzzleController>();
-    controller.starRef = engine::Ref<engine::SceneObject>(&templates.Star());
+    controller.starRef = engine::Ref<engine::SceneObject>(&templates->Star());
     controller.developmentKeys = options.developmentKeys;
     AddBorders(engine, manager);
     AddThemes(engine, manager);
@@ -96,7 +98,7 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     const auto& levelSet = LevelCatalogue::Levels(options.levelsDirectory, engine.log());
     std::vector<engine::SceneObject*> levelObjects;
     for (const auto& loaded : levelSet) {
-        auto& level = BuildLevelObject(engine, templates, loaded->level, "Level " + loaded->name, &levelsRoot);
+        auto& level = BuildLevelObject(engine, templates, loaded, "Level " + loaded->name, &levelsRoot);
         level.AddComponent<LevelOpenCheck>().level = loaded;
         manager.levelsList.emplace_back(&level);
         levelObjects.push_back(&level);

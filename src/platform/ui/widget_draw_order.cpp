@@ -29,17 +29,19 @@ std::vector<const Canvas*> RootCanvases(Engine& engine) {
 std::vector<DrawnGraphic> GraphicsInDrawOrder(Engine& engine) {
     std::vector<DrawnGraphic> out;
     for (const Canvas* canvas : RootCanvases(engine)) {
-        const SceneObject& root = canvas->object();
+        const std::size_t first = out.size();
         std::unordered_map<const Graphic*, Color> tints;
-        for (const Button* b : root.GetComponentsInChildren<Button>())
-            if (b->enabled())
-                if (const Graphic* g = b->tintTarget()) tints[g] = b->TintColor();
-        for (Graphic* g : root.GetComponentsInChildren<Graphic>()) {
-            if (!g->enabled()) continue;
-            auto layout = LayoutOf(g->object());
-            auto tint = tints.find(g);
-            Color color = tint == tints.end() ? g->color : Multiply(g->color, tint->second);
-            out.push_back({g, *layout, color});
+        ForEachWidgetLayout(canvas->object(), [&](const SceneObject& o, const WidgetLayout& layout) {
+            for (const auto& c : o.components()) {
+                if (const auto* b = dynamic_cast<const Button*>(c.get()); b && b->enabled())
+                    if (const Graphic* g = b->tintTarget()) tints[g] = b->TintColor();
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back({g, layout, g->color});
+            }
+        });
+        // A button may tint a graphic drawn before it, so the tints are known only at the end.
+        for (std::size_t i = first; i < out.size(); ++i) {
+            auto tint = tints.find(out[i].graphic);
+            if (tint != tints.end()) out[i].color = Multiply(out[i].color, tint->second);
         }
     }
     return out;

@@ -53,17 +53,37 @@ Frame Place(const Frame& parent, const SceneObject& o) {
     return {pivot - Mul(r.pivot, size), size, Mul(parent.pixelsPerUnit, scale)};
 }
 
-// The frame of `o`; the canvas root fills the screen.
+// The canvas root fills the screen.
+Frame RootFrame(const SceneObject& root) {
+    const Screen& screen = root.engine().screen();
+    float s = root.GetComponent<Canvas>()->scaleFactor();
+    return {{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}, {s, s}};
+}
+
+// The frame of `o`.
 std::optional<Frame> FrameOf(const SceneObject& o) {
     const SceneObject* root = CanvasRootOf(o);
     if (!root) return std::nullopt;
     std::vector<const SceneObject*> chain;
     for (const SceneObject* p = &o; p != root; p = p->parent()) chain.push_back(p);
-    const Screen& screen = o.engine().screen();
-    float s = root->GetComponent<Canvas>()->scaleFactor();
-    Frame f{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}, {s, s}};
+    Frame f = RootFrame(*root);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = Place(f, **it);
     return f;
+}
+
+WidgetLayout LayoutFrom(const Frame& f, const Canvas* canvas) {
+    Vec2 a = f.corner, b = f.corner + f.size;
+    Rect rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    return WidgetLayout{rect, f.pixelsPerUnit, canvas};
+}
+
+void WalkLayouts(const SceneObject& o, const Frame& f, const Canvas* canvas,
+                 const std::function<void(const SceneObject&, const WidgetLayout&)>& visit) {
+    visit(o, LayoutFrom(f, canvas));
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        const SceneObject& child = o.child(i);
+        if (child.activeInHierarchy()) WalkLayouts(child, Place(f, child), canvas, visit);
+    }
 }
 
 }  // namespace
@@ -78,9 +98,13 @@ const SceneObject* CanvasRootOf(const SceneObject& object) {
 std::optional<WidgetLayout> LayoutOf(const SceneObject& widget) {
     auto f = FrameOf(widget);
     if (!f) return std::nullopt;
-    Vec2 a = f->corner, b = f->corner + f->size;
-    Rect rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-    return WidgetLayout{rect, f->pixelsPerUnit, CanvasRootOf(widget)->GetComponent<Canvas>()};
+    return LayoutFrom(*f, CanvasRootOf(widget)->GetComponent<Canvas>());
+}
+
+void ForEachWidgetLayout(const SceneObject& canvasRoot,
+                         const std::function<void(const SceneObject&, const WidgetLayout&)>& visit) {
+    if (!canvasRoot.activeInHierarchy()) return;
+    WalkLayouts(canvasRoot, RootFrame(canvasRoot), canvasRoot.GetComponent<Canvas>(), visit);
 }
 
 std::optional<Vec2> PivotOnScreen(const SceneObject& widget) {

@@ -1,6 +1,7 @@
 #pragma once
 // Where a widget object lands on the screen: shared by drawing and by hit testing, so what is
 // seen is what takes the pointer.
+#include <functional>
 #include <optional>
 
 #include "platform/core/scene_object.h"
@@ -20,6 +21,12 @@ struct WidgetLayout {
 
 // The widget's rectangle for the engine's current screen; empty when no canvas is above it.
 std::optional<WidgetLayout> LayoutOf(const SceneObject& widget);
+
+// Every active object under a canvas root (the root first, then hierarchy order) with its
+// layout, placed in one walk down from the root: a pass over all widgets that asked LayoutOf
+// for each would climb to the root and place every ancestor again.
+void ForEachWidgetLayout(const SceneObject& canvasRoot,
+                         const std::function<void(const SceneObject&, const WidgetLayout&)>& visit);
 
 // Where the widget's pivot is on the screen; empty when no canvas is above it.
 std::optional<Vec2> PivotOnScreen(const SceneObject& widget);

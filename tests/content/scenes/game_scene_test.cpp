@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "content/levels/level_open_check.h"
 #include "content/scenes/game_scene.h"
 #include "flow/game_manager.h"
+#include "flow/level_info.h"
 #include "levels/level_loader.h"
 #include "levels/level_reader.h"
 #include "levels/level_writer.h"
@@ -39,14 +41,18 @@ TEST_F(GameSceneTest, EveryShippedLevelIsBuiltAndOnlyTheFirstIsActive) {
     EXPECT_EQ(manager().testingLevel, 0);
 }
 
-// The board a level file describes, scattered by its order, is the board the scene holds.
+// The board a level file describes, scattered by its order, is the board the level holds once
+// it opens.
 TEST_F(GameSceneTest, BuiltBoardsEqualTheAuthoredOnes) {
     Build(ShippedLevels());
     auto set = levels::loadLevelDirectory(ShippedLevels());
     ASSERT_EQ(set.levels.size(), manager().levelsList.size());
     for (std::size_t l = 0; l < set.levels.size(); ++l) {
         const auto& d = set.levels[l].level.puzzleTiles;
-        auto* board = manager().levelsList[l]->FindChild("Board")->GetComponent<PuzzleTiles>();
+        manager().levelsList[l]->SetActive(true);
+        auto* boardObject = manager().levelsList[l]->FindChild("Board");
+        ASSERT_NE(boardObject, nullptr) << set.levels[l].name;
+        auto* board = boardObject->GetComponent<PuzzleTiles>();
         ASSERT_EQ(board->blocksList.size(), static_cast<std::size_t>(d._pSize * d._pSize));
         for (std::size_t i = 0; i < board->blocksList.size(); ++i) {
             const bool blank = std::find(d.blanks.begin(), d.blanks.end(), static_cast<int>(i)) != d.blanks.end();
@@ -61,6 +67,33 @@ TEST_F(GameSceneTest, BuiltBoardsEqualTheAuthoredOnes) {
             if (b && b->FindChild("Star")) ++stars;
         EXPECT_EQ(stars, d.starPosIndexes.size()) << set.levels[l].name;
     }
+}
+
+// A level's board, car and gates are built when it first opens, and only once: the scene is
+// built again for every level played, and building every board each time was most of a level
+// start.
+TEST_F(GameSceneTest, ALevelIsFilledInWhenItFirstOpensAndOnlyThen) {
+    Build(ShippedLevels());
+    const auto count = [](const engine::SceneObject& level, std::string_view prefix) {
+        int n = 0;
+        for (std::size_t i = 0; i < level.childCount(); ++i) n += level.child(i).name().starts_with(prefix);
+        return n;
+    };
+    engine::SceneObject& first = *manager().levelsList[0];
+    engine::SceneObject& later = *manager().levelsList[41];
+    EXPECT_EQ(count(first, "Board"), 1);
+    EXPECT_EQ(count(first, "Gate"), 1);
+    EXPECT_EQ(count(later, "Board"), 0);
+    EXPECT_NE(later.GetComponent<LevelInfo>(), nullptr) << "a closed level still says what it is";
+    later.SetActive(true);
+    later.SetActive(false);
+    later.SetActive(true);
+    EXPECT_EQ(count(later, "Board"), 1);
+    EXPECT_EQ(count(later, "Waypoints"), 1);
+    EXPECT_GE(count(later, "Gate"), 1);
+    auto* board = later.FindChild("Board")->GetComponent<PuzzleTiles>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(PuzzleTiles::Instance.get(), board) << "the opened board is the one the game plays";
 }
 
 TEST_F(GameSceneTest, ABadLevelFileIsLeftOutWithAnErrorNamingItAndTheRestStillLoad) {

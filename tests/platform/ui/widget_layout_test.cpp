@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/widget_fixture.h"
 
@@ -152,6 +153,39 @@ TEST(Layout, ReportsTheScaleAtTheWidgetAndTheCanvasAbove) {
     ASSERT_TRUE(layout.has_value());
     EXPECT_EQ(layout->pixelsPerUnit, Vec2(1, 1.5f));
     EXPECT_EQ(layout->canvas, canvasObject.GetComponent<Canvas>());
+}
+
+// The one walk down a canvas that drawing and hit testing use gives each active widget the
+// layout LayoutOf gives it alone, in hierarchy order, through scales, a mirrored panel and a
+// nested canvas, and leaves inactive branches out.
+TEST(Layout, TheWalkDownACanvasPlacesEveryActiveWidgetAsLayoutOfDoes) {
+    Engine engine;
+    engine.screen() = {540, 960};
+    auto& root = MakeCanvas(engine);
+    auto& panel = MakeRect(engine, root, "panel", {400, 300}, {20, -40});
+    panel.SetLocalScale({1.5f, 0.5f, 1});
+    auto& mirrored = MakeRect(engine, panel, "mirrored", {100, 50}, {-30, 10});
+    mirrored.SetLocalScale({-1, 1, 1});
+    MakeRect(engine, mirrored, "leaf", {20, 20}, {5, 5});
+    auto& inner = MakeRect(engine, root, "inner canvas", {200, 200}, {0, 300});
+    inner.AddComponent<Canvas>();
+    MakeRect(engine, inner, "in inner", {50, 60}, {10, 0});
+    auto& hidden = MakeRect(engine, root, "hidden", {10, 10});
+    MakeRect(engine, hidden, "under hidden", {10, 10});
+    hidden.SetActive(false);
+
+    std::vector<std::string> visited;
+    ForEachWidgetLayout(root, [&](const SceneObject& o, const WidgetLayout& layout) {
+        visited.push_back(o.name());
+        const auto alone = LayoutOf(o);
+        ASSERT_TRUE(alone.has_value()) << o.name();
+        EXPECT_EQ(layout.rect.min, alone->rect.min) << o.name();
+        EXPECT_EQ(layout.rect.max, alone->rect.max) << o.name();
+        EXPECT_EQ(layout.pixelsPerUnit, alone->pixelsPerUnit) << o.name();
+        EXPECT_EQ(layout.canvas, root.GetComponent<Canvas>()) << o.name();
+    });
+    const std::vector<std::string> expected = {"Canvas", "panel", "mirrored", "leaf", "inner canvas", "in inner"};
+    EXPECT_EQ(visited, expected);
 }
 
 TEST(Layout, NothingOutsideACanvas) {

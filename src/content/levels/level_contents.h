@@ -1,0 +1,26 @@
+#pragma once
+// On a level object: builds what the level shows and plays the first time the object wakes,
+// that is when the level start activates it.
+#include <memory>
+
+#include "content/templates/template_library.h"
+#include "levels/level_loader.h"
+#include "platform/core/behaviour.h"
+
+namespace content {
+
+class LevelContents final : public engine::CopyableBehaviour<LevelContents> {
+public:
+    std::shared_ptr<const levels::LoadedLevel> level;
+    // The scene's templates; they live as long as the scene, and so as long as the level.
+    std::shared_ptr<const TemplateLibrary> templates;
+
+    void Awake() override;
+
+    bool built() const { return built_; }
+
+private:
+    bool built_ = false;
+};
+
+}  // namespace content
