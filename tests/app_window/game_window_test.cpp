@@ -23,6 +23,7 @@
 #include "picture_pixels.h"
 #include "support/shipped_levels.h"
 #include "ui/ui_handler_base.h"
+#include "support/open_window.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
         options.window = {kWidth, kHeight, "test", false};
         options.offscreen = true;
         options.audio = false;
-        auto made = engine::DesktopDevice::Create(engine_, options);
+        auto made = testing_support::OpenWindow(engine_, options);
         ASSERT_TRUE(made) << made.error();
         device_ = std::move(made.value());
     }

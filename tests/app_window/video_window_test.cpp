@@ -15,6 +15,7 @@
 #include "services/ad_manager.h"
 #include "picture_pixels.h"
 #include "support/shipped_levels.h"
+#include "support/open_window.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(VideoWindowTest, AShownVideoCoversTheGameAndItsCloseButtonEndsItUnpaid) {
     options.window = {kWidth, kHeight, "test", false};
     options.offscreen = true;
     options.audio = false;
-    auto made = engine::DesktopDevice::Create(e, options);
+    auto made = testing_support::OpenWindow(e, options);
     ASSERT_TRUE(made) << made.error();
     auto& device = *made.value();
     auto frames = [&](int n) {

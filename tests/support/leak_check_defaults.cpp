@@ -5,12 +5,18 @@
 // bogus range for one of the GL driver's modules on this glibc and crashes at exit, after the
 // tests have passed. Without thread-local roots the checker can only report more, never less.
 //
-// The one allocation that then shows is glibc's own: the loader's table of global scope,
-// grown by dlopen and held by the loader to the end.
+// What then shows is memory that other libraries hold to the end through their thread-locals
+// and internal pointers: glibc's loader state (the table of global scope dlopen grows, a loaded
+// library's list of dependencies, the dlerror record with its message) and what the sound
+// library's PulseAudio client keeps after finding no server.
 extern "C" const char* __lsan_default_options() {
     return "use_tls=0";
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:add_to_global_resize\n";
+    return "leak:add_to_global_resize\n"
+           "leak:_dl_map_object_deps\n"
+           "leak:_dlerror_run\n"
+           "leak:_dl_exception_create\n"
+           "leak:libpulse.so\n";
 }

@@ -9,6 +9,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/device/desktop/desktop_device.h"
+#include "support/open_window.h"
 
 namespace engine::test {
 
@@ -37,7 +38,7 @@ protected:
     void Open(const DesktopOptions& options = Offscreen(270, 480)) {
         if (!HasDisplay() && !CanMakeDisplay())
             GTEST_SKIP() << "no display, and no xvfb-run to make one: the desktop device cannot be tried here";
-        auto made = DesktopDevice::Create(engine_, options);
+        auto made = testing_support::OpenWindow(engine_, options);
         ASSERT_TRUE(made) << made.error() << " (run under xvfb-run -a when there is no screen)";
         device_ = std::move(made.value());
     }
