@@ -17,9 +17,8 @@ public:
 
     void Awake() override;
 
-    bool built() const { return built_; }
-
 private:
+    // Copied with the object, so a copy of a built level is not built a second time.
     bool built_ = false;
 };
 
