@@ -56,11 +56,17 @@ def content_tag(path, stat):
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     root = ""
     quiet = False
+    fresh_for = None
     protocol_version = "HTTP/1.1"
 
     def log_message(self, format, *args):
         if not self.quiet:
             super().log_message(format, *args)
+
+    def cache_control(self, full):
+        if self.fresh_for is not None:
+            return f"max-age={self.fresh_for}"
+        return "public, max-age=31536000, immutable" if HASHED.search(full) else "no-cache"
 
     def file_for(self, url_path):
         """The regular file under the root that the path names, or None."""
@@ -104,7 +110,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             "Content-Type": TYPES.get(os.path.splitext(full)[1], "application/octet-stream"),
             "ETag": etag,
             "Last-Modified": email.utils.formatdate(stat.st_mtime, usegmt=True),
-            "Cache-Control": "public, max-age=31536000, immutable" if HASHED.search(full) else "no-cache",
+            "Cache-Control": self.cache_control(full),
         }
         if variants:
             headers["Vary"] = "Accept-Encoding"
@@ -132,6 +138,8 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--quiet", action="store_true", help="no line per request")
+    parser.add_argument("--fresh-for", type=int, metavar="SECONDS",
+                        help="call every file fresh for SECONDS, as many static hosts do (to try updates against)")
     args = parser.parse_args()
     root = os.path.realpath(args.root)
     if not os.path.isfile(os.path.join(root, "index.html")):
@@ -139,6 +147,7 @@ def main():
         return 1
     SiteHandler.root = root
     SiteHandler.quiet = args.quiet
+    SiteHandler.fresh_for = args.fresh_for
     server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), SiteHandler)
     server.daemon_threads = True
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)

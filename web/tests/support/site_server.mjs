@@ -14,8 +14,11 @@ export function siteDirectory() {
   return dir;
 }
 
-export async function serveSite(root = siteDirectory()) {
-  const child = spawn("python3", [server, "--root", root, "--port", "0", "--quiet"], { stdio: ["ignore", "pipe", "inherit"] });
+// `freshFor`: seconds every file is called fresh for, as many static hosts do.
+export async function serveSite(root = siteDirectory(), { freshFor } = {}) {
+  const args = [server, "--root", root, "--port", "0", "--quiet"];
+  if (freshFor !== undefined) args.push("--fresh-for", String(freshFor));
+  const child = spawn("python3", args, { stdio: ["ignore", "pipe", "inherit"] });
   const exited = once(child, "exit");
   const lines = createInterface({ input: child.stdout });
   const [url] = await Promise.race([
