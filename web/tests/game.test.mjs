@@ -158,6 +158,20 @@ describe("the web build", () => {
     await game.solve();
   }));
 
+  test("a stored balance below zero shows as +0, and names of things that are not widgets answer null", () => onPhone(async ({ site, context }) => {
+    await context.addInitScript(() => {
+      if (localStorage.getItem("totalCoins") === null) localStorage.setItem("totalCoins", "-50");
+    });
+    const game = await GamePage.open(context, site.url);
+    assert.equal(await game.text("Coins/Amount"), "+0");
+    // The music's player is an object of that name, not under a canvas.
+    for (const ask of [() => game.widget("Music"), () => game.text("Music"), () => game.widget("No such thing")]) {
+      assert.equal(await ask(), null);
+    }
+    await game.waitForFrames(5);
+    assert.deepEqual(game.errors, []);
+  }));
+
   test("a second visit plays with the network cut", () => onPhone(async ({ site, context }) => {
     const game = await GamePage.open(context, site.url);
     await game.page.evaluate(() => navigator.serviceWorker.ready);
