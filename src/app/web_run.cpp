@@ -2,12 +2,15 @@
 // there (a browser takes them), so the screenshot option is refused.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "app/slide_planner.h"
+#include "content/sound/clips.h"
 #include "app/window_run.h"
 #include "flow/level_selection_handler.h"
 #include "platform/device/web/web_device.h"
@@ -109,6 +112,20 @@ EMSCRIPTEN_KEEPALIVE const char* rb_next_slide() {
         WritePoint(out, plan.slide->to);
         out << ",\"block\":\"" << plan.slide->blockName << "\",\"direction\":\"" << plan.slide->direction << "\"}";
     }
+    Answer() = out.str();
+    return Answer().c_str();
+}
+
+// How many of the game's sounds have their samples made, of how many.
+EMSCRIPTEN_KEEPALIVE const char* rb_sounds_made() {
+    std::vector<std::shared_ptr<const engine::AudioClip>> clips = {
+        content::sound::DriveClip(), content::sound::CoinClip(), content::sound::ChimeClip(),
+        content::sound::ClickClip()};
+    for (int i = 0; i < content::sound::kSlideClipCount; ++i) clips.push_back(content::sound::SlideClip(i));
+    for (int i = 0; i < content::sound::kMusicClipCount; ++i) clips.push_back(content::sound::MusicClip(i));
+    auto made = std::count_if(clips.begin(), clips.end(), [](const auto& clip) { return clip->ready(); });
+    std::ostringstream out;
+    out << "{\"made\":" << made << ",\"of\":" << clips.size() << "}";
     Answer() = out.str();
     return Answer().c_str();
 }

@@ -172,6 +172,34 @@ describe("the web build", () => {
     assert.deepEqual(game.errors, []);
   }));
 
+  test("the sounds are made after the first frame, and all a level plays before level 1 takes swipes", () => onPhone(async ({ site, context }) => {
+    // What the game has made when its first frame is shown.
+    await context.addInitScript(() => {
+      let module;
+      Object.defineProperty(window, "Module", {
+        configurable: true,
+        get: () => module,
+        set: (value) => {
+          module = value;
+          const shown = value.onFirstFrame;
+          if (!shown || value.watched) return;
+          value.watched = true;
+          value.onFirstFrame = () => {
+            window.soundsAtFirstFrame = JSON.parse(value.ccall("rb_sounds_made", "string", [], []));
+            shown();
+          };
+        },
+      });
+    });
+    const game = await GamePage.open(context, site.url);
+    const first = await game.page.evaluate(() => window.soundsAtFirstFrame);
+    assert.ok(first && first.of >= 10, JSON.stringify(first));
+    assert.equal(first.made, 0, "no sound made before the first frame");
+    await game.waitFor((s) => s.swipes, "level 1 taking swipes");
+    assert.deepEqual(await game.ask("rb_sounds_made"), { made: first.of, of: first.of });
+    assert.deepEqual(game.errors, []);
+  }));
+
   test("a second visit plays with the network cut", () => onPhone(async ({ site, context }) => {
     const game = await GamePage.open(context, site.url);
     await game.page.evaluate(() => navigator.serviceWorker.ready);
