@@ -3,7 +3,8 @@
 // to the first swipe the game took (Start tapped as soon as the menu takes it, then the bot's
 // slide), and the longest frames of level 1 up to its level-complete page. Once on this
 // machine as it is, once over a slow 4G link with a 4 × slower CPU (Chromium's throttling).
-//   RB_WEB_SITE=build-web/site node bench/web/first_visit.mjs   (from web/, which has playwright-core)
+//   RB_WEB_SITE=build-web/site node bench/web/first_visit.mjs   (from web/, which has playwright-core;
+//   RUNS=N visits per profile, 3 by default; DETAIL=1 also lists every frame over 8 ms)
 import { launchBrowser, PHONE } from "../../web/tests/support/browser.mjs";
 import { GamePage } from "../../web/tests/support/game_page.mjs";
 import { serveSite } from "../../web/tests/support/site_server.mjs";
@@ -64,6 +65,7 @@ async function visit(browser, site, profile) {
   const { frameWork, longTasks } = await page.evaluate(() => ({ frameWork: window.frameWork, longTasks: window.longTasks }));
   await context.close();
   const worst = (phase) => Math.max(0, ...frameWork.filter((f) => f[2] === phase).map((f) => f[1]));
+  if (process.env.DETAIL) console.log(JSON.stringify(frameWork.filter((f) => f[1] > 8)));
   return {
     bytes, firstFrame, firstSwipe,
     firstFrames: frameWork.filter((f) => f[0] <= 3).map((f) => f[1]),

@@ -172,7 +172,7 @@ describe("the web build", () => {
     assert.deepEqual(game.errors, []);
   }));
 
-  test("the sounds are made after the first frame, and all a level plays before level 1 takes swipes", () => onPhone(async ({ site, context }) => {
+  test("sounds and pictures are made after the first frame, and all a level needs before level 1 takes swipes", () => onPhone(async ({ site, context }) => {
     // What the game has made when its first frame is shown.
     await context.addInitScript(() => {
       let module;
@@ -186,6 +186,7 @@ describe("the web build", () => {
           value.watched = true;
           value.onFirstFrame = () => {
             window.soundsAtFirstFrame = JSON.parse(value.ccall("rb_sounds_made", "string", [], []));
+            window.artAtFirstFrame = value.artMadeAhead || null;
             shown();
           };
         },
@@ -195,8 +196,10 @@ describe("the web build", () => {
     const first = await game.page.evaluate(() => window.soundsAtFirstFrame);
     assert.ok(first && first.of >= 10, JSON.stringify(first));
     assert.equal(first.made, 0, "no sound made before the first frame");
+    assert.equal(await game.page.evaluate(() => window.artAtFirstFrame), null, "nor any glyph or picture");
     await game.waitFor((s) => s.swipes, "level 1 taking swipes");
     assert.deepEqual(await game.ask("rb_sounds_made"), { made: first.of, of: first.of });
+    assert.equal((await game.page.evaluate(() => Module.artMadeAhead)).done, true, "the glyphs and pictures are made");
     assert.deepEqual(game.errors, []);
   }));
 
