@@ -43,6 +43,9 @@ async function visit(browser, site, profile) {
   await cdp.send("Network.enable");
   let sent = 0;
   cdp.on("Network.loadingFinished", (e) => { sent += e.encodedDataLength; });
+  // The worker's own requests (it keeps the build's files once the first frame is out).
+  const workerRequests = [];
+  context.on("requestfinished", (r) => { if (r.serviceWorker()) workerRequests.push(r.sizes()); });
   await page.goto(site.url);
   const game = new GamePage(page);
   await game.waitForFrames(1, 120000);
@@ -63,11 +66,13 @@ async function visit(browser, site, profile) {
   await page.evaluate(() => { window.phase = "level complete"; });
   await game.waitForFrames(120, 120000);
   const { frameWork, longTasks } = await page.evaluate(() => ({ frameWork: window.frameWork, longTasks: window.longTasks }));
+  await page.waitForFunction(() => caches.keys().then((k) => k.length === 1));
+  const worker = (await Promise.all(workerRequests)).reduce((sum, z) => sum + z.responseBodySize + z.responseHeadersSize, 0);
   await context.close();
   const worst = (phase) => Math.max(0, ...frameWork.filter((f) => f[2] === phase).map((f) => f[1]));
   if (process.env.DETAIL) console.log(JSON.stringify(frameWork.filter((f) => f[1] > 8)));
   return {
-    bytes, firstFrame, firstSwipe,
+    bytes, worker, requests: workerRequests.length, firstFrame, firstSwipe,
     firstFrames: frameWork.filter((f) => f[0] <= 3).map((f) => f[1]),
     worst: { boot: Math.max(0, ...frameWork.filter((f) => f[2] === "" && f[0] > 1).map((f) => f[1])),
              level: worst("level 1"), drive: worst("drive"), complete: worst("level complete") },
@@ -83,7 +88,8 @@ for (const profile of profiles) {
   for (let i = 0; i < RUNS; ++i) runs.push(await visit(browser, site, profile));
   const m = (f) => median(runs.map(f));
   console.log(`first visit, ${profile.name} (median of ${RUNS}):`);
-  console.log(`  sent ${(m((r) => r.bytes) / 1024).toFixed(1)} KiB; first frame ${m((r) => r.firstFrame).toFixed(0)} ms, ` +
+  console.log(`  sent ${(m((r) => r.bytes) / 1024).toFixed(1)} KiB to the page, ${(m((r) => r.worker) / 1024).toFixed(1)} KiB to its worker ` +
+              `(${m((r) => r.requests)} requests); first frame ${m((r) => r.firstFrame).toFixed(0)} ms, ` +
               `first swipe taken ${m((r) => r.firstSwipe).toFixed(0)} ms after navigation`);
   console.log(`  frame work: frames 1-3 ${runs.map((r) => r.firstFrames.map((w) => w.toFixed(0)).join("/")).join(", ")} ms; ` +
               `worst after the first frame: boot and menu ${m((r) => r.worst.boot).toFixed(0)}, level 1 ${m((r) => r.worst.level).toFixed(0)}, ` +
