@@ -133,6 +133,15 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(f.read())
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that goes away mid-answer (a reload, a closed tab) is no fault of the site.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", required=True)
@@ -148,8 +157,7 @@ def main():
     SiteHandler.root = root
     SiteHandler.quiet = args.quiet
     SiteHandler.fresh_for = args.fresh_for
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), SiteHandler)
-    server.daemon_threads = True
+    server = SiteServer(("127.0.0.1", args.port), SiteHandler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()
