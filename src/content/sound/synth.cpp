@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace content::sound {
@@ -151,6 +152,29 @@ void Mix::Glide(float start, float hold, float fromHz, float toHz, float amplitu
 
 void Mix::Slide(float start, float hold, float fromHz, float toHz, float slideSeconds, float amplitude,
                 const Timbre& timbre) {
+    pending_.push_back({SampleAt(hold + timbre.envelope.release), [=, this] {
+                            AddSlide(start, hold, fromHz, toHz, slideSeconds, amplitude, timbre);
+                        }});
+}
+
+void Mix::Noise(float start, float hold, float amplitude, const Envelope& envelope, NoiseColor color,
+                std::uint64_t seed) {
+    pending_.push_back(
+        {SampleAt(hold + envelope.release), [=, this] { AddNoise(start, hold, amplitude, envelope, color, seed); }});
+}
+
+bool Mix::Render(long samples) {
+    while (!pending_.empty() && samples > 0) {
+        Pending next = std::move(pending_.front());
+        pending_.pop_front();
+        next.add();
+        samples -= std::max(1L, next.samples);
+    }
+    return pending_.empty();
+}
+
+void Mix::AddSlide(float start, float hold, float fromHz, float toHz, float slideSeconds, float amplitude,
+                   const Timbre& timbre) {
     long count = SampleAt(hold + timbre.envelope.release);
     EnvelopeCursor envelope(timbre.envelope, hold);
     Cursor out(samples_, SampleAt(start), loops_);
@@ -183,8 +207,8 @@ void Mix::Slide(float start, float hold, float fromHz, float toHz, float slideSe
     }
 }
 
-void Mix::Noise(float start, float hold, float amplitude, const Envelope& envelope, NoiseColor color,
-                std::uint64_t seed) {
+void Mix::AddNoise(float start, float hold, float amplitude, const Envelope& envelope, NoiseColor color,
+                   std::uint64_t seed) {
     NoiseSource source(seed);
     long count = SampleAt(hold + envelope.release);
     Cursor out(samples_, SampleAt(start), loops_);
@@ -200,7 +224,8 @@ void Mix::Noise(float start, float hold, float amplitude, const Envelope& envelo
     }
 }
 
-std::vector<float> Mix::Finish(float peak) const {
+std::vector<float> Mix::Finish(float peak) {
+    Render(std::numeric_limits<long>::max());
     float loudest = 0;
     for (float s : samples_) loudest = std::max(loudest, std::abs(s));
     std::vector<float> out = samples_;
@@ -217,12 +242,21 @@ float MidiToHz(float note) {
 
 std::shared_ptr<const engine::AudioClip> MakeDeferredClip(std::string name, float seconds, bool loops, float peak,
                                                           std::function<void(Mix&)> compose) {
-    return engine::AudioClip::Deferred(std::move(name), kSampleRate, 1, Mix::Frames(seconds),
-                                       [seconds, loops, peak, compose = std::move(compose)] {
-                                           Mix mix(seconds, loops);
-                                           compose(mix);
-                                           return mix.Finish(peak);
-                                       });
+    // The first slice writes the score down, the others play it into the mix.
+    auto mix = std::make_shared<std::unique_ptr<Mix>>();
+    return engine::AudioClip::DeferredInSlices(
+        std::move(name), kSampleRate, 1, Mix::Frames(seconds),
+        [mix, seconds, loops, peak, compose = std::move(compose)]() -> std::optional<std::vector<float>> {
+            if (!*mix) {
+                *mix = std::make_unique<Mix>(seconds, loops);
+                compose(**mix);
+                return std::nullopt;
+            }
+            if (!(*mix)->Render(kSliceSamples)) return std::nullopt;
+            std::vector<float> made = (*mix)->Finish(peak);
+            mix->reset();
+            return made;
+        });
 }
 
 }  // namespace content::sound

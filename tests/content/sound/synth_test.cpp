@@ -76,6 +76,25 @@ TEST(Synth, NoiseFollowsItsSeed) {
     EXPECT_NE(make(5), make(6));
 }
 
+TEST(Synth, APieceMadeInSlicesIsTheSameAsOneMadeAtOnce) {
+    auto piece = [](Mix& mix) {
+        for (int i = 0; i < 40; ++i)
+            mix.Tone(0.05f * static_cast<float>(i), 0.3f, 200.0f + 10.0f * static_cast<float>(i), 0.5f,
+                     {{1, 0.5f}, {0.01f, 0.1f, 0.5f, 0.1f}, 5, 10});
+        mix.Noise(0.2f, 0.5f, 0.3f, {}, {0.3f, 0.01f}, 9);
+    };
+    auto sliced = MakeDeferredClip("sliced", 2.5f, true, 0.7f, piece);
+    int slices = 1;
+    while (!sliced->MakeSlice()) ++slices;
+    EXPECT_GT(slices, 3) << "a piece of " << 40 * 0.4f << " s of sound takes several slices";
+    auto whole = MakeDeferredClip("whole", 2.5f, true, 0.7f, piece);
+    EXPECT_EQ(sliced->Samples(), whole->Samples());
+    Mix direct(2.5f, true);
+    piece(direct);
+    EXPECT_FALSE(direct.Render(kSliceSamples));
+    EXPECT_EQ(direct.Finish(0.7f), whole->Samples()) << "a mix rendered in part finishes the same";
+}
+
 TEST(Synth, ADeferredClipIsComposedOnlyWhenItsSamplesAreRead) {
     int composed = 0;
     auto clip = MakeDeferredClip("beep", 0.5f, false, 0.5f, [&composed](Mix& mix) {

@@ -78,13 +78,9 @@ bool OpenAlAudio::Prepared(const std::shared_ptr<const AudioClip>& clip) {
 }
 
 void OpenAlAudio::BeginMaking(const std::shared_ptr<const AudioClip>& clip) {
-#ifdef __EMSCRIPTEN__
-    clip->Samples();
-#else
     Making& making = making_[clip.get()];
     making.clip = clip;
     making.pcm = std::async(std::launch::async, [clip] { return ToPcm16(clip->Samples()); });
-#endif
 }
 
 void OpenAlAudio::Prepare(const std::shared_ptr<const AudioClip>& clip) {
@@ -96,11 +92,19 @@ void OpenAlAudio::MakeNext() {
     // The first frame is shown before any clip is made.
     if (!std::exchange(pumped_, true)) return;
     while (!toMake_.empty()) {
-        std::shared_ptr<const AudioClip> clip = std::move(toMake_.front());
-        toMake_.pop_front();
+        std::shared_ptr<const AudioClip> clip = toMake_.front();
         auto making = making_.find(clip.get());
-        if (clip->ready() || (making != making_.end() && making->second.clip == clip)) continue;
+        if (clip->ready() || (making != making_.end() && making->second.clip == clip)) {
+            toMake_.pop_front();
+            continue;
+        }
+#ifdef __EMSCRIPTEN__
+        // A slice a frame, between frames; the clip stays first until it is made.
+        if (clip->MakeSlice()) toMake_.pop_front();
+#else
+        toMake_.pop_front();
         BeginMaking(clip);
+#endif
         return;
     }
 }

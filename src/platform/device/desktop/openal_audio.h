@@ -7,8 +7,9 @@
 // a frame) finds their delay over. A deferred clip (the music) is made on a worker thread the
 // first time it is played; its sources wait likewise and join in where the engine says they
 // are once it is made, so the frame that asked for it is not held up. In a page, which has no
-// threads, a clip is made in Pump() instead, one a frame and none before the first frame has
-// been shown, the clips sources wait for before those only prepared.
+// threads, clips are made in Pump() instead, a slice a frame (AudioClip::MakeSlice) and none
+// before the first frame has been shown, the clips sources wait for before those only
+// prepared.
 //
 // Prepared clips (Prepare()) are made ahead, one begun a frame from the second frame on.
 #include <cstdint>
@@ -73,7 +74,7 @@ private:
     };
     // True when `clip` can be buffered now; otherwise it is being made aside or waits to be.
     bool Prepared(const std::shared_ptr<const AudioClip>& clip);
-    // Begins making one clip still to be made (in a page: makes it).
+    // Begins making one clip still to be made (in a page: makes a slice of it).
     void MakeNext();
     void BeginMaking(const std::shared_ptr<const AudioClip>& clip);
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
