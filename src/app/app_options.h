@@ -40,6 +40,10 @@ struct AppOptions {
     bool daily = false;
     // The bot opens the chest room whenever it holds three keys.
     bool chests = false;
+    // Where the run's input is written when it ends.
+    std::string recordFile;
+    // A recording to play back instead of taking input.
+    std::string replayFile;
 };
 
 }  // namespace app

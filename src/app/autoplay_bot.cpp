@@ -297,7 +297,7 @@ void AutoplayBot::AnswerVideo(engine::LocalRewardedVideo& video, BotResult& resu
         out_ << "video closed early\n";
     } else {
         // Headless runs need not sit through the clip.
-        video.FinishShowing();
+        if (!plan_.sitThroughVideos) video.FinishShowing();
         ++result.videosWatched;
         out_ << "video watched\n";
     }

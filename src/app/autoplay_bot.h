@@ -47,6 +47,9 @@ struct BotPlan {
     bool buyVehicles = false;
     // Enter the game through the level-select page instead of the start button.
     bool fromMenu = false;
+    // Watched videos run to their end instead of being cut short (a recorded run holds only
+    // input).
+    bool sitThroughVideos = false;
 };
 
 class AutoplayBot {
