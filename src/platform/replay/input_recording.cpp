@@ -97,7 +97,11 @@ public:
             ++lineNumber_;
             if (ended_) return Error("text after the end line");
             if (line.empty()) continue;
-            if (auto error = Line(Words(line))) return *error;
+            if (auto error = Line(Words(line))) {
+                // A file cut short in the middle of its last line is not a bad line.
+                if (in_.eof()) return Error("the recording is cut short in the middle of this line");
+                return *error;
+            }
         }
         if (!ended_) return Error("the recording stops before its end line (cut short?)");
         return std::move(recording_);
