@@ -12,17 +12,17 @@ constexpr float kSlideRayLength = 5.0f;
 constexpr float kSlideSeconds = 0.2f;
 }  // namespace
 
-void PuzzleBlock::RayDirection(engine::Vec3 dir) {
+bool PuzzleBlock::RayDirection(engine::Vec3 dir) {
     auto hit = engine().System<engine::PhysicsWorld>().Raycast({object().position(), dir}, kSlideRayLength);
-    if (!hit) return;
+    if (!hit) return false;
     engine().log().Error("dist ", hit->distance);
-    if (hit->distance > PuzzleTiles::gapCheck) MoveThere(dir);
+    return hit->distance > PuzzleTiles::gapCheck && MoveThere(dir);
 }
 
-void PuzzleBlock::MoveThere(engine::Vec3 dir) {
+bool PuzzleBlock::MoveThere(engine::Vec3 dir) {
     // The registered board, or this block's own when none has registered yet.
     const PuzzleTiles* board = PuzzleTiles::Instance ? PuzzleTiles::Instance.get() : object().GetComponentInParent<PuzzleTiles>();
-    if (!board) return;
+    if (!board) return false;
     PuzzleController::movingActive = false;
     engine::MoveTo(object(), object().position() + dir * board->tileSpace, kSlideSeconds)
         .SetEase(engine::Ease::OutQuad)
@@ -33,6 +33,7 @@ void PuzzleBlock::MoveThere(engine::Vec3 dir) {
     // depend on it.
     int clip = engine().random().Range(0, 3);
     if (SoundManager::obj) SoundManager::obj->PlaySource2Clip(clip, 0);
+    return true;
 }
 
 void PuzzleBlock::Completed() {

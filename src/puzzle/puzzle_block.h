@@ -8,10 +8,10 @@ class PuzzleBlock final : public engine::CopyableBehaviour<PuzzleBlock> {
 public:
     bool isLocked = false;
 
-    // Slides this block one cell along `dir` if the way is free.
-    void RayDirection(engine::Vec3 dir);
+    // Slides this block one cell along `dir` if the way is free; true when it slides.
+    bool RayDirection(engine::Vec3 dir);
 
 private:
-    void MoveThere(engine::Vec3 dir);
+    bool MoveThere(engine::Vec3 dir);
     void Completed();
 };

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "puzzle/slide_log.h"
 #include "ui/ui_handler_base.h"
 
 namespace {
@@ -56,5 +57,5 @@ void PuzzleController::Release(engine::Vec2 pointer) {
     engine().log().Error("dragDistance ", drag.Normalized());
     engine::Vec3 dir = DirectionOfDrag(drag);
     if (dir.SqrLength() == 0) return;
-    targTile->RayDirection(dir);
+    if (targTile->RayDirection(dir) && SlideLog::Instance) SlideLog::Instance->Record(*targTile, dir);
 }

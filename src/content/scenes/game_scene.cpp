@@ -18,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "puzzle/puzzle_controller.h"
+#include "puzzle/slide_log.h"
 
 namespace content {
 namespace {
@@ -87,7 +88,9 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
 
     auto& manager = engine.CreateObject("GameManager").AddComponent<BaseGame::GameManager>();
     manager.testingLevel = options.testingLevel;
-    auto& controller = engine.CreateObject("PuzzleController").AddComponent<PuzzleController>();
+    auto& controllerObject = engine.CreateObject("PuzzleController");
+    auto& controller = controllerObject.AddComponent<PuzzleController>();
+    controllerObject.AddComponent<SlideLog>();
     controller.starRef = engine::Ref<engine::SceneObject>(&templates->Star());
     controller.developmentKeys = options.developmentKeys;
     AddBorders(engine, manager);
