@@ -10,6 +10,10 @@
 namespace {
 constexpr float kSlideRayLength = 5.0f;
 constexpr float kSlideSeconds = 0.2f;
+constexpr float kShakeDegrees = 7.0f;
+constexpr float kShakeSeconds = 0.25f;
+constexpr int kShakeVibrato = 8;
+constexpr float kShakeElasticity = 0.6f;
 }  // namespace
 
 bool PuzzleBlock::RayDirection(engine::Vec3 dir) {
@@ -17,6 +21,25 @@ bool PuzzleBlock::RayDirection(engine::Vec3 dir) {
     if (!hit) return false;
     engine().log().Error("dist ", hit->distance);
     return hit->distance > PuzzleTiles::gapCheck && MoveThere(dir);
+}
+
+bool PuzzleBlock::CanSlide(engine::Vec3 dir) {
+    auto hit = engine().System<engine::PhysicsWorld>().Raycast({object().position(), dir}, kSlideRayLength);
+    return hit && hit->distance > PuzzleTiles::gapCheck;
+}
+
+std::optional<engine::Vec3> PuzzleBlock::OnlyWayOut() {
+    std::optional<engine::Vec3> way;
+    for (engine::Vec3 dir : {engine::Vec3::Right(), -engine::Vec3::Right(), engine::Vec3::Forward(), -engine::Vec3::Forward()}) {
+        if (!CanSlide(dir)) continue;
+        if (way) return std::nullopt;
+        way = dir;
+    }
+    return way;
+}
+
+void PuzzleBlock::Shake() {
+    engine::PunchRotation(object(), {0, kShakeDegrees, 0}, kShakeSeconds, kShakeVibrato, kShakeElasticity);
 }
 
 bool PuzzleBlock::MoveThere(engine::Vec3 dir) {
