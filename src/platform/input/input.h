@@ -8,7 +8,20 @@
 
 namespace engine {
 
-enum class Key { L = 'L', Delete = 127, Escape = 27, F11 = 300, Back = 301 };
+enum class Key {
+    Tab = 9,
+    Enter = 13,
+    Space = ' ',
+    L = 'L',
+    Delete = 127,
+    Escape = 27,
+    F11 = 300,
+    Back = 301,
+    Left = 302,
+    Right = 303,
+    Up = 304,
+    Down = 305,
+};
 
 // One device event as the frame received it. Positions are screen pixels, y growing upwards.
 struct InputEvent {
