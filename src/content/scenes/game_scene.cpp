@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/art/cursor_frame_art.h"
 #include "content/art/scenery_art.h"
 #include "content/art/sprites.h"
 #include "content/layout.h"
@@ -18,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "puzzle/puzzle_controller.h"
+#include "puzzle/board_cursor.h"
 #include "puzzle/slide_log.h"
 
 namespace content {
@@ -79,6 +81,15 @@ void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
     }
 }
 
+// Hidden until the keyboard moves it.
+engine::SceneObject& BoardCursorMarker(engine::Engine& engine) {
+    auto& marker = engine.CreateObject("Board cursor", nullptr, false);
+    auto& renderer = marker.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = art::CursorFrameMesh();
+    renderer.material = std::make_shared<engine::Material>();
+    return marker;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
@@ -91,6 +102,7 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     auto& controllerObject = engine.CreateObject("PuzzleController");
     auto& controller = controllerObject.AddComponent<PuzzleController>();
     controllerObject.AddComponent<SlideLog>();
+    controllerObject.AddComponent<BoardCursor>().marker = engine::Ref<engine::SceneObject>(&BoardCursorMarker(engine));
     controller.starRef = engine::Ref<engine::SceneObject>(&templates->Star());
     controller.developmentKeys = options.developmentKeys;
     AddBorders(engine, manager);
