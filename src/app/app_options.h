@@ -40,6 +40,8 @@ struct AppOptions {
     bool daily = false;
     // The bot opens the chest room whenever it holds three keys.
     bool chests = false;
+    // The bot takes back every K-th slide with the undo key (0: never).
+    int undoEvery = 0;
     // Where the run's input is written when it ends.
     std::string recordFile;
     // A recording to play back instead of taking input.

@@ -20,6 +20,7 @@
 #include "platform/ui/widget_input.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
+#include "puzzle/slide_log.h"
 #include "puzzle/puzzle_tiles.h"
 #include "services/rate_pop_handler.h"
 #include "ui/ui_handler_base.h"
@@ -177,7 +178,22 @@ bool AutoplayBot::SlideOnce(BotResult& result) {
     ++result.slides;
     out_ << (plan.slide->hinted ? "hint: slide " : "slide ") << plan.slide->blockName << " " << plan.slide->direction
          << "\n";
+    if (ended && plan_.undoEvery > 0 && !Solved() && ++slidesForUndo_ % plan_.undoEvery == 0)
+        UndoSlide(block, before, plan.slide->blockName, result);
     return ended;
+}
+
+void AutoplayBot::UndoSlide(const engine::SceneObject& block, engine::Vec3 before, const std::string& name,
+                            BotResult& result) {
+    if (!SlideLog::Instance || !SlideLog::Instance->CanChange()) return;
+    device_.PressKey(static_cast<int>(engine::Key::Back));
+    device_.RunUntil([] { return PuzzleController::movingActive; }, kFramesPerSlide);
+    if ((block.position() - before).Length() >= kMovedDistance) {
+        out_ << "undo did not take back " << name << "\n";
+        return;
+    }
+    ++result.undos;
+    out_ << "undo: " << name << " back\n";
 }
 
 bool AutoplayBot::SolveLevel(BotResult& result) {

@@ -69,6 +69,10 @@ const std::map<std::string, Flag>& Flags() {
                      "YYYY-MM-DDTHH:MM:SS+HH:MM"}},
         {"--daily", {false, [](AppOptions& o, const std::string&) { return o.daily = true; }, ""}},
         {"--chests", {false, [](AppOptions& o, const std::string&) { return o.chests = true; }, ""}},
+        {"--undo-every", {true, [](AppOptions& o, const std::string& v) {
+                              // Every slide taken back would never finish a level.
+                              return ParseNumber(v, o.undoEvery) && o.undoEvery >= 2;
+                          }, "K, at least 2"}},
         {"--record", {true, [](AppOptions& o, const std::string& v) { o.recordFile = v; return !v.empty(); }, "FILE"}},
         {"--replay", {true, [](AppOptions& o, const std::string& v) { o.replayFile = v; return !v.empty(); }, "FILE"}},
         {"--help", {false, [](AppOptions& o, const std::string&) { return o.help = true; }, ""}},
@@ -104,9 +108,11 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
                    options.seed != AppOptions{}.seed))
         return CommandLineError{"--replay plays a recording as it was made: it takes no --autoplay, --record, "
                                 "--clock, --level or --seed"};
-    if ((options.failEvery || options.videos != BotVideos::Complete || options.buyVehicles || options.fromMenu) &&
+    if ((options.failEvery || options.videos != BotVideos::Complete || options.buyVehicles || options.fromMenu ||
+         options.undoEvery) &&
         !options.autoplayLevels)
-        return CommandLineError{"--fail-every, --videos, --buy-vehicles and --from-menu steer an --autoplay run"};
+        return CommandLineError{
+            "--fail-every, --videos, --buy-vehicles, --from-menu and --undo-every steer an --autoplay run"};
     if ((options.daily || options.chests) && !options.autoplayLevels)
         return CommandLineError{"--daily and --chests tell the --autoplay bot what to do"};
     return options;
@@ -140,6 +146,8 @@ Options:
   --from-menu        with --autoplay: enter the game through the menu's level-select page:
                      the garage from there and back (buying with --buy-vehicles), then the
                      next level (through the loading screen)
+  --undo-every K      with --autoplay: take back every K-th slide with the undo key (K at
+                     least 2; not on the tutorial levels)
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --daily            with --autoplay: the bot claims the daily bonus at every level start
   --chests           with --autoplay: the bot opens the chest room whenever it holds three keys

@@ -57,6 +57,7 @@ std::string RunReport(const BotResult& result) {
         {"videosWatched", result.videosWatched},
         {"videosClosed", result.videosClosed},
         {"vehiclesBought", result.vehiclesBought},
+        {"undos", result.undos},
         {"stoppedBecause", result.stop},
         {"saved", saved},
         {"reminders", Reminders()},

@@ -281,3 +281,28 @@ TEST(AutoplayTest, FromTheMenuItVisitsTheGarageAndChoosesTheNextLevelOnTheLevelS
 }
 
 }  // namespace
+
+namespace {
+
+// Undo on the real key, level after level: the tutorial levels keep their slides, the others
+// take back every third and are finished all the same.
+TEST(AutoplayTest, TakingBackEveryThirdSlideStillFinishesEveryLevel) {
+    FreshRun();
+    engine::Engine e(7);
+    content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels()});
+    e.scenes().LoadNow(0);
+    engine::HeadlessDevice device(e);
+    std::ostringstream out;
+    app::AutoplayBot bot(device, out, {.undoEvery = 3});
+    const app::BotResult result = bot.Play(12);
+    const std::string transcript = out.str();
+    EXPECT_EQ(result.levelsSolved, 12) << transcript;
+    EXPECT_GT(result.undos, 5);
+    EXPECT_EQ(transcript.find("undo did not"), std::string::npos) << transcript;
+    const auto tutorialEnd = transcript.find("solved level 5 ");
+    ASSERT_NE(tutorialEnd, std::string::npos);
+    EXPECT_EQ(transcript.rfind("undo: ", tutorialEnd), std::string::npos) << "no undo on the tutorial levels";
+    EXPECT_NE(transcript.find("undo: ", tutorialEnd), std::string::npos);
+}
+
+}  // namespace
