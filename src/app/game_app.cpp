@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/autoplay_bot.h"
+#include "app/hint_planner.h"
 #include "app/level_check.h"
 #include "app/level_set_version.h"
 #include "app/recording_facts.h"
@@ -63,6 +64,7 @@ std::optional<int> GameApp::Boot() {
     game.levelsDirectory = LevelsDirectory(options_);
     game.testingLevel = options_.level;
     game.developmentKeys = options_.developmentKeys;
+    game.hintPlanner = HintPlanner();
     if (std::optional<int> refused = CheckLevels(game.levelsDirectory, options_.level, engine_.log(), err_))
         return refused;
     auto& prefs = engine_.System<engine::PrefsService>();
