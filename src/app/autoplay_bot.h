@@ -37,6 +37,7 @@ struct BotResult {
     int videosClosed = 0;
     int vehiclesBought = 0;
     int undos = 0;
+    int hints = 0;
     // Why the bot stopped.
     std::string stop;
 };
@@ -53,6 +54,8 @@ struct BotPlan {
     bool sitThroughVideos = false;
     // Takes back every K-th slide with the undo key, where undo is allowed (0: never).
     int undoEvery = 0;
+    // Asks for the free hint at a level's first slide and a paid one at its fourth.
+    bool hints = false;
 };
 
 class AutoplayBot {
@@ -82,6 +85,8 @@ private:
     bool FollowLevelComplete();
     // One slide chosen by the solver; false when no slide could be made.
     bool SlideOnce(BotResult& result);
+    // The hint key, and the video it may offer; true when an arrow came up.
+    bool AskForHint(BotResult& result);
     // The undo key after a slide, where undo is allowed; says whether it took the slide back.
     void UndoSlide(const engine::SceneObject& block, engine::Vec3 before, const std::string& name, BotResult& result);
     bool Solved() const;

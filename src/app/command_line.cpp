@@ -73,6 +73,7 @@ const std::map<std::string, Flag>& Flags() {
                               // Every slide taken back would never finish a level.
                               return ParseNumber(v, o.undoEvery) && o.undoEvery >= 2;
                           }, "K, at least 2"}},
+        {"--hints", {false, [](AppOptions& o, const std::string&) { return o.hints = true; }, ""}},
         {"--record", {true, [](AppOptions& o, const std::string& v) { o.recordFile = v; return !v.empty(); }, "FILE"}},
         {"--replay", {true, [](AppOptions& o, const std::string& v) { o.replayFile = v; return !v.empty(); }, "FILE"}},
         {"--help", {false, [](AppOptions& o, const std::string&) { return o.help = true; }, ""}},
@@ -109,10 +110,10 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
         return CommandLineError{"--replay plays a recording as it was made: it takes no --autoplay, --record, "
                                 "--clock, --level or --seed"};
     if ((options.failEvery || options.videos != BotVideos::Complete || options.buyVehicles || options.fromMenu ||
-         options.undoEvery) &&
+         options.undoEvery || options.hints) &&
         !options.autoplayLevels)
         return CommandLineError{
-            "--fail-every, --videos, --buy-vehicles, --from-menu and --undo-every steer an --autoplay run"};
+            "--fail-every, --videos, --buy-vehicles, --from-menu, --undo-every and --hints steer an --autoplay run"};
     if ((options.daily || options.chests) && !options.autoplayLevels)
         return CommandLineError{"--daily and --chests tell the --autoplay bot what to do"};
     return options;
@@ -148,6 +149,8 @@ Options:
                      next level (through the loading screen)
   --undo-every K      with --autoplay: take back every K-th slide with the undo key (K at
                      least 2; not on the tutorial levels)
+  --hints            with --autoplay: ask for the free hint at a level's first slide and for a
+                     paid one (a video, per --videos) at its fourth, and follow them
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --daily            with --autoplay: the bot claims the daily bonus at every level start
   --chests           with --autoplay: the bot opens the chest room whenever it holds three keys

@@ -146,7 +146,7 @@ int GameApp::RunAutoplay() {
     // A recorded run sits through its videos: ending one early is not input a replay could give.
     AutoplayBot bot(device, out_,
                     {options_.failEvery, options_.videos, options_.buyVehicles, options_.fromMenu,
-                     !options_.recordFile.empty(), options_.undoEvery});
+                     !options_.recordFile.empty(), options_.undoEvery, options_.hints});
     bot.ClaimDailyBonus(options_.daily);
     bot.VisitChestRooms(options_.chests);
     BotResult result = bot.Play(*options_.autoplayLevels);

@@ -58,6 +58,7 @@ std::string RunReport(const BotResult& result) {
         {"videosClosed", result.videosClosed},
         {"vehiclesBought", result.vehiclesBought},
         {"undos", result.undos},
+        {"hints", result.hints},
         {"stoppedBecause", result.stop},
         {"saved", saved},
         {"reminders", Reminders()},

@@ -53,7 +53,7 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
         // A replay is started by its recording alone.
         {"--replay", "r.rec", "--autoplay", "2"}, {"--replay", "r.rec", "--seed", "3"},
         {"--replay", "r.rec", "--record", "s.rec"}, {"--replay", ""}, {"--record", ""},
-        {"--undo-every", "1", "--autoplay", "2"}, {"--undo-every", "3"},
+        {"--undo-every", "1", "--autoplay", "2"}, {"--undo-every", "3"}, {"--hints"},
     };
     for (const auto& args : bad) {
         auto parsed = ParseCommandLine(args);
@@ -71,7 +71,7 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
 TEST(CommandLineTest, HelpListsEveryFlag) {
     std::string usage = app::UsageText();
     for (const char* flag : {"--data-dir", "--levels", "--size", "--fullscreen", "--dev", "--seed", "--headless",
-                             "--autoplay", "--fail-every", "--videos", "--from-menu", "--json", "--screenshot", "--frames", "--level", "--record", "--replay", "--undo-every", "--help"})
+                             "--autoplay", "--fail-every", "--videos", "--from-menu", "--json", "--screenshot", "--frames", "--level", "--record", "--replay", "--undo-every", "--hints", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -53,7 +53,7 @@ TEST_F(ReplayRunTest, ARunRecordedOnOneSaveReplaysElsewhereToTheSameState) {
     // Progress, coins and keys already saved before the recorded run starts.
     ASSERT_EQ(Game("--headless --autoplay 4 --data-dir '" + player.string() + "'" + levels, dir.path()).status, 0);
     const auto file = dir / "report.rec";
-    Outcome recorded = Game("--headless --autoplay 5 --fail-every 2 --chests --daily --undo-every 3 --json --seed 9 --data-dir '" +
+    Outcome recorded = Game("--headless --autoplay 5 --fail-every 2 --chests --daily --undo-every 3 --hints --json --seed 9 --data-dir '" +
                                 player.string() + "' --record '" + file.string() + "'" + levels,
                             dir.path());
     ASSERT_EQ(recorded.status, 0) << recorded.err;
@@ -67,6 +67,7 @@ TEST_F(ReplayRunTest, ARunRecordedOnOneSaveReplaysElsewhereToTheSameState) {
     ASSERT_FALSE(b.is_null()) << replayed.out;
     EXPECT_GT(a["fails"].get<int>(), 0) << "the recorded run went through the fail pages";
     EXPECT_GT(a["undos"].get<int>(), 0) << "and took slides back";
+    EXPECT_GT(a["hints"].get<int>(), 0) << "and followed hints";
     for (const char* part : {"saved", "counters", "vehicles", "reminders", "clock"})
         EXPECT_EQ(a[part], b[part]) << part;
     EXPECT_FALSE(std::filesystem::exists(other / ".local")) << "a replay keeps no save of its own";
