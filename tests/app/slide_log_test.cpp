@@ -5,6 +5,7 @@
 #include "app/block_swipe.h"
 #include "app/board_reading.h"
 #include "content/scenes/game_scene.h"
+#include "flow/best_slides.h"
 #include "flow/game_manager.h"
 #include "levels/solver.h"
 #include "platform/ui/button.h"
@@ -82,9 +83,12 @@ TEST_F(SlideLogTest, UndoTakesBackEverySlideInTurnAndThenNothing) {
     Key(static_cast<int>(engine::Key::Back));
     EXPECT_EQ(Board(), start) << "nothing more to take back";
     EXPECT_EQ(SlideLog::Instance->slides(), 0);
-    // The board taken back is still the level: its solution finishes it.
+    // The board taken back is still the level: its solution finishes it, and the level keeps
+    // the slides on the board, not the ones taken back.
     for (const auto& move : solution) ASSERT_TRUE(app::SwipeBlock(device, move));
     EXPECT_TRUE(Driving());
+    ASSERT_TRUE(device.RunUntil([] { return BaseGame::BestSlides::Of(12) > 0; }, 900));
+    EXPECT_EQ(BaseGame::BestSlides::Of(12), static_cast<int>(solution.size()));
 }
 
 TEST_F(SlideLogTest, AnUndoDuringTheSolvingSlideDoesNotTakeTheRoadAway) {
