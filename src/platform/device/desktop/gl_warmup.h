@@ -11,7 +11,7 @@ namespace engine {
 class GlWarmup {
 public:
     // Glyphs baked in one step, of each font.
-    static constexpr int kGlyphsPerStep = 4;
+    static constexpr int kGlyphsPerStep = 2;
 
     // One step: the next few glyphs of both fonts, or else one picture not sent yet. False
     // once there is nothing left to make.
