@@ -38,8 +38,11 @@ struct NoiseColor {
     float highPass = 0;
 };
 
+// A sound of a mix being added to it, a sample at a time.
+class MixVoice;
+
 // Sounds are added to the buffer when the mix is rendered (Render, Finish), in the order they
-// were asked for, so a long piece can be made a slice at a time.
+// were asked for, so a long piece can be made a slice at a time (a long sound too).
 class Mix {
 public:
     // A buffer of `seconds`. A looping mix wraps sounds that run past its end round to its
@@ -48,6 +51,7 @@ public:
     // Its pending sounds add to the mix they were asked of.
     Mix(const Mix&) = delete;
     Mix& operator=(const Mix&) = delete;
+    ~Mix();
 
     // Holds the note for `hold` seconds, then releases it.
     void Tone(float start, float hold, float hz, float amplitude, const Timbre& timbre);
@@ -62,33 +66,23 @@ public:
     float seconds() const;
     // How many samples a mix of `seconds` holds.
     static std::size_t Frames(float seconds);
-    // Adds the sounds asked for, oldest first, until about `samples` samples of them are
-    // made; true once none is left.
+    // Adds the sounds asked for, oldest first, until `samples` samples of them are made;
+    // true once none is left.
     bool Render(long samples);
     // The samples, every sound added, scaled so the loudest one is `peak` (a silent mix stays
     // silent).
     std::vector<float> Finish(float peak);
 
 private:
-    class Cursor;
-    struct Pending {
-        long samples;
-        std::function<void()> add;
-    };
-    void AddSlide(float start, float hold, float fromHz, float toHz, float slideSeconds, float amplitude,
-                  const Timbre& timbre);
-    void AddNoise(float start, float hold, float amplitude, const Envelope& envelope, NoiseColor color,
-                  std::uint64_t seed);
-
     std::vector<float> samples_;
     bool loops_;
-    std::deque<Pending> pending_;
+    std::deque<std::unique_ptr<MixVoice>> pending_;
 };
 
 float MidiToHz(float note);
 // A clip of `seconds` made by `compose` into a mix (looping or not) when it is first heard,
-// then finished to `peak`; made in slices (AudioClip::MakeSlice) of about kSliceSamples
-// samples of sound each.
+// then finished to `peak`; made in slices (AudioClip::MakeSlice) of kSliceSamples samples of
+// sound each.
 inline constexpr long kSliceSamples = 100000;
 std::shared_ptr<const engine::AudioClip> MakeDeferredClip(std::string name, float seconds, bool loops, float peak,
                                                           std::function<void(Mix&)> compose);

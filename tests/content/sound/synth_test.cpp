@@ -95,6 +95,19 @@ TEST(Synth, APieceMadeInSlicesIsTheSameAsOneMadeAtOnce) {
     EXPECT_EQ(direct.Finish(0.7f), whole->Samples()) << "a mix rendered in part finishes the same";
 }
 
+TEST(Synth, ALongSoundIsAddedOverSeveralSlicesAsItWouldBeAtOnce) {
+    const Timbre t{{1, 0.5f, 0.25f}, {0.01f, 0.5f, 0.5f, 0.2f}, 6, 20};
+    Mix sliced(6, false), whole(6, false);
+    for (Mix* m : {&sliced, &whole}) {
+        m->Slide(0, 5, 48, 72, 1.2f, 0.6f, t);
+        m->Noise(0, 5, 0.25f, {0.4f, 1, 1, 0.7f}, {0.01f, 0.001f}, 41);
+    }
+    int slices = 1;
+    while (!sliced.Render(1000)) ++slices;
+    EXPECT_GT(slices, 400) << "two sounds of 5.2 s, 1000 samples a slice";
+    EXPECT_EQ(sliced.Finish(1), whole.Finish(1));
+}
+
 TEST(Synth, ADeferredClipIsComposedOnlyWhenItsSamplesAreRead) {
     int composed = 0;
     auto clip = MakeDeferredClip("beep", 0.5f, false, 0.5f, [&composed](Mix& mix) {
