@@ -2,7 +2,8 @@
 // The root of a widget tree drawn over the 3D scene. Widgets are sized in canvas units, laid out
 // for the reference resolution; the canvas scales them to the screen by blending how much wider
 // and how much taller the screen is than the reference (on a logarithmic scale, so a screen twice
-// as wide and half as tall keeps scale 1 at an even blend).
+// as wide and half as tall keeps scale 1 at an even blend). The canvas stands in the screen's
+// safe area (Screen::safeArea) and is sized for it.
 #include "platform/core/component.h"
 #include "platform/core/screen.h"
 #include "platform/core/vec.h"

@@ -44,5 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                                            ScaleCase{"UnusableReference", 1080, 1920, 0.5f, {0, 1920}, 1}),
                          [](const auto& param) { return param.param.name; });
 
+// Sized for the safe area: a tall screen whose bands leave exactly the reference keeps scale 1,
+// and bands wider than the screen leave nothing to draw controls in.
+TEST(CanvasScale, FollowsTheSafeArea) {
+    Canvas canvas;
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{1080, 2080, {100, 60, 0, 0}}), 1, 1e-5f);
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{540, 960, {0, 0, 0, 0}}), 0.5f, 1e-5f);
+    EXPECT_EQ(canvas.ScaleFactor(Screen{1080, 1920, {0, 0, 600, 600}}), 0);
+}
+
 }  // namespace
 }  // namespace engine
