@@ -65,15 +65,16 @@ public:
     }
 
     std::vector<std::string> Run() {
+        lastVeil_ = LastVeil();
         std::vector<Control> controls = ReachableControls();
         for (const Control& c : controls) CheckControl(c);
         for (std::size_t i = 0; i < controls.size(); ++i)
             for (std::size_t j = i + 1; j < controls.size(); ++j)
                 if (Overlap(controls[i].rect, controls[j].rect))
                     Fault(PathOf(controls[i].button->object()) + " overlaps " + PathOf(controls[j].button->object()));
-        for (const auto& d : drawn_)
-            if (const auto* text = dynamic_cast<const engine::Text*>(d.graphic); text && Seen(d))
-                CheckText(*text, d.layout);
+        for (std::size_t i = 0; i < drawn_.size(); ++i)
+            if (const auto* text = dynamic_cast<const engine::Text*>(drawn_[i].graphic); text && Seen(drawn_[i]))
+                CheckText(*text, drawn_[i].layout, i > lastVeil_ || lastVeil_ == kNone ? &controls : nullptr);
         return std::move(faults_);
     }
 
@@ -91,6 +92,15 @@ private:
         for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it)
             if (it->graphic->raycastTarget && it->layout.rect.Contains(p)) return &*it;
         return nullptr;
+    }
+
+    // The last graphic drawn over the whole screen that takes the pointer (a page's or a
+    // popup's veil): what is drawn before it is behind it.
+    std::size_t LastVeil() const {
+        std::size_t last = kNone;
+        for (std::size_t i = 0; i < drawn_.size(); ++i)
+            if (drawn_[i].graphic->raycastTarget && Inside(screen_, drawn_[i].layout.rect, kSlack)) last = i;
+        return last;
     }
 
     std::vector<Control> ReachableControls() {
@@ -128,7 +138,9 @@ private:
         }
     }
 
-    void CheckText(const engine::Text& text, const engine::WidgetLayout& layout) {
+    // `controls`, when given, are the ones the text must keep clear of (unless it is written
+    // on one of them).
+    void CheckText(const engine::Text& text, const engine::WidgetLayout& layout, const std::vector<Control>* controls) {
         if (text.text.empty()) return;
         engine::FontAtlas& font = text.bold ? fonts_.bold : fonts_.regular;
         const float lineHeight = text.fontSize * layout.pixelsPerUnit.y;
@@ -147,11 +159,15 @@ private:
             lines * lineHeight > layout.rect.size().y + 1)
             Fault(name + " overflows its box " + Describe(layout.rect) + ": ink " + Describe(ink));
         if (!Inside(ink, safe_, 1)) Fault(name + " leaves the safe area: ink " + Describe(ink));
-        if (const engine::Button* button = ButtonAbove(text.object())) {
-            auto box = engine::LayoutOf(button->object());
+        const engine::Button* own = ButtonAbove(text.object());
+        if (own) {
+            auto box = engine::LayoutOf(own->object());
             if (box && !Inside(ink, box->rect, 1))
                 Fault(name + " runs out of its button " + Describe(box->rect) + ": ink " + Describe(ink));
         }
+        if (!controls) return;
+        for (const Control& c : *controls)
+            if (c.button != own && Overlap(ink, c.rect)) Fault(name + " lies on " + PathOf(c.button->object()));
     }
 
     engine::Engine& engine_;
@@ -159,6 +175,8 @@ private:
     float minTouch_;
     std::vector<engine::DrawnGraphic> drawn_;
     Rect screen_, safe_;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t lastVeil_ = kNone;
     std::vector<std::string> faults_;
 };
 

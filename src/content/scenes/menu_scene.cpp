@@ -68,7 +68,7 @@ void AddLevelsButton(engine::SceneObject& start, BaseGame::UIHandlerBase& handle
 
 void LoadingOverlay(engine::Engine& engine) {
     auto& overlay = engine.CreateObject("LoadingPage");
-    overlay.AddComponent<engine::Canvas>().sortingOrder = kOverlayOrder;
+    ui::GameCanvas(overlay, kOverlayOrder);
     overlay.AddComponent<PersistAcrossScenes>();
     auto& label = ui::Label(overlay, "Progress", {ui::kBottom, {0, 120}, {800, 90}}, "", 48);
     auto& loading = label.object().AddComponent<LoadingAnim>();
@@ -82,8 +82,8 @@ void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     engine.CreateObject("Main Camera").AddComponent<engine::Camera>();
     SoundManager& sound = BuildSoundManager(engine);
     auto& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>().referenceResolution = {1080, 1920};
-    ui::AddImage(ui::FullScreen(canvas, "Background"), sp::kWhite, engine::Color::Hex(0x2f3e4e));
+    ui::GameCanvas(canvas);
+    ui::Backdrop(canvas, "Background", engine::Color::Hex(0x2f3e4e));
     auto& menu = canvas.AddComponent<Menu>();
     auto& handler = engine.CreateObject("UIHandler").AddComponent<BaseGame::UIHandlerBase>();
     handler._soundManager = engine::Ref<SoundManager>(&sound);

@@ -1,6 +1,7 @@
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
 #include "economy/daily_bonus.h"
+#include "platform/ui/full_bleed.h"
 #include "puzzle/scale_tween.h"
 #include "ui/daily_bonus_popup.h"
 
@@ -29,6 +30,7 @@ void AddCalendar(engine::SceneObject& panel, BaseGame::DailyBonusPopup& popup) {
 void BuildDailyBonus(PageContext& context, engine::SceneObject& hud) {
     auto& root = FullScreen(context.canvas, "Daily bonus", false);
     AddImage(root, sp::kWhite, {0, 0, 0, 0.55f});
+    root.AddComponent<engine::FullBleed>();
     auto& popup = root.AddComponent<BaseGame::DailyBonusPopup>();
     root.AddComponent<DailyBonus>();
     auto& panel = Widget(root, "Panel", {kCentre, {}, {900, 1100}});

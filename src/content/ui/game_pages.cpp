@@ -49,8 +49,7 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) 
 
 // Black over everything, cleared and darkened by its animator around a level.
 void AddCurtain(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
-    auto& curtain = ui::FullScreen(canvas, "Fade curtain", false);
-    ui::AddImage(curtain, sp::kWhite, engine::Color::Black());
+    auto& curtain = ui::Backdrop(canvas, "Fade curtain", engine::Color::Black(), false).object();
     auto& animator = curtain.AddComponent<engine::Animator>();
     animator.controller = FadeController();
     animator.unscaledTime = true;
@@ -63,7 +62,7 @@ void BuildGamePages(engine::Engine& engine, BaseGame::GameManager& manager) {
     engine::Lifecycle::Batch batch(engine.lifecycle());
     SoundManager& sound = BuildSoundManager(engine);
     auto& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>().referenceResolution = {1080, 1920};
+    ui::GameCanvas(canvas);
     auto& handler = engine.CreateObject("UIHandler").AddComponent<BaseGame::UiHandler>();
     handler._soundManager = engine::Ref<SoundManager>(&sound);
     handler.textfields.assign(kTextfieldCount, {});

@@ -1,5 +1,6 @@
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
+#include "content/ui/style.h"
 #include "flow/timer.h"
 
 namespace content::ui {
@@ -21,13 +22,13 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     handler.levelTxt = engine::Ref<engine::Text>(&level);
     top.emplace_back(&level.object());
 
-    auto& pause = Hold(page, ButtonWidget(page.object, "Pause", {kTopLeft, {110, -120}, {130, 130}}, sp::kButtonBlue,
+    auto& pause = Hold(page, ButtonWidget(page.object, "Pause", {kTopLeft, {120, -120}, {style::kControl, style::kControl}}, sp::kButtonBlue,
                                           sp::kPause, [&handler] { handler.PauseGame(); }));
     top.emplace_back(&pause.object());
 
-    auto& soundOn = Hold(page, ButtonWidget(page.object, "Sound on", {kTopRight, {-110, -120}, {130, 130}},
+    auto& soundOn = Hold(page, ButtonWidget(page.object, "Sound on", {kTopRight, {-120, -120}, {style::kControl, style::kControl}},
                                             sp::kButtonBlue, sp::kSoundOn, [&handler] { handler.SoundOff(); }));
-    auto& soundOff = Hold(page, ButtonWidget(page.object, "Sound off", {kTopRight, {-110, -120}, {130, 130}},
+    auto& soundOff = Hold(page, ButtonWidget(page.object, "Sound off", {kTopRight, {-120, -120}, {style::kControl, style::kControl}},
                                              sp::kButtonGrey, sp::kSoundOff, [&handler] { handler.SoundOn(); }));
     handler.sounOn = engine::Ref<engine::SceneObject>(&soundOn.object());
     handler.soundOff = engine::Ref<engine::SceneObject>(&soundOff.object());

@@ -3,6 +3,7 @@
 #include "content/ui/page_frame.h"
 #include "ui/display_with_delay.h"
 #include "content/ui/shared_page_mode.h"
+#include "content/ui/style.h"
 #include "economy/store_page_handler.h"
 #include "economy/watch_video_coins.h"
 
@@ -43,9 +44,9 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
                                        sp::kVideo, [&handler] { handler.VideoContinue(); }));
     handler.continueBtn = engine::Ref<engine::Button>(&go);
     handler.resumeBtn = engine::Ref<engine::SceneObject>(&go.object());
-    auto& tap = Hold(page, ButtonWidget(offer, "No thanks", {kBottom, {0, 300}, {360, 120}}, sp::kButtonGrey,
+    auto& tap = Hold(page, ButtonWidget(offer, "No thanks", {kBottom, {0, 300}, style::kWordButton}, sp::kButtonGrey,
                                         nullptr, [&handler] { handler.ExitGame(); }));
-    Label(tap.object(), "Text", {kCentre, {}, {340, 100}}, "NO THANKS", 44);
+    Label(tap.object(), "Text", {kCentre, {}, {360, 100}}, "NO THANKS", style::kCaptionType);
     handler.tapbtn = engine::Ref<engine::SceneObject>(&tap.object());
     // The free way out shows only after the paid one has had its moment.
     tap.object().AddComponent<DisplayWithDelay>().delay = 2;
@@ -63,6 +64,7 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
     auto& handler = context.handler;
     Page page = NewPage(context, "Page 6 Store", true);
     Title(page, "STORE");
+    Card(page, {kCentre, {0, -70}, {920, 1060}});
     auto& counter = CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}});
     page.animation.topElements.elements.emplace_back(&counter);
     auto& store = page.object.AddComponent<StorePageHandler>();
@@ -79,10 +81,10 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
         (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&slot);
     }
     // Coins for a video: they fly from the offer to the counter.
-    auto& video = Widget(page.object, "Coins video", {kBottom, {0, 500}, {800, 150}});
-    Label(video, "Text", {{0, 0.5f}, {230, 0}, {460, 120}}, "1000 FOR A VIDEO", 48);
+    auto& video = Widget(page.object, "Coins video", {kBottom, {0, 500}, {820, 180}});
+    Label(video, "Text", {{0, 0.5f}, {240, 0}, {460, 120}}, "1000 FOR A VIDEO", 48);
     auto& coins = video.AddComponent<WatchVideoCoins>();
-    auto& watch = Hold(page, ButtonWidget(video, "Watch for coins", {{1, 0.5f}, {-160, 0}, {280, 130}},
+    auto& watch = Hold(page, ButtonWidget(video, "Watch for coins", {{1, 0.5f}, {-160, 0}, {300, style::kControl}},
                                           sp::kButtonGreen, sp::kVideo, [&coins] { coins.WatchVideoToGetCoins(); }));
     coins.coinRef = engine::Ref<engine::SceneObject>(&FlyingCoinTemplate(page.object));
     coins.genPoint = engine::Ref<engine::SceneObject>(&watch.object());

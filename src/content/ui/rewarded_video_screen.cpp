@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/sdk/local_rewarded_video.h"
 #include "platform/sdk/services.h"
+#include "platform/ui/full_bleed.h"
 
 namespace content {
 namespace {
@@ -62,6 +63,7 @@ RewardedVideoScreen& BuildRewardedVideoScreen(engine::SceneObject& canvas) {
     auto& player = holder.AddComponent<RewardedVideoScreen>();
     auto& screen = ui::FullScreen(holder, "Screen", false);
     ui::AddImage(screen, sp::kWhite, engine::Color::Hex(0x7ec8f0));
+    screen.AddComponent<engine::FullBleed>();
     auto& sun = ui::Widget(screen, "Sun", {ui::kTop, {300, -420}, {260, 260}});
     ui::AddImage(sun, sp::kStar, engine::Color::Hex(0xffd36b)).raycastTarget = false;
     auto& ground = ui::Widget(screen, "Ground", {ui::kBottom, {0, 500}, {1080, 1000}});

@@ -1,8 +1,18 @@
 #include "content/ui/widgets.h"
 
+#include "content/art/sprites.h"
+#include "platform/ui/full_bleed.h"
 #include "platform/ui/rect_transform.h"
 
 namespace content::ui {
+
+engine::Canvas& GameCanvas(engine::SceneObject& object, int sortingOrder) {
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {1080, 1920};
+    canvas.expand = true;
+    canvas.sortingOrder = sortingOrder;
+    return canvas;
+}
 
 engine::SceneObject& Widget(engine::SceneObject& parent, const std::string& name, const Place& place, bool active) {
     auto& w = parent.engine().CreateObject(name, &parent, active);
@@ -25,6 +35,12 @@ engine::SceneObject& FullScreen(engine::SceneObject& parent, const std::string& 
     rect.anchorMax = {1, 1};
     rect.sizeDelta = {0, 0};
     return w;
+}
+
+engine::Image& Backdrop(engine::SceneObject& parent, const std::string& name, engine::Color color, bool active) {
+    auto& w = FullScreen(parent, name, active);
+    w.AddComponent<engine::FullBleed>();
+    return AddImage(w, art::sprite::kWhite, color);
 }
 
 engine::Image& AddImage(engine::SceneObject& widget, const char* sprite, engine::Color color) {

@@ -13,6 +13,7 @@ float Canvas::ScaleFactor(const Screen& screen) const {
     // Sized for the part of the screen its controls may use.
     const float width = screen.safeWidth(), height = screen.safeHeight();
     if (!(width > 0) || !(height > 0)) return 0;
+    if (expand) return std::min(width / referenceResolution.x, height / referenceResolution.y);
     float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     float wide = std::log2(width / referenceResolution.x);
     float tall = std::log2(height / referenceResolution.y);

@@ -15,6 +15,10 @@ public:
     Vec2 referenceResolution{1080, 1920};
     // 0 follows the width, 1 the height.
     float matchWidthOrHeight = 0.5f;
+    // Instead of the blend, the whole reference area fits the screen: the smaller of the two
+    // ratios, so a tall phone gets more room above and below and a short one at the sides,
+    // and nothing laid out within the reference leaves the screen.
+    bool expand = false;
     // Canvases with a higher order are drawn later, on top, and take the pointer first.
     int sortingOrder = 0;
 

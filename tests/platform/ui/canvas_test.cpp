@@ -53,5 +53,15 @@ TEST(CanvasScale, FollowsTheSafeArea) {
     EXPECT_EQ(canvas.ScaleFactor(Screen{1080, 1920, {0, 0, 600, 600}}), 0);
 }
 
+// Expanding, the reference area always fits: a tall phone follows its width, a short screen
+// its height, both within the safe area.
+TEST(CanvasScale, ExpandFitsTheWholeReference) {
+    Canvas canvas;
+    canvas.expand = true;
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{412, 915}), 412.0f / 1080, 1e-6f);
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{768, 1024}), 1024.0f / 1920, 1e-6f);
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{360, 640, {47, 34, 0, 0}}), 559.0f / 1920, 1e-6f);
+}
+
 }  // namespace
 }  // namespace engine
