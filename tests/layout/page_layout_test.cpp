@@ -9,11 +9,14 @@
 #include <string>
 
 #include "content/scenes/scene_list.h"
+#include "content/ui/page_frame.h"
 #include "platform/device/desktop/gl_renderer.h"
 #include "platform/device/headless/headless_device.h"
 #include "platform/input/input.h"
 #include "platform/sdk/local_rewarded_video.h"
 #include "platform/sdk/services.h"
+#include "platform/ui/widget_draw_order.h"
+#include "platform/ui/widget_input.h"
 #include "screen_check.h"
 #include "services/ad_manager.h"
 #include "services/rate_pop_handler.h"
@@ -126,6 +129,40 @@ TEST_P(PageLayout, GameScenePages) {
     controller().ShowFishSelection();
     device.RunSeconds(2.5f);
     ExpectFits("vehicle selection");
+}
+
+// With every key spent the room shows its video offer and its way back at once.
+TEST_P(PageLayout, ChestRoomAfterThreeChests) {
+    OpenGame();
+    ShowGamePage(content::ui::kChestRoomPage);
+    auto& input = engine.System<engine::WidgetInput>();
+    for (const char* chest : {"Chest 0", "Chest 4", "Chest 8"}) {
+        device.Tap(input.ScreenCenterOf(*engine.Find(chest)));
+        device.RunFrames(3);
+    }
+    device.RunSeconds(4.5f);
+    ASSERT_TRUE(engine.Find("Keys video"));
+    ASSERT_TRUE(engine.Find("Back"));
+    ExpectFits("chest room with three chests open");
+}
+
+// A page that leaves is gone from the screen by the time the next one has come in: the
+// level-complete page's stars and labels do not stand over the vehicle selection, nor a
+// boss-level banner over the garage.
+TEST_P(PageLayout, NothingOfTheLastPageStaysOverTheNext) {
+    OpenGame();
+    device.PressKey(static_cast<int>(engine::Key::L));
+    device.RunUntil([&] { return controller().pages[2]->activeSelf(); }, 60 * 15);
+    device.RunSeconds(6);
+    controller().bossIntro->SetActive(true);
+    controller().ShowFishSelection();
+    device.RunSeconds(0.6f);
+    for (const auto& d : engine::GraphicsInDrawOrder(engine)) {
+        const engine::SceneObject& o = d.graphic->object();
+        const engine::SceneObject& banner = *controller().bossIntro;
+        const bool old = o.IsChildOf(*controller().pages[2]) || &o == &banner || o.IsChildOf(banner);
+        EXPECT_FALSE(old && d.color.a > 0.05f) << o.name() << " is still drawn at alpha " << d.color.a;
+    }
 }
 
 TEST_P(PageLayout, PopupsOverTheHud) {

@@ -5,6 +5,7 @@
 #include "content/ui/game_sound.h"
 #include "content/ui/page_frame.h"
 #include "platform/ui/canvas.h"
+#include "ui/ui_base.h"
 
 namespace content {
 namespace {
@@ -16,17 +17,21 @@ constexpr int kTextfieldCount = 7;
 
 // Notices and templates that live beside the pages.
 void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
-    auto notice = [&](const char* name, const char* text) {
-        auto& object = ui::Widget(canvas, name, {kCentre, {}, {800, 300}}, false);
+    auto notice = [&](const char* name, const char* text, engine::SceneObject& parent) {
+        auto& object = ui::Widget(parent, name, {kCentre, {}, {800, 300}}, false);
         ui::AddImage(object, sp::kPanel, engine::Color::Hex(0x26323f));
         ui::Label(object, "Text", {kCentre, {}, {760, 200}}, text, 64);
         return engine::Ref<engine::SceneObject>(&object);
     };
-    handler.comingSoonPopup = notice("Coming soon", "MORE LEVELS SOON");
+    handler.comingSoonPopup = notice("Coming soon", "MORE LEVELS SOON", canvas);
     // After the last level there is nowhere further to go: a tap on the notice leads home.
     handler.comingSoonPopup->AddComponent<engine::Button>().AddListener([&handler] { handler.GoMenu(); });
-    handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED");
-    handler.bossIntro = notice("Boss intro", "BOSS LEVEL");
+    handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED", canvas);
+    // Part of the in-game page, so it leaves with it and never stands over another page.
+    auto& hud = *handler.pages[0];
+    handler.bossIntro = notice("Boss intro", "BOSS LEVEL", hud);
+    if (auto* fades = hud.GetComponent<BaseGame::UIBase>())
+        fades->onlyFadeElements.elements.emplace_back(handler.bossIntro.get());
 
     auto& video = ui::ButtonWidget(canvas, "Test video", {ui::kBottomLeft, {90, 90}, {120, 120}}, sp::kButtonGrey,
                                    sp::kVideo, nullptr);
@@ -47,9 +52,11 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) 
     handler.starPeiceRef = engine::Ref<engine::SceneObject>(&star);
 }
 
-// Black over everything, cleared and darkened by its animator around a level.
+// Black over the game, cleared and dipped by its animator around a level. It lies under the
+// pages: the HUD stands over the board as it comes in, and a page's entrance is never hidden.
 void AddCurtain(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
     auto& curtain = ui::Backdrop(canvas, "Fade curtain", engine::Color::Black(), false).object();
+    curtain.SetSiblingIndex(0);
     auto& animator = curtain.AddComponent<engine::Animator>();
     animator.controller = FadeController();
     animator.unscaledTime = true;

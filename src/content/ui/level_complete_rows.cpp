@@ -39,6 +39,8 @@ void AddStarRow(Page& page, BaseGame::UIHandlerBase& handler) {
         handler.starAnimators.emplace_back(&appear);
     }
     page.animation.scaleElements.elements.emplace_back(&row);
+    // Grown in, faded out: the exit leaves grown elements where they are.
+    page.animation.onlyFadeElements.elements.emplace_back(&row);
 }
 
 void AddCoinFlight(Page& page, BaseGame::UIHandlerBase& handler) {

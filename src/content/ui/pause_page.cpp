@@ -22,6 +22,7 @@ engine::SceneObject& BuildPausePage(PageContext& context) {
                                            nullptr, [&handler] { handler.GiveUp(); }));
     Label(giveUp.object(), "Text", {kCentre, {}, {380, 110}}, "GIVE UP", style::kBodyType);
     page.animation.scaleElements.elements.emplace_back(&resume.object());
+    page.animation.onlyFadeElements.elements.emplace_back(&resume.object());
     page.animation.bottomElements.elements = {&settings.object(), &store.object(), &home.object(), &giveUp.object()};
     return page.object;
 }

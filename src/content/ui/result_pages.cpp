@@ -15,7 +15,9 @@ void ScoreLabels(Page& page, BaseGame::UIHandlerBase& handler, std::size_t first
     const char* names[] = {"Score", "Coins earned", "Time"};
     for (std::size_t i = 0; i < 3; ++i) {
         float y = top - 130 * static_cast<float>(i);
-        Label(page.object, std::string(names[i]) + " name", {kCentre, {-200, y}, {380, 100}}, names[i], style::kBodyType);
+        auto& name = Label(page.object, std::string(names[i]) + " name", {kCentre, {-200, y}, {380, 100}}, names[i],
+                           style::kBodyType);
+        page.animation.leftElements.elements.emplace_back(&name.object());
         auto& value = Label(page.object, names[i], {kCentre, {220, y}, {360, 100}}, "0", 64);
         handler.textfields[first + i] = engine::Ref<engine::Text>(&value);
         page.animation.leftElements.elements.emplace_back(&value.object());

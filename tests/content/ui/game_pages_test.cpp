@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "content/sound/clips.h"
@@ -183,9 +184,25 @@ TEST_F(GamePagesTest, TheCurtainClearsAwayWhenTheGameFadesIn) {
     EXPECT_LT(curtain->alpha(), 0.01f);
     device.RunSeconds(0.6f);
     EXPECT_FALSE(handler().fadeAnimator->object().activeSelf());
+    // The way out dims the game for a moment and clears for the page that comes up: never black.
     handler().FadeOutGame();
-    device.RunSeconds(1.5f);
-    EXPECT_GT(curtain->alpha(), 0.99f);
+    float darkest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        device.RunFrames(1);
+        darkest = std::max(darkest, curtain->alpha());
+    }
+    EXPECT_GT(darkest, 0.3f);
+    EXPECT_LE(darkest, 0.6f);
+    EXPECT_LT(curtain->alpha(), 0.01f);
+}
+
+// The curtain lies under every page, so no page's entrance is hidden behind it.
+TEST_F(GamePagesTest, TheCurtainIsDrawnUnderThePages) {
+    const engine::SceneObject& curtain = handler().fadeAnimator->object();
+    ASSERT_NE(curtain.parent(), nullptr);
+    EXPECT_EQ(curtain.siblingIndex(), 0);
+    for (std::size_t i = 0; i < handler().pages.size(); ++i)
+        EXPECT_EQ(handler().pages[i]->parent(), curtain.parent()) << i;
 }
 
 }  // namespace
