@@ -1,6 +1,7 @@
 #include "content/ui/widgets.h"
 
 #include "content/art/sprites.h"
+#include "content/ui/style.h"
 #include "platform/ui/full_bleed.h"
 #include "platform/ui/rect_transform.h"
 
@@ -56,6 +57,8 @@ engine::Text& Label(engine::SceneObject& parent, const std::string& name, const 
     label.text = std::move(text);
     label.fontSize = fontSize;
     label.bold = true;
+    // White letters read on the bright desert and on a button alike.
+    label.outline = style::kTextOutline;
     label.raycastTarget = false;
     return label;
 }

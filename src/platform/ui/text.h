@@ -25,6 +25,9 @@ public:
     float fontSize = 40;
     Alignment alignment = Alignment::MiddleCenter;
     bool bold = false;
+    // A thin rim drawn around the letters, under them, so a light text reads on a light scene;
+    // fully transparent for none. Its alpha fades with the text's.
+    Color outline{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -227,6 +227,27 @@ TEST_F(RenderTest, WidgetsDrawOverTheSceneWithSpritesFillsAndText) {
     EXPECT_EQ(darkInLabel(Draw()), 0) << "the sheet without its label is all white";
 }
 
+// A white text with a dark rim shows dark pixels around its letters on a white sheet; without
+// the rim the sheet around the letters stays white.
+TEST_F(RenderTest, AnOutlinedTextIsRimmedWithItsOutlineColour) {
+    if (!device_) return;
+    Image& sheet = Widget("sheet", {500, 40}, {560, 300}).AddComponent<Image>();
+    sheet.color = Color::White();
+    Text& label = Widget("label", {500, 40}, {560, 300}).AddComponent<Text>();
+    label.text = "88";
+    label.fontSize = 200;
+    label.color = Color::White();
+    auto dark = [](const Picture& pic) {
+        int count = 0;
+        for (int y = 10; y < 10 + 75; ++y)
+            for (int x = 125; x < 125 + 140; ++x) count += PixelAt(pic, x, y).r < 80;
+        return count;
+    };
+    EXPECT_EQ(dark(Draw()), 0) << "white on white";
+    label.outline = Color::Black();
+    EXPECT_GT(dark(Draw()), 60) << "the rim";
+}
+
 // Drawing is nearly all of a frame's cost on a software rasteriser: a frame that would repeat
 // the picture is skipped, and whatever changes what is seen is drawn.
 TEST_F(RenderTest, AFrameThatWouldRepeatThePictureIsNotDrawnWhileAnyVisibleChangeIs) {
