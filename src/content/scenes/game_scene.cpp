@@ -9,6 +9,7 @@
 #include "content/levels/level_object_builder.h"
 #include "content/levels/level_open_check.h"
 #include "content/levels/tutorial_hints.h"
+#include "content/scenes/board_framing.h"
 #include "content/scenes/scene_services.h"
 #include "content/scenery/board_walls.h"
 #include "content/templates/template_library.h"
@@ -32,6 +33,8 @@ void AddCameraAndLight(engine::Engine& engine) {
     auto& camera = cam.AddComponent<engine::Camera>();
     camera.fieldOfView = 60;
     camera.background = art::SkyColor(0);
+    // From the authored place it looks at the board's centre, 12.25 away.
+    cam.AddComponent<BoardFraming>().nearest = 12.25f;
 
     auto& sun = engine.CreateObject("Sun");
     sun.SetEulerAngles({50, -30, 0});
