@@ -10,15 +10,18 @@
 #include "content/levels/level_open_check.h"
 #include "content/levels/tutorial_hints.h"
 #include "content/scenes/board_framing.h"
+#include "content/sound/clips.h"
 #include "content/scenes/scene_services.h"
 #include "content/scenery/board_walls.h"
 #include "content/templates/template_library.h"
 #include "content/ui/game_pages.h"
 #include "flow/game_manager.h"
 #include "platform/anim/light.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "puzzle/puzzle_controller.h"
+#include "ui/locked_tap_feedback.h"
 
 namespace content {
 namespace {
@@ -93,6 +96,9 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     auto& controller = engine.CreateObject("PuzzleController").AddComponent<PuzzleController>();
     controller.starRef = engine::Ref<engine::SceneObject>(&templates->Star());
     controller.developmentKeys = options.developmentKeys;
+    auto& locked = controller.object().AddComponent<LockedTapFeedback>();
+    locked.watchBlocks = true;
+    controller.object().AddComponent<engine::AudioSource>().clip = sound::LockedClip();
     AddBorders(engine, manager);
     AddThemes(engine, manager);
     BuildGamePages(engine, manager);

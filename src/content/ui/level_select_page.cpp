@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "content/art/sprites.h"
+#include "content/sound/clips.h"
 #include "content/ui/style.h"
 #include "content/ui/widgets.h"
 #include "economy/game_enums.h"
 #include "flow/level_selection_handler.h"
+#include "platform/audio/audio_source.h"
 #include "platform/store/prefs_service.h"
 #include "ui/button_sound.h"
+#include "ui/locked_tap_feedback.h"
 #include "ui/paged_panel.h"
 #include "ui/ui_base.h"
 #include "ui/ui_handler_base.h"
@@ -95,12 +98,15 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     animation.topElements.elements.emplace_back(&done.object());
 
     auto& screen = page.AddComponent<LevelSelectionHandler>();
+    auto& locked = page.AddComponent<LockedTapFeedback>();
+    page.AddComponent<engine::AudioSource>().clip = sound::LockedClip();
     screen.unlockImg = sp::kButtonBlue;
     screen.lockImg = sp::kButtonGrey;
     screen.adLinks = kOtherApps;
     auto& panel = Widget(page, "Levels", {kCentre, {0, kGridY}, {kPageWidth, kCell * kRows}});
     screen.levelsPanel = engine::Ref<engine::SceneObject>(&panel);
     AddLevelButtons(panel, screen, animation, options.levelCount);
+    for (auto* button : panel.GetComponentsInChildren<engine::Button>(true)) locked.lockedButtons.emplace_back(button);
 
     auto& pager = page.AddComponent<PagedPanel>();
     pager.panel = engine::Ref<engine::SceneObject>(&panel);
