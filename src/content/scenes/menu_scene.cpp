@@ -4,10 +4,12 @@
 
 #include "content/art/sprites.h"
 #include "content/levels/level_catalogue.h"
+#include "content/scenes/menu_showcase.h"
 #include "content/ui/game_sound.h"
 #include "content/ui/level_select_page.h"
 #include "content/ui/widgets.h"
 #include "economy/game_enums.h"
+#include "economy/upgrade_handler.h"
 #include "flow/loading_anim.h"
 #include "flow/menu.h"
 #include "flow/persist_across_scenes.h"
@@ -66,6 +68,14 @@ void AddLevelsButton(engine::SceneObject& start, BaseGame::UIHandlerBase& handle
     start.GetComponent<BaseGame::UIBase>()->scaleElements.elements.emplace_back(&levels.object());
 }
 
+// The theme of the level the player has reached (the first theme without levels).
+int ThemeReached(const LevelCatalogue::LevelList& levels) {
+    if (levels.empty()) return 0;
+    const int reached = std::clamp(engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1), 1,
+                                   static_cast<int>(levels.size()));
+    return static_cast<int>(levels[static_cast<std::size_t>(reached - 1)]->level.levelInfo.levelTheme);
+}
+
 void LoadingOverlay(engine::Engine& engine) {
     auto& overlay = engine.CreateObject("LoadingPage");
     ui::GameCanvas(overlay, kOverlayOrder);
@@ -79,11 +89,11 @@ void LoadingOverlay(engine::Engine& engine) {
 
 void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     art::EnsureSprites(engine.System<engine::TextureLibrary>());
-    engine.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    const auto& levelList = LevelCatalogue::Levels(game.levelsDirectory, engine.log());
+    BuildMenuShowcase(engine, ThemeReached(levelList), BaseGame::UpgradeHandler::selectedCar);
     SoundManager& sound = BuildSoundManager(engine);
     auto& canvas = engine.CreateObject("Canvas");
     ui::GameCanvas(canvas);
-    ui::Backdrop(canvas, "Background", engine::Color::Hex(0x2f3e4e));
     auto& menu = canvas.AddComponent<Menu>();
     auto& handler = engine.CreateObject("UIHandler").AddComponent<BaseGame::UIHandlerBase>();
     handler._soundManager = engine::Ref<SoundManager>(&sound);
@@ -92,7 +102,7 @@ void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     handler.pages[0] = engine::Ref<engine::SceneObject>(&start);
     // The page the retry opens.
     ui::LevelSelectOptions levels;
-    levels.levelCount = static_cast<int>(LevelCatalogue::Levels(game.levelsDirectory, engine.log()).size());
+    levels.levelCount = static_cast<int>(levelList.size());
     levels.garage = engine.scenes().IndexOf("UpgradeSelection") >= 0;
     levels.menuPage = kReplayPage;
     levels.unlockAll = game.developmentKeys;

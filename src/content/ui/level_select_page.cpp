@@ -87,6 +87,8 @@ void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, 
 engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const LevelSelectOptions& options) {
     auto& page = FullScreen(canvas, "Page 5 Levels", false);
     auto& animation = page.AddComponent<BaseGame::UIBase>();
+    // The menu's scene stays behind the page, dimmed.
+    animation.onlyFadeElements.elements.emplace_back(&Backdrop(page, "Veil", style::kVeil).object());
     auto& title = Label(page, "Title", {kTop, {0, -150}, {900, 130}}, "LEVELS", 104);
     animation.topElements.elements.emplace_back(&title.object());
     auto& caption = Label(page, "Levels done caption", {kTop, {-70, -250}, {320, 80}}, "COMPLETED", 44);
