@@ -18,6 +18,7 @@
 #include "platform/ui/widget_draw_order.h"
 #include "platform/ui/widget_input.h"
 #include "screen_check.h"
+#include "economy/upgrade_handler.h"
 #include "services/ad_manager.h"
 #include "services/rate_pop_handler.h"
 #include "support/shipped_levels.h"
@@ -115,6 +116,13 @@ TEST_P(PageLayout, GarageScene) {
     RunUntilScene("UpgradeSelection");
     device.RunSeconds(1.5f);
     ExpectFits("garage");
+    // Each vehicle on show, with its own caption and offers.
+    auto& input = engine.System<engine::WidgetInput>();
+    for (int vehicle = 0; vehicle < static_cast<int>(BaseGame::UpgradeHandler::Instance->upgrades.size()); ++vehicle) {
+        device.Tap(input.ScreenCenterOf(*engine.Find("Vehicle " + std::to_string(vehicle))));
+        device.RunSeconds(0.7f);
+        ExpectFits("garage with vehicle " + std::to_string(vehicle + 1) + " on show");
+    }
 }
 
 TEST_P(PageLayout, GameScenePages) {

@@ -4,6 +4,7 @@
 
 #include "content/art/sprites.h"
 #include "content/garage/garage_showroom.h"
+#include "content/garage/garage_stage.h"
 #include "content/garage/garage_view.h"
 #include "content/sound/clips.h"
 #include "content/ui/page_frame.h"
@@ -140,6 +141,10 @@ BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageHoo
                                 });
     garage.selectBtn = engine::Ref<engine::SceneObject>(&select.object());
     LockedOffers(page, garage);
+    auto& stage = root.AddComponent<GarageStage>();
+    stage.garage = engine::Ref<BaseGame::UpgradeHandler>(&garage);
+    stage.caption = engine::Ref<engine::Text>(
+        &Label(page, "Vehicle caption", {kCentre, {0, 15}, {960, 60}}, "", style::kCaptionType + 4));
     CoinButton(page, garage);
     SmallButtons(page, garage, hooks);
 
