@@ -20,7 +20,7 @@ namespace sp = art::sprite;
 constexpr int kAdCanvasOrder = 100;
 
 engine::SceneObject& LoadingPopup(engine::SceneObject& canvas) {
-    auto& popup = ui::Backdrop(canvas, "Loading popup", engine::Color::Hex(0x1e2a38)).object();
+    auto& popup = ui::Backdrop(canvas, "Loading popup", ui::style::kBackdrop).object();
     ui::Label(popup, "Text", {ui::kCentre, {}, {900, 160}}, "LOADING...", 90);
     return popup;
 }
@@ -29,7 +29,7 @@ engine::SceneObject& LoadingPopup(engine::SceneObject& canvas) {
 // at a time.
 void MiniAdPanel(engine::SceneObject& canvas, AdManager& ads) {
     auto& panel = ui::Widget(canvas, "Mini ad", {ui::kBottom, {0, 95}, {600, ui::style::kControl + 20}});
-    ui::AddImage(panel, sp::kPanel, engine::Color::Hex(0x26323f, 0.9f));
+    ui::AddImage(panel, sp::kPanel, ui::style::kCard);
     const char* captions[] = {"FREE VIDEO", "WATCH A VIDEO", "BONUS VIDEO"};
     engine::Ref<engine::SceneObject>* slots[] = {&ads.MiniadButton1, &ads.MiniadButton2, &ads.MiniadButton3};
     for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 #include "content/scenes/loading_scene.h"
 
 #include "content/art/sprites.h"
+#include "content/ui/style.h"
 #include "content/ui/widgets.h"
 #include "flow/launch_game.h"
 #include "platform/render/camera.h"
@@ -16,7 +17,7 @@ void BuildLoadingScene(engine::Engine& engine) {
     engine.CreateObject("Main Camera").AddComponent<engine::Camera>();
     auto& canvas = engine.CreateObject("Canvas");
     ui::GameCanvas(canvas);
-    ui::Backdrop(canvas, "Background", engine::Color::Hex(0x1e2a38));
+    ui::Backdrop(canvas, "Background", ui::style::kBackdrop);
     ui::Label(canvas, "Title", {ui::kCentre, {0, 300}, {1000, 200}}, "ROAD BLOCKS", 120);
     auto& bar = ui::Widget(canvas, "Bar", {ui::kCentre, {0, -100}, {800, 70}});
     ui::AddImage(bar, sp::kProgressBack);

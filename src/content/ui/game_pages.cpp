@@ -4,6 +4,7 @@
 #include "content/art/sprites.h"
 #include "content/ui/game_sound.h"
 #include "content/ui/page_frame.h"
+#include "content/ui/style.h"
 #include "platform/ui/canvas.h"
 #include "ui/ui_base.h"
 
@@ -19,7 +20,7 @@ constexpr int kTextfieldCount = 7;
 void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
     auto notice = [&](const char* name, const char* text, engine::SceneObject& parent) {
         auto& object = ui::Widget(parent, name, {kCentre, {}, {800, 300}}, false);
-        ui::AddImage(object, sp::kPanel, engine::Color::Hex(0x26323f));
+        ui::AddImage(object, sp::kPanel, ui::style::kCard);
         ui::Label(object, "Text", {kCentre, {}, {760, 200}}, text, 64);
         return engine::Ref<engine::SceneObject>(&object);
     };

@@ -26,7 +26,7 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
     auto& mode = page.object.AddComponent<SharedPageMode>();
     auto& offer = FullScreen(page.object, "Offer");
     mode.offerGroup = engine::Ref<engine::SceneObject>(&offer);
-    auto& title = Label(offer, "Title", {kTop, {0, -260}, {900, 140}}, "CONTINUE?", 96);
+    auto& title = Label(offer, "Title", {kTop, {0, -260}, {900, 140}}, "CONTINUE?", style::kTitleType);
     page.animation.topElements.elements.emplace_back(&title.object());
     auto& clock = Widget(offer, "Countdown", {kCentre, {0, 250}, {360, 360}});
     handler.failtimer = engine::Ref<engine::Image>(&Ring(clock, "Ring", 360, engine::Color::Hex(0xf5a623)));
@@ -74,7 +74,7 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
         // The page slides and fades the slot in; the tile inside it pulses, and holds no
         // picture of its own whose fade the pulse's reset could cut short.
         auto& tile = Widget(slot, "Tile", {kCentre, {}, {760, 220}});
-        AddImage(Widget(tile, "Panel", {kCentre, {}, {760, 220}}), sp::kPanel, engine::Color::Hex(0x2f3e4e));
+        AddImage(Widget(tile, "Panel", {kCentre, {}, {760, 220}}), sp::kPanel, style::kCardRow);
         AddImage(Widget(tile, "Coin", {{0, 0.5f}, {120, 0}, {140, 140}}), sp::kCoin);
         Label(tile, "Amount", {kCentre, {60, 0}, {400, 120}}, items[i], 72);
         store.items.emplace_back(&tile);

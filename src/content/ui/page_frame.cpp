@@ -36,14 +36,14 @@ engine::SceneObject& Card(Page& page, const Place& place) {
 }
 
 engine::Text& Title(Page& page, std::string text) {
-    auto& title = Label(page.object, "Title", {kTop, {0, -260}, {900, 140}}, std::move(text), 96);
+    auto& title = Label(page.object, "Title", {kTop, {0, -260}, {900, 140}}, std::move(text), style::kTitleType);
     page.animation.topElements.elements.emplace_back(&title.object());
     return title;
 }
 
 engine::SceneObject& CoinCounter(engine::SceneObject& parent, const Place& place) {
     auto& counter = Widget(parent, "Coins", place);
-    AddImage(counter, art::sprite::kPanel, engine::Color::Hex(0x26323f, 0.8f));
+    AddImage(counter, art::sprite::kPanel, style::kCard);
     auto& icon = Widget(counter, "Coin icon", {{0, 0.5f}, {place.size.y * 0.5f, 0}, {place.size.y * 0.8f, place.size.y * 0.8f}});
     AddImage(icon, art::sprite::kCoin);
     Label(counter, "Amount", {kCentre, {place.size.y * 0.3f, 0}, {place.size.x - place.size.y, place.size.y}}, "+0",

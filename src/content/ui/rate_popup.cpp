@@ -18,10 +18,10 @@ constexpr float kStarStep = style::kControl + 10;
 
 engine::SceneObject& BuildRatePopup(engine::SceneObject& canvas) {
     auto& root = FullScreen(canvas, "Rate popup");
-    Backdrop(root, "Veil", engine::Color{0, 0, 0, 0.6f});
+    Backdrop(root, "Veil", style::kVeil);
     auto& handler = root.AddComponent<RatePopHandler>();
     auto& panel = Widget(root, "PopUp", {kCentre, {}, {900, 760}});
-    AddImage(panel, sp::kPanel, engine::Color::Hex(0x26323f));
+    AddImage(panel, sp::kPanel, style::kCard);
     handler.PopUp = engine::Ref<engine::SceneObject>(&panel);
     Label(panel, "Title", {kTop, {0, -90}, {800, 110}}, "RATE US", 84);
     handler.Desc = engine::Ref<engine::Text>(&Label(panel, "Desc", {kTop, {0, -220}, {820, 120}}, "", 48));
