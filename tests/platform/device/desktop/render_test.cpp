@@ -91,6 +91,14 @@ protected:
     SceneObject* canvas_ = nullptr;
 };
 
+// Dark pixels where the tests' label (500, 40 .. 1060, 340 canvas units) is drawn.
+int DarkInLabel(const Picture& pic) {
+    int dark = 0;
+    for (int y = 10; y < 10 + 75; ++y)
+        for (int x = 125; x < 125 + 140; ++x) dark += PixelAt(pic, x, y).r < 80;
+    return dark;
+}
+
 TEST_F(RenderTest, BlocksShowTheirColoursWhereTheCameraPutsThem) {
     if (!device_) return;
     Picture p = Draw();
@@ -215,16 +223,10 @@ TEST_F(RenderTest, WidgetsDrawOverTheSceneWithSpritesFillsAndText) {
     EXPECT_TRUE(Near(PixelAt(p, 60, 35), {255, 0, 0}, 2));
     EXPECT_TRUE(Near(PixelAt(p, 10 + 25, 100 + 25), {0, 255, 0}, 2)) << "the filled left half";
     EXPECT_FALSE(Near(PixelAt(p, 10 + 75, 100 + 25), {0, 255, 0}, 60)) << "the empty right half";
-    auto darkInLabel = [](const Picture& pic) {
-        int dark = 0;
-        for (int y = 10; y < 10 + 75; ++y)
-            for (int x = 125; x < 125 + 140; ++x) dark += PixelAt(pic, x, y).r < 80;
-        return dark;
-    };
-    int withText = darkInLabel(p);
+    int withText = DarkInLabel(p);
     EXPECT_GT(withText, 300) << "the label's glyphs";
     label.text.clear();
-    EXPECT_EQ(darkInLabel(Draw()), 0) << "the sheet without its label is all white";
+    EXPECT_EQ(DarkInLabel(Draw()), 0) << "the sheet without its label is all white";
 }
 
 // A white text with a dark rim shows dark pixels around its letters on a white sheet; without
@@ -237,15 +239,9 @@ TEST_F(RenderTest, AnOutlinedTextIsRimmedWithItsOutlineColour) {
     label.text = "88";
     label.fontSize = 200;
     label.color = Color::White();
-    auto dark = [](const Picture& pic) {
-        int count = 0;
-        for (int y = 10; y < 10 + 75; ++y)
-            for (int x = 125; x < 125 + 140; ++x) count += PixelAt(pic, x, y).r < 80;
-        return count;
-    };
-    EXPECT_EQ(dark(Draw()), 0) << "white on white";
+    EXPECT_EQ(DarkInLabel(Draw()), 0) << "white on white";
     label.outline = Color::Black();
-    EXPECT_GT(dark(Draw()), 60) << "the rim";
+    EXPECT_GT(DarkInLabel(Draw()), 60) << "the rim";
 }
 
 // Drawing is nearly all of a frame's cost on a software rasteriser: a frame that would repeat
