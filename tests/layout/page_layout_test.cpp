@@ -191,6 +191,17 @@ TEST_P(PageLayout, PopupsOverTheHud) {
     AdManager::Instance()->Ratepopup->GetComponent<RatePopHandler>()->Open();
     device.RunSeconds(1.5f);
     ExpectFits("rate prompt");
+    AdManager::Instance()->Ratepopup->GetComponent<RatePopHandler>()->Close();
+    device.RunSeconds(1.5f);
+
+    controller().bossIntro->SetActive(true);
+    device.RunFrames(2);
+    ExpectFits("boss level banner");
+    controller().bossIntro->SetActive(false);
+
+    ASSERT_TRUE(AdManager::Instance()->ShowRewarded());
+    device.RunSeconds(1);
+    ExpectFits("rewarded video");
 }
 
 TEST_P(PageLayout, ContinueOffer) {

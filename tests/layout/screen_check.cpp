@@ -105,7 +105,10 @@ private:
 
     std::vector<Control> ReachableControls() {
         std::vector<Control> controls;
-        for (const auto& d : drawn_) {
+        for (std::size_t i = 0; i < drawn_.size(); ++i) {
+            const auto& d = drawn_[i];
+            // Under a veil over the whole screen (a page's or a popup's): out of reach.
+            if (lastVeil_ != kNone && i < lastVeil_) continue;
             const engine::SceneObject& o = d.graphic->object();
             const engine::Button* button = nullptr;
             for (const engine::Button* b : o.GetComponents<engine::Button>())
@@ -116,8 +119,6 @@ private:
             const engine::DrawnGraphic* top = TopAt(d.layout.rect.center());
             const engine::Button* owner = top ? ButtonAbove(top->graphic->object()) : nullptr;
             if (owner != button) {
-                // Under a veil over the whole screen: a popup's or a page's, out of reach.
-                if (top && Inside(screen_, top->layout.rect, kSlack)) continue;
                 Fault(PathOf(o) + " is covered at its centre by " +
                       (top ? PathOf(top->graphic->object()) : std::string("nothing that takes the pointer")));
                 continue;
