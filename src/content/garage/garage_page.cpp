@@ -74,7 +74,7 @@ void LockedOffers(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
     auto& lock = Widget(page, "Lock", {kCentre, {0, 470}, {130, 130}});
     garage.lockBtn = engine::Ref<engine::Image>(&AddImage(lock, sp::kLock));
     garage.trainUnlockInfo = engine::Ref<engine::Text>(
-        &Label(page, "Unlock info", {kCentre, {0, -40}, {900, 80}}, "UNLOCKS AS YOU PLAY ON", 48));
+        &OverScene(Label(page, "Unlock info", {kCentre, {0, -40}, {900, 80}}, "UNLOCKS AS YOU PLAY ON", 48)));
     auto& video = ButtonWidget(page, "Video unlock", {kBottom, {-230, 280}, {400, style::kControl}}, sp::kButtonGreen, sp::kVideo,
                                [&garage] { garage.WatchToUnlock(BaseGame::UpgradeHandler::selectedUpgrade); });
     garage.videoUnlockBtn = engine::Ref<engine::SceneObject>(&video.object());
@@ -126,7 +126,7 @@ BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageHoo
     auto& page = FullScreen(root, "Upgrade page");
     garage.upgradePage = engine::Ref<engine::SceneObject>(&page);
     // Under the coin button and the counter, over the row of small buttons.
-    Label(page, "Title", {kTop, {0, -270}, {600, 110}}, "GARAGE", 88);
+    OverScene(Label(page, "Title", {kTop, {0, -270}, {600, 110}}, "GARAGE", 88));
     auto& prev = ButtonWidget(page, "Prev set", {kCentre, {-440, 300}, {style::kControl, style::kControl}}, sp::kButtonBlue, sp::kArrowLeft,
                               [&garage] { garage.Prev(); });
     garage.prevBtn = engine::Ref<engine::Button>(&prev);
@@ -144,7 +144,7 @@ BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageHoo
     auto& stage = root.AddComponent<GarageStage>();
     stage.garage = engine::Ref<BaseGame::UpgradeHandler>(&garage);
     stage.caption = engine::Ref<engine::Text>(
-        &Label(page, "Vehicle caption", {kCentre, {0, 15}, {960, 60}}, "", style::kCaptionType + 4));
+        &OverScene(Label(page, "Vehicle caption", {kCentre, {0, 15}, {960, 60}}, "", style::kCaptionType + 4)));
     CoinButton(page, garage);
     SmallButtons(page, garage, hooks);
 

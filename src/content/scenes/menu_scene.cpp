@@ -40,7 +40,7 @@ void StartGame(Menu& menu) {
 engine::SceneObject& StartPage(engine::SceneObject& canvas, Menu& menu, const char* name, const char* title) {
     auto& page = ui::FullScreen(canvas, name, false);
     auto& animation = page.AddComponent<BaseGame::UIBase>();
-    auto& heading = ui::Label(page, "Title", {ui::kTop, {0, -420}, {1000, 200}}, title, 120);
+    auto& heading = ui::OverScene(ui::Label(page, "Title", {ui::kTop, {0, -420}, {1000, 200}}, title, 120));
     animation.topElements.elements.emplace_back(&heading.object());
     auto& play = ui::ButtonWidget(page, "Start", {ui::kCentre, {0, -100}, {460, 200}}, sp::kButtonGreen, sp::kPlay,
                                   [&menu] { StartGame(menu); });

@@ -80,9 +80,9 @@ engine::SceneObject& BuildChestRoomPage(PageContext& context) {
         room.keys.emplace_back(&AddImage(key, sp::kKey));
     }
     page.animation.topElements.elements.emplace_back(&keys);
-    auto& hint = Label(page.object, "Pick a chest", {kTop, {0, -490}, {900, 80}}, "EVERY KEY OPENS A CHEST", 52);
+    auto& hint = OverScene(Label(page.object, "Pick a chest", {kTop, {0, -490}, {900, 80}}, "EVERY KEY OPENS A CHEST", 52));
     room.toHide = engine::Ref<engine::SceneObject>(&hint.object());
-    auto& reward = Label(page.object, "Reward", {kTop, {0, -490}, {900, 80}}, "", 64);
+    auto& reward = OverScene(Label(page.object, "Reward", {kTop, {0, -490}, {900, 80}}, "", 64));
     room.rewardTxt = engine::Ref<engine::Text>(&reward);
     page.animation.onlyFadeElements.elements.emplace_back(&hint.object());
     page.animation.onlyFadeElements.elements.emplace_back(&reward.object());
@@ -95,7 +95,7 @@ engine::SceneObject& BuildChestRoomPage(PageContext& context) {
 
     // Its words over its button, both under the grid and over the back button.
     auto& offer = Widget(page.object, "Keys video", {kBottom, {0, 380}, {860, 240}}, false);
-    Label(offer, "Text", {kTop, {0, -40}, {860, 60}}, "3 MORE KEYS FOR A VIDEO", 48);
+    OverScene(Label(offer, "Text", {kTop, {0, -40}, {860, 60}}, "3 MORE KEYS FOR A VIDEO", 48));
     ButtonWidget(offer, "Watch", {kBottom, {0, 80}, {300, style::kControl}}, sp::kButtonGreen, sp::kVideo,
                  [&room] { room.WatchVideoToGetKeys(); });
     room.watchVideoForKeys = engine::Ref<engine::SceneObject>(&offer);

@@ -18,7 +18,7 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     Page page = NewPage(context, "Page 0 InGame", false);
     auto& top = page.animation.topElements.elements;
 
-    auto& level = Label(page.object, "Level", {kTop, {0, -120}, {600, 110}}, "LEVEL 1", 80);
+    auto& level = OverScene(Label(page.object, "Level", {kTop, {0, -120}, {600, 110}}, "LEVEL 1", 80));
     handler.levelTxt = engine::Ref<engine::Text>(&level);
     top.emplace_back(&level.object());
 
@@ -38,11 +38,12 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     auto& coins = CoinCounter(page.object, {kTopRight, {-200, -270}, {300, 90}});
     top.emplace_back(&coins);
 
-    auto& score = Label(page.object, "Score", {kTop, {0, -230}, {400, 80}}, "0", 56);
+    auto& score = OverScene(Label(page.object, "Score", {kTop, {0, -230}, {400, 80}}, "0", 56));
     handler.textfields[0] = engine::Ref<engine::Text>(&score);
     page.animation.onlyFadeElements.elements.emplace_back(&score.object());
 
-    auto& time = Label(page.object, "Timer", {kTop, {0, -330}, {300, 80}}, Timer::Format(Timer::Seconds(kLevelSeconds)), 56);
+    auto& time = OverScene(
+        Label(page.object, "Timer", {kTop, {0, -330}, {300, 80}}, Timer::Format(Timer::Seconds(kLevelSeconds)), 56));
     time.object().AddComponent<Timer>().totalseconds = kLevelSeconds;
     top.emplace_back(&time.object());
 

@@ -89,7 +89,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     auto& animation = page.AddComponent<BaseGame::UIBase>();
     // The menu's scene stays behind the page, dimmed.
     animation.onlyFadeElements.elements.emplace_back(&Backdrop(page, "Veil", style::kVeil).object());
-    auto& title = Label(page, "Title", {kTop, {0, -150}, {900, 130}}, "LEVELS", 104);
+    auto& title = OverScene(Label(page, "Title", {kTop, {0, -150}, {900, 130}}, "LEVELS", 104));
     animation.topElements.elements.emplace_back(&title.object());
     auto& caption = Label(page, "Levels done caption", {kTop, {-70, -250}, {320, 80}}, "COMPLETED", 44);
     animation.topElements.elements.emplace_back(&caption.object());

@@ -26,7 +26,7 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
     auto& mode = page.object.AddComponent<SharedPageMode>();
     auto& offer = FullScreen(page.object, "Offer");
     mode.offerGroup = engine::Ref<engine::SceneObject>(&offer);
-    auto& title = Label(offer, "Title", {kTop, {0, -260}, {900, 140}}, "CONTINUE?", style::kTitleType);
+    auto& title = OverScene(Label(offer, "Title", {kTop, {0, -260}, {900, 140}}, "CONTINUE?", style::kTitleType));
     page.animation.topElements.elements.emplace_back(&title.object());
     auto& clock = Widget(offer, "Countdown", {kCentre, {0, 250}, {360, 360}});
     handler.failtimer = engine::Ref<engine::Image>(&Ring(clock, "Ring", 360, engine::Color::Hex(0xf5a623)));

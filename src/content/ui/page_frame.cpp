@@ -36,7 +36,7 @@ engine::SceneObject& Card(Page& page, const Place& place) {
 }
 
 engine::Text& Title(Page& page, std::string text) {
-    auto& title = Label(page.object, "Title", {kTop, {0, -260}, {900, 140}}, std::move(text), style::kTitleType);
+    auto& title = OverScene(Label(page.object, "Title", {kTop, {0, -260}, {900, 140}}, std::move(text), style::kTitleType));
     page.animation.topElements.elements.emplace_back(&title.object());
     return title;
 }

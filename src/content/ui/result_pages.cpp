@@ -52,7 +52,7 @@ engine::SceneObject& BuildLevelCompletePage(PageContext& context) {
     Page page = NewPage(context, "Page 2 LevelComplete", true);
     Title(page, "LEVEL COMPLETE");
     Card(page, {kCentre, {0, 75}, {960, 880}});
-    auto& number = Label(page.object, "Level number", {kTop, {0, -390}, {600, 90}}, "LEVEL 1", 64);
+    auto& number = OverScene(Label(page.object, "Level number", {kTop, {0, -390}, {600, 90}}, "LEVEL 1", 64));
     handler.lcLevelNumTxt = engine::Ref<engine::Text>(&number);
     page.animation.topElements.elements.emplace_back(&number.object());
 

@@ -17,8 +17,8 @@ inline constexpr engine::Color kVeil{0, 0, 0, 0.55f};
 // Behind the menu's and loading screen's texts when there is no game to show.
 inline constexpr engine::Color kBackdrop = engine::Color::Hex(0x2f3e4e);
 inline constexpr engine::Color kAccent = engine::Color::Hex(0xffc832);
-// The outline around texts that stand straight on the scene.
-inline constexpr engine::Color kTextOutline{0.08f, 0.1f, 0.14f, 0.85f};
+// The shadow of texts that stand straight on the scene.
+inline constexpr engine::Color kTextShadow{0.05f, 0.07f, 0.1f, 0.8f};
 
 // Type sizes (line heights).
 inline constexpr float kTitleType = 96;

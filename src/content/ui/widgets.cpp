@@ -57,10 +57,13 @@ engine::Text& Label(engine::SceneObject& parent, const std::string& name, const 
     label.text = std::move(text);
     label.fontSize = fontSize;
     label.bold = true;
-    // White letters read on the bright desert and on a button alike.
-    label.outline = style::kTextOutline;
     label.raycastTarget = false;
     return label;
+}
+
+engine::Text& OverScene(engine::Text& text) {
+    text.shadow = style::kTextShadow;
+    return text;
 }
 
 engine::Button& ButtonWidget(engine::SceneObject& parent, const std::string& name, const Place& place,

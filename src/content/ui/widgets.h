@@ -44,6 +44,9 @@ engine::Image& Backdrop(engine::SceneObject& parent, const std::string& name, en
 engine::Image& AddImage(engine::SceneObject& widget, const char* sprite, engine::Color color = engine::Color::White());
 engine::Text& Label(engine::SceneObject& parent, const std::string& name, const Place& place, std::string text,
                     float fontSize = 60);
+// A text standing straight on the 3D scene casts a dark shadow, so white letters read on the bright
+// desert as well as on the grass (texts on buttons and cards have no need of one).
+engine::Text& OverScene(engine::Text& text);
 // A button picture with an optional icon on it; `onClick` may be empty for a button whose
 // operation comes later.
 engine::Button& ButtonWidget(engine::SceneObject& parent, const std::string& name, const Place& place,

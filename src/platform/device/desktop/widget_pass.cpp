@@ -39,19 +39,19 @@ void AddGlyphs(const std::vector<GlyphQuad>& quads, Vec2 shift, Color color, con
     }
 }
 
-// The rim is the letters drawn four times a little aside, under the letters themselves.
-constexpr float kOutlineShare = 0.04f;
+// How far the shadow falls, as a share of the line height (at least a pixel).
+constexpr float kShadowShare = 0.05f;
 
 void AddText(const Text& text, const DrawnGraphic& drawn, FontAtlas& font, OverlayBatch& batch, GlTextures& textures) {
     if (text.text.empty()) return;
     float lineHeight = text.fontSize * drawn.layout.pixelsPerUnit.y;
     auto quads = LayOutText(font, text.text, lineHeight, drawn.layout.rect, text.alignment);
     OverlayBatch::Look look{textures.Font(font), GlTextures::Edges::clamp, OverlayBatch::Mode::distanceField};
-    if (text.outline.a > 0) {
-        Color rim = text.outline;
-        rim.a *= drawn.color.a;
-        const float d = std::max(1.0f, lineHeight * kOutlineShare);
-        for (Vec2 shift : {Vec2{d, -d}, Vec2{-d, -d}, Vec2{d, d}, Vec2{-d, d}}) AddGlyphs(quads, shift, rim, look, batch);
+    if (text.shadow.a > 0) {
+        Color shade = text.shadow;
+        shade.a *= drawn.color.a;
+        const float d = std::max(1.0f, lineHeight * kShadowShare);
+        AddGlyphs(quads, {d, -d}, shade, look, batch);
     }
     AddGlyphs(quads, {0, 0}, drawn.color, look, batch);
 }

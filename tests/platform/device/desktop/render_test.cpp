@@ -229,9 +229,9 @@ TEST_F(RenderTest, WidgetsDrawOverTheSceneWithSpritesFillsAndText) {
     EXPECT_EQ(DarkInLabel(Draw()), 0) << "the sheet without its label is all white";
 }
 
-// A white text with a dark rim shows dark pixels around its letters on a white sheet; without
-// the rim the sheet around the letters stays white.
-TEST_F(RenderTest, AnOutlinedTextIsRimmedWithItsOutlineColour) {
+// A white text with a dark shadow shows dark pixels beside its letters on a white sheet;
+// without the shadow the sheet around the letters stays white.
+TEST_F(RenderTest, AShadowedTextCastsItsShadowColour) {
     if (!device_) return;
     Image& sheet = Widget("sheet", {500, 40}, {560, 300}).AddComponent<Image>();
     sheet.color = Color::White();
@@ -240,8 +240,8 @@ TEST_F(RenderTest, AnOutlinedTextIsRimmedWithItsOutlineColour) {
     label.fontSize = 200;
     label.color = Color::White();
     EXPECT_EQ(DarkInLabel(Draw()), 0) << "white on white";
-    label.outline = Color::Black();
-    EXPECT_GT(DarkInLabel(Draw()), 60) << "the rim";
+    label.shadow = Color::Black();
+    EXPECT_GT(DarkInLabel(Draw()), 60) << "the shadow";
 }
 
 // Drawing is nearly all of a frame's cost on a software rasteriser: a frame that would repeat
