@@ -7,6 +7,7 @@ namespace content::art::paint {
 
 // Widgets and backgrounds.
 void Panel(Raster& r);
+void Card(Raster& r);
 void Button(Raster& r, engine::Color face);
 void Circle(Raster& r);
 void ProgressBack(Raster& r);

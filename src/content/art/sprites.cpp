@@ -38,6 +38,7 @@ std::function<void(Raster&)> ButtonIn(Color face) {
 void RegisterSprites(engine::TextureLibrary& library) {
     const Sheet sheets[] = {
         {sprite::kPanel, 128, 128, paint::Panel},
+        {sprite::kCard, 256, 256, paint::Card},
         {sprite::kButtonGreen, 256, 128, ButtonIn(Color::Hex(0x43c15a))},
         {sprite::kButtonBlue, 256, 128, ButtonIn(Color::Hex(0x3d8bfd))},
         {sprite::kButtonOrange, 256, 128, ButtonIn(Color::Hex(0xff9a2e))},

@@ -12,6 +12,8 @@ namespace content::art {
 namespace sprite {
 
 inline constexpr char kPanel[] = "ui/panel";
+// The card under a page's content: a slab with small corners, to be stretched over large areas.
+inline constexpr char kCard[] = "ui/card";
 inline constexpr char kButtonGreen[] = "ui/button_green";
 inline constexpr char kButtonBlue[] = "ui/button_blue";
 inline constexpr char kButtonOrange[] = "ui/button_orange";
@@ -47,8 +49,8 @@ inline constexpr char kVideo[] = "icon/video";
 inline constexpr char kCheck[] = "icon/check";
 inline constexpr char kClose[] = "icon/close";
 
-inline constexpr std::array<std::string_view, 34> kAll = {
-    kPanel,    kButtonGreen,  kButtonBlue,   kButtonOrange, kButtonRed, kButtonGrey, kCircle,
+inline constexpr std::array<std::string_view, 35> kAll = {
+    kPanel,    kCard,    kButtonGreen,  kButtonBlue,   kButtonOrange, kButtonRed, kButtonGrey, kCircle,
     kDot,      kProgressBack, kProgressFill, kWhite,        kVignette,  kStar,       kStarOutline,
     kKey,      kCoin,         kChest,        kLock,         kCrown,     kGift,       kPause,
     kPlay,     kSoundOn,      kSoundOff,     kMusic,        kVibration, kArrowLeft,  kArrowRight,

@@ -33,6 +33,14 @@ void Panel(Raster& r) {
                    Color::White());
 }
 
+void Card(Raster& r) {
+    // Small corners stay small however far the card is stretched; a lighter top edge catches
+    // the light.
+    r.Fill(Slab(r, 0.01f, 0.14f), Color{0.86f, 0.87f, 0.9f});
+    r.FillGradient(sdf::RoundedBox({0, -0.01f}, {r.aspect() - 0.03f, 0.96f}, 0.12f), Color{0.9f, 0.9f, 0.92f},
+                   Color::White());
+}
+
 void Button(Raster& r, Color face) {
     r.Fill(Slab(r, 0.03f, 0.5f), Shaded(face, 0.68f));
     r.FillGradient(sdf::RoundedBox({0, 0.1f}, {r.aspect() - 0.03f, 0.87f}, 0.46f), face, Lighter(face, 0.25f));

@@ -35,7 +35,7 @@ void BuildDailyBonus(PageContext& context, engine::SceneObject& hud) {
     auto& popup = root.AddComponent<BaseGame::DailyBonusPopup>();
     root.AddComponent<DailyBonus>();
     auto& panel = Widget(root, "Panel", {kCentre, {}, {900, 1100}});
-    AddImage(panel, sp::kPanel, style::kCard);
+    AddImage(panel, sp::kCard, style::kCard);
     Label(panel, "Title", {kTop, {0, -90}, {800, 120}}, "DAILY BONUS", 80);
     AddCalendar(panel, popup);
     popup.statusTxt = engine::Ref<engine::Text>(&Label(panel, "Status", {kCentre, {0, -200}, {820, 90}}, "", 56));

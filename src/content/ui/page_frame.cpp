@@ -22,10 +22,10 @@ Page NewPage(PageContext& context, const std::string& name, bool dimmed) {
 
 engine::SceneObject& Card(Page& page, const Place& place) {
     auto& shadow = Widget(page.object, "Card shadow", {place.anchor, place.offset + engine::Vec2{0, -style::kShadowDrop}, place.size});
-    AddImage(shadow, art::sprite::kPanel, style::kShadow).raycastTarget = false;
+    AddImage(shadow, art::sprite::kCard, style::kShadow).raycastTarget = false;
     auto& card = Widget(page.object, "Card", place);
     // It takes the pointer, so a tap between the buttons does not reach the board under it.
-    AddImage(card, art::sprite::kPanel, style::kCard);
+    AddImage(card, art::sprite::kCard, style::kCard);
     // Right over the veil (the page's first child when dimmed).
     const int under = page.object.FindChild("Veil") ? 1 : 0;
     shadow.SetSiblingIndex(under);

@@ -21,7 +21,7 @@ engine::SceneObject& BuildRatePopup(engine::SceneObject& canvas) {
     Backdrop(root, "Veil", style::kVeil);
     auto& handler = root.AddComponent<RatePopHandler>();
     auto& panel = Widget(root, "PopUp", {kCentre, {}, {900, 760}});
-    AddImage(panel, sp::kPanel, style::kCard);
+    AddImage(panel, sp::kCard, style::kCard);
     handler.PopUp = engine::Ref<engine::SceneObject>(&panel);
     Label(panel, "Title", {kTop, {0, -90}, {800, 110}}, "RATE US", 84);
     handler.Desc = engine::Ref<engine::Text>(&Label(panel, "Desc", {kTop, {0, -220}, {820, 120}}, "", 48));

@@ -14,7 +14,7 @@ namespace {
 engine::Animator& ToggleRow(Page& page, Settings& settings, const char* name, const char* icon, float y,
                             void (Settings::*apply)(engine::Animator&)) {
     auto& row = Widget(page.object, name, {kCentre, {0, y}, {860, style::kControl + 10}});
-    AddImage(row, sp::kPanel, style::kCardRow);
+    AddImage(row, sp::kCard, style::kCardRow);
     AddImage(Widget(row, "Icon", {{0, 0.5f}, {90, 0}, {100, 100}}), icon).raycastTarget = false;
     Label(row, "Name", {kCentre, {-60, 0}, {400, 120}}, name, style::kHeadingType);
     auto& toggle = Widget(row, "Toggle", {{1, 0.5f}, {-130, 0}, {180, 90}});
