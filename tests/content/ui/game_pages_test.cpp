@@ -11,6 +11,7 @@
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/widget_input.h"
+#include "platform/ui/widget_layout.h"
 #include "services/settings.h"
 #include "services/sound_manager.h"
 #include "ui/ui_base.h"
@@ -93,6 +94,18 @@ TEST_F(GamePagesTest, TheSoundManagerHoldsTheGamesClipsAndStartsThePlayMusic) {
     EXPECT_EQ(sound.MUSICSOURCE[0]->playingClip(), content::sound::MusicClip(0));
     EXPECT_TRUE(sound.MUSICSOURCE[0]->isPlaying());
     EXPECT_TRUE(sound.MUSICSOURCE[0]->loop);
+}
+
+// A tap anywhere on a settings row flips its switch: on the icon at its left end, on its name.
+TEST_F(GamePagesTest, ASettingsRowTakesTheTapOnItsWholeWidth) {
+    Open(4);
+    const engine::Rect row = engine::LayoutOf(Find(4, "Vibration"))->rect;
+    for (float x : {row.min.x + 4, row.center().x}) {
+        const bool before = Toggle("Vibration").GetBool("isOn");
+        device.Tap({x, row.center().y});
+        device.RunFrames(2);
+        EXPECT_NE(Toggle("Vibration").GetBool("isOn"), before) << "tapped at " << x;
+    }
 }
 
 TEST_F(GamePagesTest, SettingsTogglesWorkByClickingThemOnceThePageHasSettled) {
