@@ -5,6 +5,7 @@
 
 #include "content/art/scenery_art.h"
 #include "content/art/vehicle_art.h"
+#include "content/ui/style.h"
 #include "platform/anim/light.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
@@ -61,7 +62,7 @@ GarageShowroom BuildGarageShowroom(engine::Engine& engine) {
     auto& podium = engine.CreateObject("Podium", &rig);
     engine::MeshBuilder stand;
     stand.SetColor(engine::Color::Hex(0x3b4d60)).SetTransform({0, -kPodiumHeight / 2, 0}).AddCylinder(kPodiumRadius, kPodiumHeight, 40);
-    stand.SetColor(engine::Color::Hex(0xffc832)).SetTransform({0, -kPodiumHeight - 0.02f / kUnit, 0})
+    stand.SetColor(ui::style::kAccent).SetTransform({0, -kPodiumHeight - 0.02f / kUnit, 0})
         .AddCylinder(kPodiumRadius * 1.06f, 0.04f / kUnit, 40);
     AddMesh(podium, stand.Share());
 

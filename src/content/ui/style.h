@@ -1,13 +1,12 @@
 #pragma once
-// The look every page shares, in one place: colours, type sizes, control sizes, spacing and the
-// cards that hold a page's content. Sizes are canvas units of the 1080 x 1920 layout; on a
+// The look every page shares, in one place: colours, type sizes, control sizes and the cards
+// that hold a page's content (their sprite, art::sprite::kCard, has the corners). Sizes are canvas units of the 1080 x 1920 layout; on a
 // 360 x 640 phone a unit is a third of a CSS pixel.
 #include "platform/core/vec.h"
 
 namespace content::ui::style {
 
-// Colours.
-inline constexpr engine::Color kInk = engine::Color::White();
+// Colours. Texts are white.
 // What a card is made of, and the shade a card casts on the scene under it.
 inline constexpr engine::Color kCard = engine::Color::Hex(0x26323f, 0.94f);
 inline constexpr engine::Color kCardRow = engine::Color::Hex(0x34465a);
@@ -16,6 +15,7 @@ inline constexpr engine::Color kShadow{0, 0, 0, 0.35f};
 inline constexpr engine::Color kVeil{0, 0, 0, 0.55f};
 // Behind the menu's and loading screen's texts when there is no game to show.
 inline constexpr engine::Color kBackdrop = engine::Color::Hex(0x2f3e4e);
+// Gold, for what stands out (the garage's podium rim).
 inline constexpr engine::Color kAccent = engine::Color::Hex(0xffc832);
 // The shadow of texts that stand straight on the scene.
 inline constexpr engine::Color kTextShadow{0.05f, 0.07f, 0.1f, 0.8f};
@@ -29,13 +29,9 @@ inline constexpr float kCaptionType = 40;
 // The shortest side of anything a finger presses: 53 CSS px on a 360 x 640 phone, 46 when a
 // notch and a home bar take 81 px of its height.
 inline constexpr float kControl = 160;
-// Buttons with a word or two on them, and the main action of a page.
+// Buttons with a word or two on them.
 inline constexpr engine::Vec2 kWordButton{380, kControl};
-inline constexpr engine::Vec2 kMainButton{460, 180};
 
-// Spacing: between controls, and from a card's edge to its content.
-inline constexpr float kGap = 30;
-inline constexpr float kCardPadding = 40;
 // How far a card's shadow falls below it.
 inline constexpr float kShadowDrop = 14;
 
