@@ -202,6 +202,27 @@ TEST_F(RenderTest, ParticlesShowWhereTheyAre) {
     EXPECT_GT(seen.b, 230) << "white smoke over the grass";
 }
 
+// The in-game page stands over the scenery however near the camera a tree reaches: a sheet of
+// scenery right in front of the lens does not hide a widget.
+TEST_F(RenderTest, WidgetsStayOverSceneryRightInFrontOfTheCamera) {
+    if (!device_) return;
+    Image& red = Widget("red", {40, 40}, {400, 200}).AddComponent<Image>();
+    red.sprite = art::sprite::kWhite;
+    red.color = {1, 0, 0, 1};
+    MeshBuilder b;
+    b.SetColor(Color::Hex(0x2e7d32)).AddBox({50, 50, 0.01f});
+    SceneObject& leaves = engine_.CreateObject("leaves");
+    leaves.SetPosition(camera_->object().position() + camera_->object().forward() * (camera_->nearClip * 1.5f));
+    leaves.SetRotation(camera_->object().rotation());
+    MeshRenderer& r = leaves.AddComponent<MeshRenderer>();
+    r.mesh = b.Share();
+    r.material = std::make_shared<Material>();
+    r.material->unlit = true;
+    Picture p = Draw();
+    EXPECT_TRUE(Near(PixelAt(p, 60, 35), {255, 0, 0}, 2)) << "the widget over the leaves";
+    EXPECT_TRUE(Near(PixelAt(p, 200, 300), {0x2e, 0x7d, 0x32}, 12)) << "the leaves fill the rest";
+}
+
 TEST_F(RenderTest, WidgetsDrawOverTheSceneWithSpritesFillsAndText) {
     if (!device_) return;
     // Canvas units are 1080 x 1920 over the 270 x 480 picture: four units a pixel.
