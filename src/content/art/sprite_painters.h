@@ -14,6 +14,7 @@ void ProgressBack(Raster& r);
 void ProgressFill(Raster& r);
 void White(Raster& r);
 void Vignette(Raster& r);
+void TopShade(Raster& r);
 
 // Things the player collects or unlocks, in their own colours.
 void Star(Raster& r);

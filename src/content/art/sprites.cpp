@@ -50,6 +50,7 @@ void RegisterSprites(engine::TextureLibrary& library) {
         {sprite::kProgressFill, 256, 48, paint::ProgressFill},
         {sprite::kWhite, 4, 4, paint::White},
         {sprite::kVignette, 256, 256, paint::Vignette},
+        {sprite::kTopShade, 8, 128, paint::TopShade},
         {sprite::kStar, kIcon, kIcon, paint::Star},
         {sprite::kStarOutline, kIcon, kIcon, paint::StarOutline},
         {sprite::kKey, kIcon, kIcon, paint::Key},

@@ -65,6 +65,15 @@ void White(Raster& r) {
     r.Fill([](Vec2) { return -1.0f; }, Color::White());
 }
 
+void TopShade(Raster& r) {
+    r.FillWith([](Vec2) { return -1.0f; },
+               [](Vec2 p) {
+                   // p.y runs from -1 at the bottom to 1 at the top.
+                   float t = std::clamp((p.y + 1) / 2, 0.0f, 1.0f);
+                   return Color{0, 0, 0, 0.55f * t * t * (3 - 2 * t)};
+               });
+}
+
 void Vignette(Raster& r) {
     float aspect = r.aspect();
     r.FillWith([](Vec2) { return -1.0f; },

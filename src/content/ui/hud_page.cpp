@@ -2,6 +2,7 @@
 #include "content/ui/page_frame.h"
 #include "content/ui/style.h"
 #include "flow/timer.h"
+#include "platform/ui/rect_transform.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -9,6 +10,8 @@ using BaseGame::Timer;
 namespace {
 // The countdown only shows the time left; running out ends nothing.
 constexpr int kLevelSeconds = 300;
+// The shade behind the top row reaches down past the keys.
+constexpr float kShadeHeight = 560;
 // Opaque, so the page's fades bring an empty slot back as it was coloured.
 constexpr engine::Color kEmptySlot = engine::Color::Hex(0x3b4652);
 }  // namespace
@@ -17,6 +20,14 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     auto& handler = context.handler;
     Page page = NewPage(context, "Page 0 InGame", false);
     auto& top = page.animation.topElements.elements;
+    // Under the top row, so its white texts read on sand and snow as well as on grass.
+    auto& shade = FullScreen(page.object, "Top shade");
+    auto& band = *shade.GetComponent<engine::RectTransform>();
+    band.anchorMin = {0, 1};
+    band.pivot = {0.5f, 1};
+    band.sizeDelta = {0, kShadeHeight};
+    AddImage(shade, sp::kTopShade).raycastTarget = false;
+    page.animation.onlyFadeElements.elements.emplace_back(&shade);
 
     auto& level = OverScene(Label(page.object, "Level", {kTop, {0, -120}, {600, 110}}, "LEVEL 1", 80));
     handler.levelTxt = engine::Ref<engine::Text>(&level);

@@ -96,6 +96,19 @@ TEST_F(GamePagesTest, TheSoundManagerHoldsTheGamesClipsAndStartsThePlayMusic) {
     EXPECT_TRUE(sound.MUSICSOURCE[0]->loop);
 }
 
+// The in-game page's top row (level, score, timer, stars and keys) stands on a shade drawn
+// under it and over the scene.
+TEST_F(GamePagesTest, TheHudsTopRowStandsOnAShade) {
+    Settle();
+    const engine::Rect shade = engine::LayoutOf(Find(0, "Top shade"))->rect;
+    for (const char* widget : {"Level", "Score", "Timer", "Keys", "Pause"}) {
+        const engine::Rect r = engine::LayoutOf(Find(0, widget))->rect;
+        EXPECT_TRUE(shade.Contains(r.min) && shade.Contains(r.max)) << widget;
+        EXPECT_LT(Find(0, "Top shade").siblingIndex(), Find(0, widget).siblingIndex()) << widget;
+    }
+    EXPECT_FALSE(Find(0, "Top shade").GetComponent<engine::Image>()->raycastTarget) << "swipes go through it";
+}
+
 // A tap anywhere on a settings row flips its switch: on the icon at its left end, on its name.
 TEST_F(GamePagesTest, ASettingsRowTakesTheTapOnItsWholeWidth) {
     Open(4);
