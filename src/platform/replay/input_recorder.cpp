@@ -1,5 +1,7 @@
 #include "platform/replay/input_recorder.h"
 
+#include <sstream>
+
 #include "platform/core/engine.h"
 
 namespace engine {
@@ -15,6 +17,17 @@ void InputRecorder::AfterInput() {
         recording_.screens.back().height != screen.height)
         recording_.screens.push_back({frame, screen.width, screen.height});
     for (const InputEvent& event : engine().input().frameEvents()) recording_.events.push_back({frame, event});
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::string InputRecorder::Text() {
+    if (startingSave_) recording_.startingSave = startingSave_();
+    std::ostringstream out;
+    WriteRecording(recording_, out);
+    return out.str();
 }
 
 }  // namespace engine

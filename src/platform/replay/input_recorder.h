@@ -1,5 +1,10 @@
 #pragma once
 // Keeps every frame's time, the screen's size and the input the frame took, from Start on.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/core/engine_system.h"
 #include "platform/replay/input_recording.h"
 
@@ -12,14 +17,20 @@ public:
     // The next frame is the recording's frame 0.
     void Start() { on_ = true; }
     bool recording() const { return on_; }
-    // What was kept so far; the app adds its facts and the starting save.
+    // What was kept so far; the app adds its facts.
     InputRecording& taken() { return recording_; }
+    // Where the save the run started from is known (the store's front), asked when written.
+    using SaveSource = std::function<std::vector<std::pair<std::string, PrefValue>>()>;
+    void SetStartingSave(SaveSource source) { startingSave_ = std::move(source); }
+    // The whole recording so far, in its text form.
+    std::string Text();
 
     void AfterInput() override;
 
 private:
     bool on_ = false;
     InputRecording recording_;
+    SaveSource startingSave_;
 };
 
 }  // namespace engine
