@@ -83,11 +83,8 @@ std::optional<int> GameApp::Boot() {
         if (auto* video = dynamic_cast<engine::LocalRewardedVideo*>(&engine_.System<engine::Services>().rewardedVideo()))
             video->FailNextLoad(engine::AdLoadError::NoFill);
     if (Records()) {
-        auto& clock = engine_.System<engine::WallClock>();
-        // The clock moves with the game's frames, so the replay sees the same dates.
-        if (!options_.clock) clock.StartAt(clock.Now());
         auto& recorder = engine_.System<engine::InputRecorder>();
-        recorder.taken().facts = RecordingFacts(options_, LevelSetVersion(game.levelsDirectory), clock.Now());
+        recorder.taken().facts = RecordingFacts(options_, LevelSetVersion(game.levelsDirectory));
         recorder.Start();
     }
     engine_.scenes().LoadNow(0);
@@ -127,7 +124,8 @@ std::optional<int> GameApp::LoadReplay() {
         return 2;
     }
     engine_.random().Seed(options_.seed);
-    engine_.System<engine::WallClock>().StartAt(*options_.clock);
+    player_ = std::make_unique<engine::InputPlayer>(*replay_);
+    player_->Prepare(engine_);
     return std::nullopt;
 }
 
@@ -140,9 +138,8 @@ bool GameApp::SaveRecording() {
 }
 
 int GameApp::RunReplay() {
-    engine::InputPlayer player(*replay_);
-    while (!player.done()) player.PlayFrame(engine_);
-    out_ << "replay played " << player.frame() << " frames: level " << LevelSelectionHandler::currentLevel << ", "
+    while (!player_->done()) player_->PlayFrame(engine_);
+    out_ << "replay played " << player_->frame() << " frames: level " << LevelSelectionHandler::currentLevel << ", "
          << StoreManager::GetCoins() << " coins\n";
     if (options_.json) out_ << RunReport(BotResult{.stop = "the recording ended"}) << "\n";
     return 0;

@@ -7,6 +7,7 @@
 
 #include "app/app_options.h"
 #include "platform/core/engine.h"
+#include "platform/replay/input_player.h"
 #include "platform/replay/input_recording.h"
 
 namespace app {
@@ -36,6 +37,7 @@ private:
     std::ostream& err_;
     engine::Engine engine_;
     std::optional<engine::InputRecording> replay_;
+    std::unique_ptr<engine::InputPlayer> player_;
 };
 
 }  // namespace app
