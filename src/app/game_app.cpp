@@ -53,7 +53,6 @@ std::optional<int> GameApp::Boot() {
         return refused;
     auto& prefs = engine_.System<engine::PrefsService>();
     prefs.Install(OpenStore(options_, engine_.log()));
-    prefs.BatchUntilEndOfFrame();
     content::RegisterScenes(engine_.scenes(), game);
     // An ad network with nothing to serve: the first load fails and none is tried again.
     if (options_.autoplayLevels && options_.videos == BotVideos::None)
