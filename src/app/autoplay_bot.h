@@ -7,6 +7,7 @@
 // swipes that block on the screen. It waits for the level-complete page and presses Next, level
 // after level. On request it gives up levels from the pause page and takes the offers that
 // follow. It prints one line per event and stops where the game stops.
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -38,6 +39,8 @@ struct BotResult {
     int vehiclesBought = 0;
     // Why the bot stopped.
     std::string stop;
+    // It stopped because the game was asked to end (not a fault).
+    bool askedToEnd = false;
 };
 
 struct BotPlan {
@@ -47,6 +50,8 @@ struct BotPlan {
     bool buyVehicles = false;
     // Enter the game through the level-select page instead of the start button.
     bool fromMenu = false;
+    // Looked at before each level: the bot leaves the game where it stands when it holds.
+    std::function<bool()> endRequested;
 };
 
 class AutoplayBot {

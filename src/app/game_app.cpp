@@ -3,6 +3,7 @@
 #include "app/autoplay_bot.h"
 #include "app/level_check.h"
 #include "app/run_report.h"
+#include "app/shutdown_signals.h"
 #include "app/window_run.h"
 #include "content/scenes/scene_list.h"
 #include "platform/device/headless/headless_device.h"
@@ -64,12 +65,13 @@ std::optional<int> GameApp::Boot() {
 
 int GameApp::RunAutoplay() {
     engine::HeadlessDevice device(engine_);
-    AutoplayBot bot(device, out_, {options_.failEvery, options_.videos, options_.buyVehicles, options_.fromMenu});
+    AutoplayBot bot(device, out_,
+                    {options_.failEvery, options_.videos, options_.buyVehicles, options_.fromMenu, ShutdownRequested});
     bot.ClaimDailyBonus(options_.daily);
     bot.VisitChestRooms(options_.chests);
     BotResult result = bot.Play(*options_.autoplayLevels);
     if (options_.json) out_ << RunReport(result) << "\n";
-    return result.levelsSolved + result.levelsSkipped > 0 ? 0 : 1;
+    return result.askedToEnd || result.levelsSolved + result.levelsSkipped > 0 ? 0 : 1;
 }
 
 int GameApp::Run() {

@@ -4,8 +4,10 @@
 
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/shutdown_signals.h"
 
 int main(int argc, char** argv) {
+    app::CatchShutdownSignals();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     auto parsed = app::ParseCommandLine(arguments);
     if (auto* error = std::get_if<app::CommandLineError>(&parsed)) {
