@@ -39,7 +39,8 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
     // Platform problems always reach the player; the game's own lines only with --dev.
     engine_.log().SetSink([this](const engine::LogLine& line) {
         if (line.problem || options_.developmentKeys)
-            err_ << (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") << line.text << std::endl;
+            err_ << (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") << engine::EscapeControlCharacters(line.text)
+                 << std::endl;
     });
     if (options.clock) engine_.System<engine::WallClock>().StartAt(*options.clock);
 }
