@@ -199,9 +199,11 @@ std::string RunAndTerminate(const std::vector<std::string>& args, std::chrono::m
     const fs::path output = dir / "output.txt";
     pid_t child = Start(args, output.string());
     std::this_thread::sleep_for(after);
+    int status = 0;
+    // A run that ended before the signal proves nothing either way.
+    if (waitpid(child, &status, WNOHANG) == child) return {};
     kill(child, SIGTERM);
     const auto sent = std::chrono::steady_clock::now();
-    int status = 0;
     if (!WaitUntil(child, sent + kEndingGrace, status)) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -210,6 +212,8 @@ std::string RunAndTerminate(const std::vector<std::string>& args, std::chrono::m
     endingMicros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - sent).count();
     if (WIFSIGNALED(status)) return "died of signal " + std::to_string(WTERMSIG(status)) + " instead of ending";
     if (WEXITSTATUS(status) != 0) return "ended with status " + std::to_string(WEXITSTATUS(status));
+    if (Bytes(output).find("bot stopped: the game was asked to end") == std::string::npos)
+        return "played on after SIGTERM";
     engine::Log log = QuietLog();
     const long long reported = LastWallet(output);
     const int saved = engine::SqlitePrefs(dir / "prefs.db", log, 200ms).GetInt("totalCoins");
@@ -248,10 +252,11 @@ std::string Check(const fs::path& dir, Save save, const std::string& original) {
     return {};
 }
 
+// `levelsToPlay` long enough that a run is still going when its ending comes.
 std::vector<std::string> GameArguments(const std::string& game, const fs::path& dir, const std::string& levels, int seed,
-                                       Save save = Save::none) {
-    std::vector<std::string> args = {game,     "--headless", "--autoplay", "3",   "--data-dir", dir.string(),
-                                     "--levels", levels,       "--seed",     std::to_string(seed)};
+                                       Save save = Save::none, int levelsToPlay = 3) {
+    std::vector<std::string> args = {game,     "--headless", "--autoplay", std::to_string(levelsToPlay),
+                                     "--data-dir", dir.string(), "--levels", levels, "--seed", std::to_string(seed)};
     // On the strict table the bot buys a vehicle: coins (an integer) and the vehicle (a text)
     // in one purchase.
     if (save == Save::strictTable) args.push_back("--buy-vehicles");
@@ -348,7 +353,7 @@ int main(int argc, char** argv) {
             to = repair + 4000;
         }
         const std::chrono::microseconds after(from + random.Range(0, static_cast<int>(to - from)));
-        const auto args = GameArguments(game, dir, levelsDir, t + 1, save);
+        const auto args = GameArguments(game, dir, levelsDir, t + 1, save, ending == Ending::term ? 100 : 3);
         std::string problem;
         if (ending == Ending::kill) {
             Outcome run = RunAndKill(args, after);
