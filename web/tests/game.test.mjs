@@ -180,16 +180,20 @@ describe("the web build", () => {
     assert.ok(fillers > 0);
     assert.ok(game.errors.some((e) => e.includes("Progress could not be saved") && e.includes("QuotaExceededError")),
               game.errors.join("\n"));
+    assert.deepEqual(await gameKeys(), [], "nothing written");
+    // Room for the first few values of a batch, not for all it carries: what went in is undone.
+    await page.evaluate(() => { for (let c = 0; c < 40; ++c) localStorage.removeItem(String.fromCharCode(0x4e00 + c)); });
+    await game.playToNextLevel();
     assert.deepEqual(await gameKeys(), [], "nothing half written");
     // Room again (the player cleared some space): the next level's write takes everything with it.
     await page.evaluate(() => { for (const k of Object.keys(localStorage)) if (k.startsWith("filler-")) localStorage.removeItem(k); });
     await game.playToNextLevel();
     const saved = await game.localStorage();
-    assert.equal(saved.challangesDone, "2");
-    assert.ok(Number(saved.totalCoins) > 0, "level 1's coins, earned while the storage was full");
+    assert.equal(saved.challangesDone, "3");
+    assert.ok(Number(saved.totalCoins) > 0, "the coins earned while the storage was full");
     assert.equal(saved.musicIsOn, "1", "the first run's defaults, refused at the start");
     await game.reload();
-    assert.equal((await game.state()).level, 2);
+    assert.equal((await game.state()).level, 3);
   }));
 
   test("a second tab waits while the first plays, then plays on from what the first saved", () => onPhone(async ({ site, context }) => {
