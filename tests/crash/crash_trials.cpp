@@ -142,6 +142,12 @@ struct Outcome {
 pid_t Start(const std::vector<std::string>& args, const std::string& out = "/dev/null",
             const std::string& err = "/dev/null") {
     std::fflush(stdout);
+    // Blocked from the fork on, a signal sent before the game has set up its handlers waits
+    // for them.
+    sigset_t ending, before;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGTERM);
+    sigprocmask(SIG_BLOCK, &ending, &before);
     pid_t child = fork();
     if (child == 0) {
         std::vector<char*> argv;
@@ -149,14 +155,10 @@ pid_t Start(const std::vector<std::string>& args, const std::string& out = "/dev
         argv.push_back(nullptr);
         std::freopen(out.c_str(), "w", stdout);
         std::freopen(err.c_str(), "w", stderr);
-        // A signal sent before the game has set up its handlers waits for them.
-        sigset_t ending;
-        sigemptyset(&ending);
-        sigaddset(&ending, SIGTERM);
-        sigprocmask(SIG_BLOCK, &ending, nullptr);
         execv(argv[0], argv.data());
         _exit(127);
     }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     return child;
 }
 
@@ -185,11 +187,18 @@ Outcome RunAndKill(const std::vector<std::string>& args, std::chrono::microsecon
     return OutcomeOf(status);
 }
 
-// The last balance the game reported ("wallet N"), or -1.
+// The last balance the game reported ("wallet N") less what it spent since ("bought for N
+// coins"), or -1.
 long long LastWallet(const fs::path& output) {
     const std::string text = Bytes(output);
-    const std::size_t at = text.rfind("wallet ");
-    return at == std::string::npos ? -1 : std::atoll(text.c_str() + at + 7);
+    std::size_t at = text.rfind("wallet ");
+    if (at == std::string::npos) return -1;
+    long long balance = std::atoll(text.c_str() + at + 7);
+    while ((at = text.find("bought for ", at)) != std::string::npos) {
+        at += 11;
+        balance -= std::atoll(text.c_str() + at);
+    }
+    return balance;
 }
 
 // Empty when a game sent SIGTERM ended by itself, promptly, with status 0 and its reported
