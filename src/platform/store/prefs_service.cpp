@@ -7,8 +7,6 @@ namespace engine {
 
 PrefsService::PrefsService(Engine& engine) : EngineSystem(engine) { Install(nullptr); }
 
-PrefsService::~PrefsService() { prefs_->CommitBatch(); }
-
 void PrefsService::Install(std::unique_ptr<Prefs> prefs) {
     if (prefs_) prefs_->CommitBatch();
     prefs_ = prefs ? std::move(prefs) : std::make_unique<MemoryPrefs>();

@@ -5,7 +5,8 @@
 //
 // A batch stays open on the store from one frame's end to the next, so everything a frame
 // writes (a level's coins, its progress and its keys; a first run's defaults) is one commit:
-// at most one a frame, and a kill loses a frame's writes together or none of them.
+// at most one a frame, and a kill loses a frame's writes together or none of them. A store
+// commits the batch still open when it goes (the writes of the game's last moments).
 #include <memory>
 
 #include "platform/core/engine_system.h"
@@ -16,7 +17,6 @@ namespace engine {
 class PrefsService : public EngineSystem {
 public:
     explicit PrefsService(Engine& engine);
-    ~PrefsService() override;
 
     Prefs& prefs() { return *prefs_; }
     // Replaces the store (what the old one was given is committed first); a null one puts a
