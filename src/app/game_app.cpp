@@ -135,7 +135,7 @@ bool GameApp::SaveRecording() {
 
 int GameApp::RunReplay() {
     engine::InputPlayer player(*replay_);
-    while (!player.done()) player.PlayFrame(engine_);
+    while (!player.done() && !ShutdownRequested()) player.PlayFrame(engine_);
     out_ << "replay played " << player.frame() << " frames: level " << LevelSelectionHandler::currentLevel << ", "
          << StoreManager::GetCoins() << " coins\n";
     if (options_.json) out_ << RunReport(BotResult{.stop = "the recording ended"}) << "\n";
