@@ -1,7 +1,7 @@
 // Crash trials: starts the game on a save (none, one with values, a damaged one, one whose table
 // refuses text) and ends it at a random moment of start-up, play or repair: with SIGKILL, or
-// with SIGTERM (after which it must end by itself with status 0, everything it reported earned
-// saved), or starts two to four copies together on a damaged save (one of them perhaps killed).
+// with SIGTERM in a long run that opens chest rooms (after which it must end by itself with
+// status 0, everything it reported earned saved), or starts two to four copies together on a damaged save (one of them perhaps killed).
 // Then it checks what the next run finds: a file that passes SQLite's integrity check, every
 // value committed before, no coins spent on a vehicle that was not saved, and the damaged
 // original kept aside byte for byte, once. Usage:
@@ -362,7 +362,9 @@ int main(int argc, char** argv) {
             to = repair + 4000;
         }
         const std::chrono::microseconds after(from + random.Range(0, static_cast<int>(to - from)));
-        const auto args = GameArguments(game, dir, levelsDir, t + 1, save, ending == Ending::term ? 100 : 3);
+        auto args = GameArguments(game, dir, levelsDir, t + 1, save, ending == Ending::term ? 100 : 3);
+        // A long run opens chest rooms too: their prize is owed for a moment after the keys go.
+        if (ending == Ending::term) args.push_back("--chests");
         std::string problem;
         if (ending == Ending::kill) {
             Outcome run = RunAndKill(args, after);
