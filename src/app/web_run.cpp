@@ -14,6 +14,7 @@
 #include "app/window_run.h"
 #include "flow/level_selection_handler.h"
 #include "platform/device/web/web_device.h"
+#include "platform/replay/input_recorder.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_layout.h"
@@ -156,6 +157,12 @@ EMSCRIPTEN_KEEPALIVE const char* rb_widget_text(const char* path) {
     else
         out << "null";
     Answer() = out.str();
+    return Answer().c_str();
+}
+
+// This visit's recording so far (docs/replays.md), as the pause page offers it for download.
+EMSCRIPTEN_KEEPALIVE const char* rb_recording() {
+    Answer() = engine::Engine::Current().System<engine::InputRecorder>().Text();
     return Answer().c_str();
 }
 }

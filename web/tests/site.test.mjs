@@ -38,7 +38,7 @@ describe("the site and its server", () => {
     assert.deepEqual(readdirSync(root).filter((n) => !allowed.test(n)), []);
     for (const name of ["index.html", "sw.js"]) {
       const text = readFileSync(join(root, name), "utf8");
-      assert.ok(!text.includes("@"), `${name} has every placeholder filled`);
+      assert.doesNotMatch(text, /@[A-Z_]+@/, `${name} has every placeholder filled`);
     }
     const html = readFileSync(join(root, "index.html"), "utf8");
     assert.ok(html.includes(named(/^game\.[0-9a-f]{16}\.js$/)) && html.includes(named(/^game\.[0-9a-f]{16}\.wasm$/)),
