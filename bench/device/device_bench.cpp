@@ -86,9 +86,19 @@ BENCHMARK(BM_FrameAt540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 struct FrameTimes {
     std::vector<double> wall, cpu;
     int redrawn = 0;
-    void Add(Clock::time_point start, double cpuStart) {
+    double pixelsDrawn = 0;
+    // One frame of the device, timed until the rasteriser's threads are done with it.
+    void Run(engine::DesktopDevice& device) {
+        auto start = Clock::now();
+        double cpuStart = bench::ProcessCpuMilliseconds();
+        device.RunFrame(1.0f / 60);
+        engine::gl::Finish();
         wall.push_back(Milliseconds(Clock::now() - start));
         cpu.push_back(bench::ProcessCpuMilliseconds() - cpuStart);
+        const engine::FrameStats& frame = device.renderer().lastFrame();
+        redrawn += frame.redrawn ? 1 : 0;
+        engine::Engine& e = device.engine();
+        pixelsDrawn += static_cast<double>(frame.pixelsDrawn) / (e.screen().width * e.screen().height);
     }
     static double Median(std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -98,6 +108,8 @@ struct FrameTimes {
         state.counters["median_ms"] = Median(wall);
         state.counters["cpu_ms"] = Median(cpu);
         state.counters["redrawn_pct"] = wall.empty() ? 0 : 100.0 * redrawn / static_cast<double>(wall.size());
+        // Of all the frames' pixels, the share drawn again.
+        state.counters["pixels_pct"] = wall.empty() ? 0 : 100.0 * pixelsDrawn / static_cast<double>(wall.size());
     }
 };
 
@@ -128,14 +140,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) device.value()->RunFrame(1.0f / 60);
     engine::gl::Finish();
     FrameTimes times;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        double cpu = bench::ProcessCpuMilliseconds();
-        device.value()->RunFrame(1.0f / 60);
-        engine::gl::Finish();
-        times.Add(start, cpu);
-        times.redrawn += device.value()->renderer().lastFrame().redrawn ? 1 : 0;
-    }
+    for (auto _ : state) times.Run(*device.value());
     times.Report(state);
     const auto& drawn = device.value()->renderer().lastFrame();
     const bench::MemoryNow memory = bench::ResidentMemory();
@@ -161,14 +166,7 @@ void BM_ClearedFrame(benchmark::State& state) {
     device.value()->renderer().SetAlwaysRedraw(true);
     for (int i = 0; i < 30; ++i) device.value()->RunFrame(1.0f / 60);
     FrameTimes times;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        double cpu = bench::ProcessCpuMilliseconds();
-        device.value()->RunFrame(1.0f / 60);
-        engine::gl::Finish();
-        times.Add(start, cpu);
-        ++times.redrawn;
-    }
+    for (auto _ : state) times.Run(*device.value());
     times.Report(state);
 }
 BENCHMARK(BM_ClearedFrame)->ArgName("width")->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->MinTime(1.0);

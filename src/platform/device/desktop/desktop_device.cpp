@@ -27,7 +27,9 @@ Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, c
         target = std::move(offscreen.value());
     } else {
         Vec2 size = window.value()->framebufferSize();
-        target = RenderTarget::Window(static_cast<int>(size.x), static_cast<int>(size.y));
+        auto canvas = RenderTarget::Window(static_cast<int>(size.x), static_cast<int>(size.y));
+        if (!canvas) return DeviceError{canvas.error()};
+        target = std::move(canvas.value());
     }
     GlRenderer& renderer = engine.System<GlRenderer>();
     if (auto error = renderer.Start(options.fonts)) return *error;
@@ -72,6 +74,7 @@ OpenAlAudio* DesktopDevice::audio() const {
 void DesktopDevice::Resized(int width, int height) {
     if (target_->offscreen()) return;
     target_->Resize(width, height);
+    renderer_.SetTarget(target_.get());
     engine_.screen() = {width, height};
 }
 
@@ -93,6 +96,7 @@ bool DesktopDevice::Step(float seconds, Picture* picture) {
         // queues them up (and the memory they hold) without end: wait for each one.
         gl::Finish();
     } else if (renderer_.lastFrame().redrawn) {
+        target_->Present();
         window_->SwapBuffers();
     } else {
         // The last picture still stands; without a swap to wait on, wait for input or for

@@ -49,7 +49,10 @@ Expected<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(Input& input, const
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
 #endif
     glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
-    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    // Frames are drawn into a framebuffer of the renderer's own, with its own depth, and only
+    // copied to the window's.
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
     if (!window) {
         StopWindowSystem();

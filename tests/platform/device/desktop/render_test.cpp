@@ -281,6 +281,58 @@ TEST_F(RenderTest, AFrameThatWouldRepeatThePictureIsNotDrawnWhileAnyVisibleChang
     EXPECT_TRUE(renderer.lastFrame().redrawn);
 }
 
+// A frame where only a few small things changed is drawn only around them, over the last
+// picture: what comes out is what a frame drawn in full shows, the places things left
+// included.
+TEST_F(RenderTest, AFewSmallChangesAreDrawnOnlyAroundThemAndShowWhatAWholeFrameWould) {
+    if (!device_) return;
+    SceneObject* road = nullptr;
+    for (const auto& root : engine_.roots())
+        if (root->name() == "road_straight") road = root.get();
+    ASSERT_NE(road, nullptr);
+    SceneObject& dot = Widget("dot", {100, 1500}, {80, 80});
+    Image& dotImage = dot.AddComponent<Image>();
+    dotImage.sprite = art::sprite::kWhite;
+    dotImage.color = {1, 0.2f, 0.2f, 1};
+    SceneObject& second = Widget("second", {100, 1200}, {80, 80});
+    second.AddComponent<Image>().sprite = art::sprite::kWhite;
+    second.SetActive(false);
+    Text& label = Widget("label", {500, 1500}, {300, 120}).AddComponent<Text>();
+    label.text = "12";
+
+    struct Change {
+        std::string name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a small widget moves", [&] { dot.SetLocalPosition(dot.localPosition() + Vec3{160, -40, 0}); }},
+        {"a small widget's colour", [&] { dotImage.color = {0.2f, 0.2f, 1, 1}; }},
+        // Glyphs already made: a new one would change the font's texture, and so every text.
+        {"a label's text", [&] { label.text = "21"; }},
+        {"a block turns", [&] { road->Rotate({0, 25, 0}); }},
+        {"a widget appears", [&] { second.SetActive(true); }},
+        {"a widget goes", [&] { second.SetActive(false); }},
+    };
+    const GlRenderer& renderer = device_->renderer();
+    const long long screen = 270 * 480;
+    Draw();
+    Draw();
+    for (const Change& c : changes) {
+        c.apply();
+        Picture partly = Draw();
+        EXPECT_TRUE(renderer.lastFrame().redrawn) << c.name;
+        EXPECT_GT(renderer.lastFrame().pixelsDrawn, 0) << c.name;
+        EXPECT_LT(renderer.lastFrame().pixelsDrawn, screen / 3) << c.name << ": drawn only around the change";
+        device_->renderer().SetAlwaysRedraw(true);
+        Picture whole = Draw();
+        device_->renderer().SetAlwaysRedraw(false);
+        EXPECT_EQ(renderer.lastFrame().pixelsDrawn, screen);
+        EXPECT_TRUE(partly.pixels == whole.pixels) << c.name << ": the picture a whole frame shows";
+        // Settled again: the next frame repeats the picture.
+        Draw();
+    }
+}
+
 TEST_F(RenderTest, RenderFramesWritesThePictureAsAPng) {
     if (!device_) return;
     std::string path = ::testing::TempDir() + "render_test.png";
