@@ -142,6 +142,9 @@ void BM_GameSceneFrame(benchmark::State& state) {
     FrameTimes times;
     for (auto _ : state) times.Run(*device.value());
     times.Report(state);
+    // A frame drawn in full; an idle one is to cost at most 1.5 x BM_ClearedFrame's cpu_ms.
+    if (drawEveryFrame) state.counters["goal_cpu_ms"] = width == 540 ? 3 : 8;
+    if (width == 540) state.counters["goal_own_MB"] = 32;
     const auto& drawn = device.value()->renderer().lastFrame();
     const bench::MemoryNow memory = bench::ResidentMemory();
     state.counters["rss_MB"] = memory.total;
