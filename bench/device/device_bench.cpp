@@ -124,13 +124,19 @@ engine::DesktopOptions OffscreenAt(int width, int height) {
 
 // The real game scene (every shipped level built, level 1 open, the HUD up) once its fade-in
 // is over and nothing moves but the ambient animations: drawn in full every frame (drawn:1),
-// as a frame where a block slides or the car drives is, or as the game runs it (drawn:0).
+// as a frame where a block slides or the car drives is, or as the game runs it (drawn:0);
+// offscreen, or in a window whose frames are shown (window:1).
 void BM_GameSceneFrame(benchmark::State& state) {
     const bool drawEveryFrame = state.range(0) == 1;
     const int width = static_cast<int>(state.range(1)), height = width * 16 / 9;
     engine::Engine engine;
     engine.System<engine::PrefsService>().Install(std::make_unique<engine::MemoryPrefs>());
-    auto device = engine::DesktopDevice::Create(engine, OffscreenAt(width, height));
+    engine::DesktopOptions options = OffscreenAt(width, height);
+    if (state.range(2) == 1) {
+        options.offscreen = false;
+        options.vsync = false;
+    }
+    auto device = engine::DesktopDevice::Create(engine, options);
     if (!device) return state.SkipWithError(device.error().c_str());
     engine.scenes().Add("GameScene 1", [](engine::Engine& e) {
         content::BuildGameScene(e, {.levelsDirectory = std::filesystem::path(RB_SOURCE_DIR) / "levels"});
@@ -154,8 +160,10 @@ void BM_GameSceneFrame(benchmark::State& state) {
     state.counters["peak_MB"] = bench::PeakMemoryMegabytes();
 }
 BENCHMARK(BM_GameSceneFrame)
-    ->ArgNames({"drawn", "width"})
-    ->ArgsProduct({{1, 0}, {540, 1080}})
+    ->ArgNames({"drawn", "width", "window"})
+    ->ArgsProduct({{1, 0}, {540, 1080}, {0}})
+    ->Args({1, 540, 1})
+    ->Args({0, 540, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

@@ -14,6 +14,13 @@ namespace engine {
 Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, const DesktopOptions& options) {
     WindowOptions windowOptions = options.window;
     windowOptions.visible = windowOptions.visible && !options.offscreen;
+    // Offscreen frames, and the browser's (which has no copy of part of its back buffer), go
+    // to a framebuffer of the renderer's own with its own depth.
+#ifdef __EMSCRIPTEN__
+    windowOptions.depth = false;
+#else
+    windowOptions.depth = !options.offscreen;
+#endif
     auto window = DesktopWindow::Open(engine.input(), windowOptions);
     if (!window) return DeviceError{window.error()};
     std::string missing;
@@ -27,7 +34,8 @@ Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, c
         target = std::move(offscreen.value());
     } else {
         Vec2 size = window.value()->framebufferSize();
-        auto canvas = RenderTarget::Window(static_cast<int>(size.x), static_cast<int>(size.y));
+        auto canvas = RenderTarget::Window(static_cast<int>(size.x), static_cast<int>(size.y),
+                                           window.value()->backBufferCopy() != nullptr);
         if (!canvas) return DeviceError{canvas.error()};
         target = std::move(canvas.value());
     }
@@ -55,6 +63,10 @@ DesktopDevice::DesktopDevice(Engine& engine, std::unique_ptr<DesktopWindow> wind
     engine_.screen() = {target_->width(), target_->height()};
     window_->OnFramebufferResized([this](int w, int h) { Resized(w, h); });
     window_->OnIconified([this](bool iconified) { SetPaused(iconified); });
+    window_->OnRefresh([this] {
+        if (!target_->offscreen() && renderer_.lastFrame().drawCalls > 0)
+            Show({{0, 0, target_->width(), target_->height()}});
+    });
 }
 
 DesktopDevice::~DesktopDevice() {
@@ -96,14 +108,22 @@ bool DesktopDevice::Step(float seconds, Picture* picture) {
         // queues them up (and the memory they hold) without end: wait for each one.
         gl::Finish();
     } else if (renderer_.lastFrame().redrawn) {
-        target_->Present();
-        window_->SwapBuffers();
+        Show(renderer_.lastFrame().boxes);
     } else {
         // The last picture still stands; without a swap to wait on, wait for input or for
         // the next frame's time instead of spinning.
         window_->WaitEvents(kIdleFrameSeconds);
     }
     return !window_->ShouldClose();
+}
+
+void DesktopDevice::Show(const std::vector<PixelBox>& boxes) {
+    if (const BackBufferCopy* copy = window_->backBufferCopy()) {
+        for (const PixelBox& box : boxes) copy->Show(box);
+        return;
+    }
+    target_->Present();
+    window_->SwapBuffers();
 }
 
 bool DesktopDevice::RunFrame(float seconds) {
@@ -113,7 +133,12 @@ bool DesktopDevice::RunFrame(float seconds) {
 void DesktopDevice::Run() {
     while (!window_->ShouldClose()) {
         if (paused_) glfwWaitEvents();
-        Step(NextFrameTime(), nullptr);
+        double start = window_->Now();
+        bool shown = (Step(NextFrameTime(), nullptr), renderer_.lastFrame().redrawn);
+        // A picture shown by copying waits on no screen refresh as a swap does: the rest of
+        // the frame's time is spent waiting for input instead of drawing more frames.
+        double left = kIdleFrameSeconds - (window_->Now() - start);
+        if (shown && window_->backBufferCopy() && left > 0) window_->WaitEvents(left);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/vec.h"
+#include "platform/device/desktop/back_buffer_copy.h"
 #include "platform/device/desktop/expected.h"
 #include "platform/device/desktop/input_bridge.h"
 
@@ -20,6 +21,8 @@ struct WindowOptions {
     int height = 960;
     std::string title;
     bool visible = true;
+    // A depth buffer in the window's own framebuffer (frames drawn elsewhere need none).
+    bool depth = true;
 };
 
 class DesktopWindow {
@@ -38,6 +41,12 @@ public:
     void WaitEvents(double seconds);
     void SwapBuffers();
     void SetSwapInterval(int frames);
+    // Where the window system can show boxes of the back buffer without swapping, so the
+    // back buffer keeps its picture; null elsewhere.
+    const BackBufferCopy* backBufferCopy() const { return backBufferCopy_.get(); }
+    // Called when the window system lost what the window showed (uncovered, say) and wants
+    // it shown again.
+    void OnRefresh(std::function<void()> listener) { refresh_ = std::move(listener); }
     // Seconds on the window system's steady clock.
     double Now() const;
 
@@ -59,6 +68,7 @@ public:
     static void WindowSizeCallback(GLFWwindow* window, int width, int height);
     static void FramebufferSizeCallback(GLFWwindow* window, int width, int height);
     static void IconifyCallback(GLFWwindow* window, int iconified);
+    static void RefreshCallback(GLFWwindow* window);
 
 private:
     DesktopWindow(GLFWwindow* window, Input& input);
@@ -73,6 +83,8 @@ private:
     int restoreX_ = 0, restoreY_ = 0, restoreWidth_ = 0, restoreHeight_ = 0;
     std::function<void(int, int)> resized_;
     std::function<void(bool)> iconified_;
+    std::function<void()> refresh_;
+    std::unique_ptr<BackBufferCopy> backBufferCopy_;
 };
 
 }  // namespace engine

@@ -90,12 +90,14 @@ void GlRenderer::Draw() {
         if (changed.empty()) {
             stats_.redrawn = false;
             stats_.pixelsDrawn = 0;
+            stats_.boxes.clear();
             return;
         }
         if (target_->keepsPicture() && Narrow(changed)) {
             DrawPasses(changed);
             stats_ = seen;
             stats_.pixelsDrawn = TotalArea(changed);
+            stats_.boxes = changed;
             shown_ = std::move(look);
             lastChangeWide_ = false;
             return;
@@ -104,6 +106,7 @@ void GlRenderer::Draw() {
     FrameRecording drawing = NewRecording(true);
     stats_ = RunPasses(drawing);
     stats_.pixelsDrawn = static_cast<long long>(target_->width()) * target_->height();
+    stats_.boxes = {{0, 0, target_->width(), target_->height()}};
     if (alwaysRedraw_ || !shown_) {
         lastChangeWide_ = true;
     } else if (drawing.fingerprint.value() != shown_->fingerprint.value()) {

@@ -36,8 +36,10 @@ struct FrameStats {
     // frame's.
     bool redrawn = true;
     // Of the screen's pixels, those drawn again: all of them, or the boxes around the few
-    // small things that changed, drawn over the last picture.
+    // small things that changed, drawn over the last picture; and those boxes (the whole
+    // screen's when drawn in full).
     long long pixelsDrawn = 0;
+    std::vector<PixelBox> boxes;
 };
 
 class GlRenderer : public EngineSystem {

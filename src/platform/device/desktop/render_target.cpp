@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Expected<std::unique_ptr<RenderTarget>> RenderTarget::Window(int width, int height) {
-    std::unique_ptr<RenderTarget> t(new RenderTarget(width, height, true));
+Expected<std::unique_ptr<RenderTarget>> RenderTarget::Window(int width, int height, bool backBufferKept) {
+    std::unique_ptr<RenderTarget> t(new RenderTarget(width, height, true, backBufferKept));
     if (auto error = t->Allocate()) return *error;
     return t;
 }
@@ -13,14 +13,14 @@ Expected<std::unique_ptr<RenderTarget>> RenderTarget::Window(int width, int heig
 Expected<std::unique_ptr<RenderTarget>> RenderTarget::Offscreen(int width, int height) {
     if (width <= 0 || height <= 0)
         return DeviceError{"offscreen size " + std::to_string(width) + " x " + std::to_string(height) + " is empty"};
-    std::unique_ptr<RenderTarget> t(new RenderTarget(width, height, false));
+    std::unique_ptr<RenderTarget> t(new RenderTarget(width, height, false, false));
     if (auto error = t->Allocate()) return *error;
     return t;
 }
 
 std::optional<DeviceError> RenderTarget::Allocate() {
-    // A minimised window has no pixels to keep.
-    if (width_ <= 0 || height_ <= 0) return std::nullopt;
+    // A minimised window has no pixels to keep; a back buffer that keeps them needs no copy.
+    if (width_ <= 0 || height_ <= 0 || backBufferKept_) return std::nullopt;
     gl::GenFramebuffers(1, &framebuffer_);
     gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     gl::GenRenderbuffers(1, &color_);

@@ -32,7 +32,7 @@ namespace art = content::art;
 class RenderTest : public DesktopTest {
 protected:
     void SetUp() override {
-        Open();
+        Open(Options());
         if (!device_) return;
         art::RegisterSprites(engine_.System<TextureLibrary>());
         SceneObject& eye = engine_.CreateObject("camera");
@@ -83,6 +83,9 @@ protected:
         device_->RunFrame(DesktopDevice::kPictureFrameTime);
         return device_->Capture();
     }
+
+    virtual DesktopOptions Options() const { return Offscreen(270, 480); }
+    void ExpectFewSmallChangesDrawnOnlyAroundThem();
 
     Vec3 OnScreen(Vec3 world) const { return camera_->WorldToScreenPoint(world); }
 
@@ -284,8 +287,7 @@ TEST_F(RenderTest, AFrameThatWouldRepeatThePictureIsNotDrawnWhileAnyVisibleChang
 // A frame where only a few small things changed is drawn only around them, over the last
 // picture: what comes out is what a frame drawn in full shows, the places things left
 // included.
-TEST_F(RenderTest, AFewSmallChangesAreDrawnOnlyAroundThemAndShowWhatAWholeFrameWould) {
-    if (!device_) return;
+void RenderTest::ExpectFewSmallChangesDrawnOnlyAroundThem() {
     SceneObject* road = nullptr;
     for (const auto& root : engine_.roots())
         if (root->name() == "road_straight") road = root.get();
@@ -331,6 +333,29 @@ TEST_F(RenderTest, AFewSmallChangesAreDrawnOnlyAroundThemAndShowWhatAWholeFrameW
         // Settled again: the next frame repeats the picture.
         Draw();
     }
+}
+
+TEST_F(RenderTest, AFewSmallChangesAreDrawnOnlyAroundThemAndShowWhatAWholeFrameWould) {
+    if (!device_) return;
+    ExpectFewSmallChangesDrawnOnlyAroundThem();
+}
+
+// The same in a window, whose back buffer keeps the picture where the window system shows
+// it by copying (else a framebuffer of the renderer's own does).
+class WindowRenderTest : public RenderTest {
+protected:
+    DesktopOptions Options() const override {
+        DesktopOptions o = Offscreen(270, 480);
+        o.offscreen = false;
+        o.window.visible = false;
+        o.vsync = false;
+        return o;
+    }
+};
+
+TEST_F(WindowRenderTest, AFewSmallChangesAreDrawnOnlyAroundThemAndShowWhatAWholeFrameWould) {
+    if (!device_) return;
+    ExpectFewSmallChangesDrawnOnlyAroundThem();
 }
 
 TEST_F(RenderTest, RenderFramesWritesThePictureAsAPng) {
