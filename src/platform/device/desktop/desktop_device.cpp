@@ -11,6 +11,16 @@
 
 namespace engine {
 
+namespace {
+
+bool SoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+}
+
+}  // namespace
+
 Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, const DesktopOptions& options) {
     WindowOptions windowOptions = options.window;
     windowOptions.visible = windowOptions.visible && !options.offscreen;
@@ -26,6 +36,10 @@ Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, c
     std::string missing;
     if (!gl::LoadGl(glfwGetProcAddress, missing)) return DeviceError{"no OpenGL 3.3: the driver lacks " + missing};
 
+    // A software rasteriser copies a framebuffer to the window at the cost of drawing it, so
+    // there a window's back buffer keeps the picture instead, shown by copying boxes of it;
+    // a GPU copies for next to nothing and keeps the swap's pacing to the screen.
+    if (!options.offscreen && SoftwareRasteriser()) window.value()->ShowByCopies();
     std::unique_ptr<RenderTarget> target;
     if (options.offscreen) {
         // Pictures come out at the size asked for, whatever the screen's pixel density.

@@ -69,7 +69,6 @@ DesktopWindow::DesktopWindow(GLFWwindow* window, Input& input) : window_(window)
     glfwSetFramebufferSizeCallback(window_, FramebufferSizeCallback);
     glfwSetWindowIconifyCallback(window_, IconifyCallback);
     glfwSetWindowRefreshCallback(window_, RefreshCallback);
-    backBufferCopy_ = BackBufferCopy::For(window_);
     int ww = 0, wh = 0, fw = 0, fh = 0;
     glfwGetWindowSize(window_, &ww, &wh);
     glfwGetFramebufferSize(window_, &fw, &fh);
@@ -99,6 +98,10 @@ void DesktopWindow::WaitEvents(double seconds) {
 
 void DesktopWindow::SwapBuffers() {
     glfwSwapBuffers(window_);
+}
+
+void DesktopWindow::ShowByCopies() {
+    backBufferCopy_ = BackBufferCopy::For(window_);
 }
 
 void DesktopWindow::SetSwapInterval(int frames) {

@@ -41,8 +41,10 @@ public:
     void WaitEvents(double seconds);
     void SwapBuffers();
     void SetSwapInterval(int frames);
-    // Where the window system can show boxes of the back buffer without swapping, so the
-    // back buffer keeps its picture; null elsewhere.
+    // From now on shows frames by copying boxes of the back buffer to the screen instead of
+    // swapping, so the back buffer keeps its picture, where the window system can.
+    void ShowByCopies();
+    // Null unless frames are shown so.
     const BackBufferCopy* backBufferCopy() const { return backBufferCopy_.get(); }
     // Called when the window system lost what the window showed (uncovered, say) and wants
     // it shown again.
