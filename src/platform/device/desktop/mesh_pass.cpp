@@ -177,12 +177,8 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
         if (!frustum.MayShow(ball.centre, ball.radius)) continue;
         counts.triangles += mesh->indexCount / 3;
         const Material& material = MaterialOf(*r);
-        // Transparent meshes blend from far to near by where they stand. Opaque ones go by
-        // their far side: a large mesh behind the rest (the land under the board) comes after
-        // what stands on it, so the depth test skips its hidden pixels unshaded.
         Vec3 at{world(0, 3), world(1, 3), world(2, 3)};
-        float depth = material.transparent ? Dot(at - eye, forward) : Dot(ball.centre - eye, forward) + ball.radius;
-        Item item{mesh, &material, world, Mirrors(world), depth,
+        Item item{mesh, &material, world, Mirrors(world), Dot(at - eye, forward),
                   recording.pieces.ProjectBall(viewProjection, ball.centre, ball.radius)};
         (material.transparent ? transparent : opaque).push_back(item);
     }
@@ -207,7 +203,7 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
-    // Every object's matrices in one upload, opaque batches first, then the transparent ones.
+    // Every object's matrices in one upload, opaque batches first, then the transparent ones,
     // and where on the screen each may reach.
     std::vector<float> instanceData;
     std::vector<PixelBox> instanceBoxes;
