@@ -5,6 +5,7 @@
 #include "content/anim/star_appear_controller.h"
 #include "content/art/sprites.h"
 #include "content/sound/clips.h"
+#include "content/ui/style.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/audio/audio_source.h"
@@ -39,6 +40,8 @@ void AddStarRow(Page& page, BaseGame::UIHandlerBase& handler) {
         handler.starAnimators.emplace_back(&appear);
     }
     page.animation.scaleElements.elements.emplace_back(&row);
+    // Grown in, faded out: the exit leaves grown elements where they are.
+    page.animation.onlyFadeElements.elements.emplace_back(&row);
 }
 
 void AddCoinFlight(Page& page, BaseGame::UIHandlerBase& handler) {
@@ -58,13 +61,13 @@ void AddCoinFlight(Page& page, BaseGame::UIHandlerBase& handler) {
 }
 
 void AddBossRow(Page& page, BaseGame::UIHandlerBase& handler) {
-    auto& row = Widget(page.object, "Boss progress", {kCentre, {0, -150}, {760, 100}});
+    auto& row = Widget(page.object, "Boss progress", {kCentre, {0, -200}, {760, 100}});
     handler.bossSet1 = engine::Ref<engine::SceneObject>(&row);
     // Behind the row when the next level is the boss level.
     auto& glow = Widget(row, "Highlight", {kCentre, {}, {780, 110}});
     handler.bossEffectImg = engine::Ref<engine::Image>(&AddImage(glow, sp::kPanel, {1, 1, 1, 0.15f}));
     auto& start = Widget(row, "Start", {{0, 0.5f}, {60, 0}, {96, 80}});
-    AddImage(start, sp::kPanel, engine::Color::Hex(0x26323f));
+    AddImage(start, sp::kPanel, style::kCardRow);
     handler.bossProgressStartCount = engine::Ref<engine::Text>(&Label(start, "Count", {kCentre, {}, {96, 80}}, "1", 48));
     for (int i = 0; i < 5; ++i) {
         auto& dot = Widget(row, "Dot " + std::to_string(i), {{0, 0.5f}, {170.0f + 105.0f * static_cast<float>(i), 0}, {56, 56}});
@@ -80,9 +83,9 @@ void AddBossRow(Page& page, BaseGame::UIHandlerBase& handler) {
 }
 
 void AddVehicleBar(Page& page, BaseGame::UIHandlerBase& handler) {
-    auto& caption = Label(page.object, "Vehicle caption", {kCentre, {0, -250}, {700, 60}}, "NEXT VEHICLE", 44);
+    auto& caption = Label(page.object, "Vehicle caption", {kCentre, {0, -278}, {700, 60}}, "NEXT VEHICLE", 44);
     page.animation.onlyFadeElements.elements.emplace_back(&caption.object());
-    auto& bar = Widget(page.object, "Vehicle progress", {kCentre, {0, -320}, {720, 70}});
+    auto& bar = Widget(page.object, "Vehicle progress", {kCentre, {0, -338}, {720, 70}});
     AddImage(bar, sp::kProgressBack);
     auto& fill = Widget(bar, "Fill", {kCentre, {}, {700, 52}});
     auto& fillImage = AddImage(fill, sp::kProgressFill);

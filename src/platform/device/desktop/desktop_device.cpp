@@ -10,8 +10,9 @@
 #include "platform/device/desktop/png_file.h"
 
 namespace engine {
-
 namespace {
+
+constexpr double kMinimisedWaitSeconds = 0.1;
 
 bool SoftwareRasteriser() {
     const auto* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
@@ -144,15 +145,18 @@ bool DesktopDevice::RunFrame(float seconds) {
     return Step(seconds, nullptr);
 }
 
-void DesktopDevice::Run() {
-    while (!window_->ShouldClose()) {
-        if (paused_) glfwWaitEvents();
-        double start = window_->Now();
-        bool shown = (Step(NextFrameTime(), nullptr), renderer_.lastFrame().redrawn);
+void DesktopDevice::Run(const std::function<bool()>& endRequested) {
+    while (!window_->ShouldClose() && !(endRequested && endRequested())) {
+        // Minimised, it still looks at the request a few times a second.
+        if (paused_) window_->WaitEvents(kMinimisedWaitSeconds);
+        const double start = window_->Now();
+        const bool running = !paused_;
+        Step(NextFrameTime(), nullptr);
         // A picture shown by copying waits on no screen refresh as a swap does: the rest of
         // the frame's time is spent waiting for input instead of drawing more frames.
-        double left = kIdleFrameSeconds - (window_->Now() - start);
-        if (shown && window_->backBufferCopy() && left > 0) window_->WaitEvents(left);
+        const double left = kIdleFrameSeconds - (window_->Now() - start);
+        if (running && renderer_.lastFrame().redrawn && window_->backBufferCopy() && left > 0)
+            window_->WaitEvents(left);
     }
 }
 
