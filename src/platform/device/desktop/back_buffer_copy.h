@@ -1,8 +1,9 @@
 #pragma once
-// Shows a window's picture by copying boxes of its back buffer to the screen instead of
-// swapping: the back buffer then keeps the picture, and the next frame need only be drawn
-// where it changed. Only where the window system offers the copy (GLX_MESA_copy_sub_buffer,
-// Mesa's software drivers among them); elsewhere For() gives none.
+// Shows boxes of a window's back buffer by copying them to the screen instead of swapping,
+// for a software rasteriser's window, whose back buffer keeps its picture (its swap is a
+// copy too): the next frame need only be drawn, and shown, where it changed. Only where the
+// window system offers the copy (GLX_MESA_copy_sub_buffer, as Mesa's software drivers do);
+// elsewhere For() gives none.
 #include <memory>
 
 #include "platform/device/desktop/pixel_box.h"

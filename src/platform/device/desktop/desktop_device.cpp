@@ -133,8 +133,13 @@ bool DesktopDevice::Step(float seconds, Picture* picture) {
 }
 
 void DesktopDevice::Show(const std::vector<PixelBox>& boxes) {
-    if (const BackBufferCopy* copy = window_->backBufferCopy()) {
-        for (const PixelBox& box : boxes) copy->Show(box);
+    // A whole picture is swapped in, which follows the window's size as the GL last saw it
+    // (a copy of a box the window system's buffer no longer has is an X error that ends the
+    // program); boxes of a picture drawn over the last one are copied.
+    const BackBufferCopy* copy = window_->backBufferCopy();
+    const PixelBox whole{0, 0, target_->width(), target_->height()};
+    if (copy && !(boxes.size() == 1 && boxes.front() == whole)) {
+        for (const PixelBox& box : boxes) copy->Show(box.Intersect(whole));
         return;
     }
     target_->Present();
