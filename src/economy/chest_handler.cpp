@@ -42,10 +42,6 @@ void Enable(engine::Component* component, bool enabled) {
     if (component) component->SetEnabled(enabled);
 }
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // Full size, still, and taking no clicks.
 void Settle(engine::SceneObject& chest) {
     if (auto* button = chest.GetComponent<engine::Button>()) button->interactable = false;
@@ -78,8 +74,8 @@ void ChestHandler::OnDestroy() { unpaid_.PayAll(true); }
 void ChestHandler::InitChests() {
     ++turn_;
     chestsToHide.clear();
-    Show(toHide, true);
-    Show(backBtn, false);
+    engine::SetShown(toHide, true);
+    engine::SetShown(backBtn, false);
     if (rewardTxt) rewardTxt->text.clear();
     chests.clear();
     _delay = kFirstIntroDelay;
@@ -122,7 +118,7 @@ void ChestHandler::InitChests() {
     // A new turn within a second of the last one must not leave that turn's call behind.
     CancelInvoke("EnableButtons");
     Invoke("EnableButtons", kButtonsDelay, [this] { EnableButtons(); });
-    Show(watchVideoForKeys, false);
+    engine::SetShown(watchVideoForKeys, false);
 }
 
 void ChestHandler::EnableButtons() {
@@ -157,7 +153,7 @@ void ChestHandler::CloseTurnToClicks() {
 
 engine::Routine ChestHandler::OpenChestRoutine(engine::Ref<engine::SceneObject> chest) {
     const int turn = turn_;
-    Show(toHide, false);
+    engine::SetShown(toHide, false);
     chestsToHide.push_back(chest);
     engine().log().Error("randChest ", randChest);
     co_await engine::Wait(0);
@@ -187,14 +183,14 @@ engine::Routine ChestHandler::OpenChestRoutine(engine::Ref<engine::SceneObject> 
 
     unpaid_.Pay(prize, true);
     if (turn != turn_) co_return;
-    if (chestsOpen >= kChestsPerTurn && totalVideoViews < kMaxVideoViews) Show(watchVideoForKeys, true);
+    if (chestsOpen >= kChestsPerTurn && totalVideoViews < kMaxVideoViews) engine::SetShown(watchVideoForKeys, true);
     co_await engine::Wait(kBackButtonSeconds);
 
-    if (turn == turn_) Show(backBtn, true);
+    if (turn == turn_) engine::SetShown(backBtn, true);
 }
 
 void ChestHandler::Addmorekeys() {
-    Show(watchVideoForKeys, false);
+    engine::SetShown(watchVideoForKeys, false);
     InitChests();
     ++totalVideoViews;
 }

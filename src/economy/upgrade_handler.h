@@ -79,7 +79,9 @@ public:
     void MoreGames();
     void ShowStore();
     void BackFromUpgrade();
+    // Fades the page out over kCloseFadeSeconds.
     void CloseMe();
+    static constexpr float kCloseFadeSeconds = 0.1f;
 
     // Unlocking.
     static void UnlockCar(int i);

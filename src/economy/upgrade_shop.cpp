@@ -15,7 +15,6 @@ constexpr int kLastReward = 3000;
 constexpr int kRewardStep = 1000;
 constexpr int kPressesToDisable = kLastReward / kRewardStep;
 constexpr float kRewardDelay = 1.5f;
-constexpr float kCloseFadeSeconds = 0.1f;
 constexpr int kSettingsPage = 4;
 }  // namespace
 

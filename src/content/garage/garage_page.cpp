@@ -18,7 +18,6 @@ constexpr int kThumbColumns = 6;
 constexpr float kThumbSize = 140;
 constexpr float kCoinLayerUnit = 100;
 constexpr float kCoinSize = 60.0f / (30.0f * kCoinLayerUnit);
-constexpr float kCloseFadeSeconds = 0.1f;
 
 // A button's icon moved aside for the amount written beside it.
 void IconAside(engine::Button& button, float x) {
@@ -88,7 +87,7 @@ void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, c
     ButtonWidget(page, "Close", {kTopRight, {-260, -280}, {130, 130}}, sp::kButtonRed, sp::kClose,
                  [&garage, after = hooks.afterClose] {
                      garage.CloseMe();
-                     if (after) garage.Invoke("AfterClose", kCloseFadeSeconds, after);
+                     if (after) garage.Invoke("AfterClose", BaseGame::UpgradeHandler::kCloseFadeSeconds, after);
                  });
 }
 
