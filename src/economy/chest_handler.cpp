@@ -1,7 +1,9 @@
 #include "economy/chest_handler.h"
 
 #include "economy/coin_fly_in.h"
+#include "economy/delayed_payment.h"
 #include "economy/game_enums.h"
+#include "economy/saved_together.h"
 #include "flow/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -68,8 +70,6 @@ void ChestHandler::OnEnable() {
 void ChestHandler::WatchVideoToGetKeys() {
     if (AdManager* ads = AdManager::Instance()) ads->OfferVideo(AdManager::Offer::Keys);
 }
-
-void ChestHandler::OnDestroy() { unpaid_.PayAll(true); }
 
 void ChestHandler::InitChests() {
     ++turn_;
@@ -158,14 +158,19 @@ engine::Routine ChestHandler::OpenChestRoutine(engine::Ref<engine::SceneObject> 
     engine().log().Error("randChest ", randChest);
     co_await engine::Wait(0);
 
-    engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 0);
+    // The prize is drawn now and saved with the keys it spends: all of it, or none.
+    const int prize = kPrizeStep * engine().random().Range(10, 50);
+    {
+        SavedTogether once;
+        engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 0);
+        DelayedPayment::Pay(prize, true, kPrizeShowSeconds);
+    }
     for (auto& opened : chestsToHide)
         if (opened)
             if (engine::SceneObject* visual = ClosedVisual(*opened)) visual->SetActive(false);
     if (!chest) co_return;
     Enable(Part<engine::Image>(*chest, "coin icon"), true);
     Enable(Part<engine::Image>(*chest, "Chest selection"), true);
-    int prize = kPrizeStep * engine().random().Range(10, 50);
     if (auto* label = Part<engine::Text>(*chest, "prizeTxt")) {
         label->SetEnabled(true);
         label->text = std::to_string(prize);
@@ -178,10 +183,8 @@ engine::Routine ChestHandler::OpenChestRoutine(engine::Ref<engine::SceneObject> 
     }
     if (rewardTxt) rewardTxt->text = std::to_string(prize);
     if (coinRef && destinatioPoint) PlayCoinFlyIn(CoinFlyInRow::ChestCoins(*coinRef, *chest, *destinatioPoint));
-    unpaid_.Owe(prize);
     co_await engine::Wait(kPrizeShowSeconds);
 
-    unpaid_.Pay(prize, true);
     if (turn != turn_) co_return;
     if (chestsOpen >= kChestsPerTurn && totalVideoViews < kMaxVideoViews) engine::SetShown(watchVideoForKeys, true);
     co_await engine::Wait(kBackButtonSeconds);

@@ -22,7 +22,8 @@ constexpr float kCameraSeconds = 1;
 void UpgradeHandler::Awake() {
     Instance = engine::Ref<UpgradeHandler>(this);
     UGPage = false;
-    RegisterVideoUnlock();
+    coinVideoPending = false;
+    RegisterVideoOffers();
     totalUpgrades = static_cast<int>(upgrades.size());
     if (upgradePage) upgradePage->SetActive(false);
     Invoke("EnableUpgradePage", kPageShowDelay, [this] { EnableUpgradePage(); });

@@ -26,6 +26,8 @@ public:
     // Absent once the garage object is destroyed.
     static inline engine::Ref<UpgradeHandler> Instance;
     bool UGPage = false;
+    // Pending reward of the coin button's video.
+    bool coinVideoPending = false;
     std::vector<int> unlockeTargetCounts{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     engine::Ref<engine::ParticleSystem> unlockEffect;
     engine::Ref<engine::Image> blackScreen;
@@ -70,9 +72,11 @@ public:
     void Prev();
     void BuyChar(int type);
     void SelectIt();
+    // Plays a rewarded video; `reward` coins come when it has been watched to the end.
     void WatchToAddCoins(engine::Button& btn);
     void CollectCoinAnimation();
-    engine::Routine AddCoins();
+    // The coin video's reward: pays `reward` and raises the next amount.
+    void PayCoinReward();
     void SoundOn();
     void SoundOff();
     void CheckSoundBtn();
@@ -94,8 +98,7 @@ public:
     static int GetTotalUnlocked();
     static std::vector<bool> GetUnlockedFishes();
 
-    // The coin presses counted as they happen: the third disables the button at once, however
-    // fast the presses come, while each pays its amount after the delay.
+    // The presses that put a video on screen: the third disables the button.
     int coinPresses() const { return coinPresses_; }
 
     void RemapRefs(const engine::RefRemap& map) override;
@@ -106,8 +109,9 @@ private:
     static std::vector<bool> ReadUnlocked();
     static void StoreUnlocked();
     static bool IsUnlocked(int vehicle);
-    // The ad service pays the unlock video through `UGPage` of the live garage.
-    static void RegisterVideoUnlock();
+    // The ad service pays the unlock video through `UGPage` of the live garage, and the coin
+    // video through `coinVideoPending`.
+    static void RegisterVideoOffers();
     void checkToUnlockTrains();
     void ShowOnly(int display);
     void SetShown(int display, bool shown);

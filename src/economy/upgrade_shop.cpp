@@ -1,5 +1,6 @@
 // The garage's buying, its coin button and its smaller buttons.
 #include "economy/coin_fly_in.h"
+#include "economy/delayed_payment.h"
 #include "economy/store_manager.h"
 #include "economy/upgrade_handler.h"
 #include "platform/core/engine.h"
@@ -13,7 +14,6 @@ namespace BaseGame {
 namespace {
 constexpr int kLastReward = 3000;
 constexpr int kRewardStep = 1000;
-constexpr int kPressesToDisable = kLastReward / kRewardStep;
 constexpr float kRewardDelay = 1.5f;
 constexpr int kSettingsPage = 4;
 }  // namespace
@@ -49,22 +49,13 @@ void UpgradeHandler::SelectIt() {
     else engine().log().Info("SelectIt without a page controller ", selectedCar);
 }
 
-void UpgradeHandler::WatchToAddCoins(engine::Button& btn) {
-    CollectCoinAnimation();
-    StartRoutine(AddCoins());
-    // Counted at the press: the reward itself only rises after the delay, so waiting for it
-    // would let quick presses pay without end.
-    ++coinPresses_;
-    if (coinPresses_ >= kPressesToDisable || reward >= kLastReward) btn.interactable = false;
-}
-
 void UpgradeHandler::CollectCoinAnimation() {
     if (coinRef && destinatioPoint) PlayCoinFlyIn(CoinFlyInRow::GarageCoins(*coinRef, *destinatioPoint));
 }
 
-engine::Routine UpgradeHandler::AddCoins() {
-    co_await engine::Wait(kRewardDelay);
-    StoreManager::AddCoins(reward, true);
+void UpgradeHandler::PayCoinReward() {
+    CollectCoinAnimation();
+    DelayedPayment::Pay(reward, true, kRewardDelay);
     if (reward < kLastReward) {
         reward += kRewardStep;
         if (videoRewardCoinsTxt) videoRewardCoinsTxt->text = std::to_string(reward);

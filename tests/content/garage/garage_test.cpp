@@ -100,23 +100,13 @@ TEST_F(GarageTest, ALockedVehicleThatIsNoCoinVehicleOffersOnlyTheVideoAndTheLeve
     EXPECT_EQ(Find("Buy/Price").GetComponent<engine::Text>()->text, "4000") << "the price of any vehicle on show";
 }
 
-TEST_F(GarageTest, TheCoinButtonPaysThreeRisingAmountsAndTakesNoFourthPressHoweverFastItIsPressed) {
-    for (bool fast : {false, true}) {
-        FreshSave();
-        Open();
-        std::vector<std::string> labels;
-        for (int press = 0; press < 5; ++press) {
-            Click("Free coins");
-            device.RunSeconds(fast ? 0.1f : 2);
-            labels.push_back(garage().videoRewardCoinsTxt->text);
-        }
-        device.RunSeconds(2);
-        EXPECT_EQ(StoreManager::GetCoins(), 1000 + 2000 + 3000) << (fast ? "fast" : "slow");
-        EXPECT_FALSE(Interactable("Free coins"));
-        if (!fast) {
-            EXPECT_EQ(labels, (std::vector<std::string>{"2000", "3000", "3000", "3000", "3000"}));
-        }
-    }
+// Without the ad service there is no video to watch, so the coin button pays nothing.
+TEST_F(GarageTest, TheCoinButtonPaysNothingWithoutAVideo) {
+    Open();
+    for (int press = 0; press < 3; ++press) Click("Free coins");
+    device.RunSeconds(2);
+    EXPECT_EQ(StoreManager::GetCoins(), 0);
+    EXPECT_TRUE(Interactable("Free coins"));
 }
 
 TEST_F(GarageTest, TheCameraMovesBetweenItsThreeSetsAndTheArrowsFollowTheSet) {

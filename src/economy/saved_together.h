@@ -1,0 +1,16 @@
+#pragma once
+// The writes made while one of these lives reach the disk as one transaction: a reward and what
+// it spends, a claim and its coins, all of them or none.
+#include "platform/store/prefs.h"
+#include "platform/store/prefs_service.h"
+
+class SavedTogether {
+public:
+    SavedTogether() : prefs_(engine::CurrentPrefs()) { prefs_.BeginBatch(); }
+    ~SavedTogether() { prefs_.CommitBatch(); }
+    SavedTogether(const SavedTogether&) = delete;
+    SavedTogether& operator=(const SavedTogether&) = delete;
+
+private:
+    engine::Prefs& prefs_;
+};
