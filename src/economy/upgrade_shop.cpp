@@ -1,11 +1,11 @@
 // The garage's buying, its coin button and its smaller buttons.
 #include "economy/coin_fly_in.h"
 #include "economy/delayed_payment.h"
+#include "economy/saved_together.h"
 #include "economy/store_manager.h"
 #include "economy/upgrade_handler.h"
 #include "platform/core/engine.h"
 #include "platform/sdk/services.h"
-#include "platform/store/prefs_service.h"
 #include "platform/ui/fade.h"
 #include "services/sound_switch.h"
 #include "ui/ui_handler_base.h"
@@ -33,12 +33,12 @@ void UpgradeHandler::BuyChar(int type) {
         engine().log().Info("Not enough coins ", type);
         return;
     }
-    // The coins and the vehicle are saved in one go, so no reload can keep one without the other.
-    auto& prefs = engine::CurrentPrefs();
-    prefs.BeginBatch();
-    StoreManager::DeductCoins(price);
-    UnlockCar(selectedUpgrade);
-    prefs.CommitBatch();
+    {
+        // The coins and the vehicle are saved in one go, so no kill can keep one without the other.
+        SavedTogether once;
+        StoreManager::DeductCoins(price);
+        UnlockCar(selectedUpgrade);
+    }
     StartRoutine(Unlock(selectedUpgrade, 0));
 }
 
