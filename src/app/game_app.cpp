@@ -4,6 +4,7 @@
 #include "app/level_check.h"
 #include "app/run_report.h"
 #include "app/window_run.h"
+#include "content/links.h"
 #include "content/scenes/scene_list.h"
 #include "platform/device/headless/headless_device.h"
 #include "platform/sdk/local_rewarded_video.h"
@@ -21,7 +22,6 @@
 namespace app {
 namespace {
 constexpr int kFallbackLevels = 3;
-constexpr const char* kApplicationId = "org.roadblocks.game";
 
 std::unique_ptr<engine::Prefs> OpenStore(const AppOptions& options, engine::Log& log) {
 #ifdef RB_HAVE_WEB
@@ -44,7 +44,7 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
 }
 
 std::optional<int> GameApp::Boot() {
-    engine_.System<engine::Services>().SetApplicationId(kApplicationId);
+    engine_.System<engine::Services>().SetApplicationId(content::links::kPackageName);
     content::GameSceneOptions game;
     game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
     game.testingLevel = options_.level;

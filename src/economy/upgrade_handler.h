@@ -56,8 +56,8 @@ public:
     engine::Ref<engine::SceneObject> destinatioPoint;
     engine::Ref<engine::SceneObject> sounOn;
     engine::Ref<engine::SceneObject> soundOff;
-    // The maker's developer page in the app store.
-    std::string moreGamesUrl = "https://store.example.com/apps/developer?id=Road+Blocks+Games";
+    // The maker's developer page in the app store; set with the scene.
+    std::string moreGamesUrl;
 
     void Awake() override;
     void OnEnable() override;

@@ -5,7 +5,7 @@
 #include "economy/store_manager.h"
 #include "economy/upgrade_handler.h"
 #include "platform/core/engine.h"
-#include "platform/sdk/services.h"
+#include "platform/sdk/link_opener.h"
 #include "platform/ui/fade.h"
 #include "services/sound_switch.h"
 #include "ui/ui_handler_base.h"
@@ -74,7 +74,7 @@ void UpgradeHandler::SoundOn() {
     CheckSoundBtn();
 }
 
-void UpgradeHandler::MoreGames() { engine::CurrentServices().urlOpener().Open(moreGamesUrl); }
+void UpgradeHandler::MoreGames() { engine::OpenLink(moreGamesUrl); }
 
 void UpgradeHandler::BackFromUpgrade() {
     if (auto* pages = UIHandlerBase::Instance.get()) pages->ShowPage(kSettingsPage);

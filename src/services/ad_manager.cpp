@@ -107,7 +107,9 @@ void AdManager::Callnextscene() {
     if (Loadingpopup) Loadingpopup->SetActive(false);
 }
 
-void AdManager::RateUS() { engine::OpenLink(engine::LinkWithQuery(kStorePageAddress, "id", PackageName)); }
+void AdManager::RateUS() {
+    engine::OpenLink(engine::LinkWithQuery(engine::CurrentServices().storePageAddress(), "id", PackageName));
+}
 
 void AdManager::Callminiad() {
     if (!Miniad) return;

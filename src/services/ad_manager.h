@@ -31,7 +31,8 @@ public:
     static void RegisterOffer(Offer offer, OfferHandler handler);
 
     bool _testMode = true;
-    std::string PackageName = "org.roadblocks.game";
+    // Set with the scene; empty opens no store page.
+    std::string PackageName;
     std::string rewardedAdUnitId = "roadblocks-rewarded";
     std::string testDeviceId = "5D0C3A1F9B7E42C68A1D0F3E7B9C2A45";
     bool skiplevel = false;
@@ -63,9 +64,6 @@ public:
     void RateUS();
     void Callminiad();
     void Hideminiad();
-
-    // The address of the game's product page in the app store, without the id.
-    static constexpr const char* kStorePageAddress = "https://store.example.com/apps/details";
 
     void RemapRefs(const engine::RefRemap& map) override;
 

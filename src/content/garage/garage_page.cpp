@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/sprites.h"
+#include "content/links.h"
 #include "content/garage/garage_showroom.h"
 #include "content/garage/garage_view.h"
 #include "content/sound/clips.h"
@@ -76,6 +77,7 @@ void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, c
     auto& off = ButtonWidget(page, "Sound off", {kTopLeft, {100, -280}, {130, 130}}, sp::kButtonGrey, sp::kSoundOff,
                              [&garage] { garage.SoundOn(); });
     garage.soundOff = engine::Ref<engine::SceneObject>(&off.object());
+    garage.moreGamesUrl = links::kDeveloperPage;
     auto& more = ButtonWidget(page, "More games", {kTopLeft, {260, -280}, {130, 130}}, sp::kButtonBlue, sp::kPlay,
                               [&garage] { garage.MoreGames(); });
     Label(more.object(), "Text", {kBottom, {0, -30}, {200, 50}}, "MORE", 32);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/sprites.h"
+#include "content/links.h"
 #include "content/ui/rate_popup.h"
 #include "content/ui/rewarded_video_screen.h"
 #include "content/ui/widgets.h"
@@ -49,6 +50,7 @@ void BuildBootScene(engine::Engine& engine) {
     auto& service = engine.CreateObject("AdManager");
     service.AddComponent<engine::Canvas>().sortingOrder = kAdCanvasOrder;
     auto& ads = service.AddComponent<AdManager>();
+    ads.PackageName = links::kPackageName;
     ads.Loadingpopup = engine::Ref<engine::SceneObject>(&LoadingPopup(service));
     MiniAdPanel(service, ads);
     BuildRewardedVideoScreen(service);
@@ -56,7 +58,7 @@ void BuildBootScene(engine::Engine& engine) {
     // Links to the store app lead to the store's web pages; a platform that did not say which
     // app this is gets the ad service's package name.
     auto& services = engine.System<engine::Services>();
-    services.SetStorePageAddress(AdManager::kStorePageAddress);
+    services.SetStorePageAddress(links::kStoreProductPage);
     if (services.applicationId().empty()) services.SetApplicationId(ads.PackageName);
     engine.CreateObject("XMLMenu").AddComponent<XMLMenu>();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/art/sprites.h"
+#include "content/links.h"
 #include "content/ui/widgets.h"
 #include "economy/game_enums.h"
 #include "flow/level_selection_handler.h"
@@ -27,13 +28,6 @@ constexpr float kCell = 210;
 constexpr float kButton = 190;
 constexpr float kNumberSize = 84;
 constexpr float kGridY = 160;
-
-// The other apps of the maker, first, second, third and round again.
-const std::vector<std::string> kOtherApps = {
-    "market://details?id=org.roadblocks.parkingpuzzle", "market://details?id=org.roadblocks.trainlines",
-    "market://details?id=org.roadblocks.bridgebuilder", "market://details?id=org.roadblocks.parkingpuzzle",
-    "market://details?id=org.roadblocks.trainlines",    "market://details?id=org.roadblocks.bridgebuilder",
-};
 
 engine::Button& Sounding(engine::Button& button) {
     button.object().AddComponent<ButtonSound>();
@@ -90,7 +84,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     auto& screen = page.AddComponent<LevelSelectionHandler>();
     screen.unlockImg = sp::kButtonBlue;
     screen.lockImg = sp::kButtonGrey;
-    screen.adLinks = kOtherApps;
+    screen.adLinks = links::kOtherApps;
     auto& panel = Widget(page, "Levels", {kCentre, {0, kGridY}, {kPageWidth, kCell * kRows}});
     screen.levelsPanel = engine::Ref<engine::SceneObject>(&panel);
     AddLevelButtons(panel, screen, animation, options.levelCount);
@@ -123,7 +117,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
         buttons.push_back(&Captioned(Sounding(ButtonWidget(page, "Unlock all", {kCentre, {250, rowY - 200}, {340, 140}},
                                                            sp::kButtonRed, nullptr, [&screen] { screen.UnlockAllLevels(); })),
                                      "UNLOCK ALL", 340, 44));
-    for (int i = 0; i < static_cast<int>(kOtherApps.size()); ++i)
+    for (int i = 0; i < static_cast<int>(links::kOtherApps.size()); ++i)
         buttons.push_back(&Sounding(ButtonWidget(page, "Other app " + std::to_string(i + 1),
                                                  {kBottom, {150.0f * (static_cast<float>(i) - 2.5f), 110}, {130, 130}},
                                                  sp::kButtonGrey, sp::kGift, [&screen, i] { screen.AdClick(i); })));

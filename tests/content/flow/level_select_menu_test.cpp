@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "content/links.h"
 #include "flow/level_selection_handler.h"
 #include "game_flow_fixture.h"
+#include "platform/sdk/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_input.h"
+#include "support/recording_url_opener.h"
 
 namespace {
 
@@ -91,6 +94,26 @@ TEST_F(LevelSelectMenuTest, ThePageOfTheHighestUnlockedLevelOpensFirst) {
     EXPECT_TRUE(OnScreen(45));
     EXPECT_TRUE(OnScreen(41));
     EXPECT_FALSE(OnScreen(40));
+}
+
+// Each tap on a gift button would start a browser: sixteen quick taps open one page, a tap a
+// second later the next.
+TEST_F(LevelSelectMenuTest, QuickTapsOnAGiftButtonOpenItsPageOnce) {
+    std::vector<std::string> opened;
+    engine.System<engine::Services>().SetUrlOpener(std::make_unique<testing_support::RecordingUrlOpener>(opened));
+    OpenLevels();
+    const double start = engine.time().unscaledTime();
+    for (int tap = 0; tap < 16; ++tap) {
+        ClickNamed("Other app 1");
+        device.RunFrames(1);
+    }
+    ASSERT_LT(engine.time().unscaledTime() - start, 1) << "the taps come within a second";
+    const std::string page = std::string(content::links::kStoreProductPage) + "?id=org.roadblocks.parkingpuzzle";
+    EXPECT_EQ(opened, std::vector<std::string>{page});
+    device.RunSeconds(1);
+    ClickNamed("Other app 1");
+    device.RunFrames(2);
+    EXPECT_EQ(opened, (std::vector<std::string>{page, page}));
 }
 
 }  // namespace

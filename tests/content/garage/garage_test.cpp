@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/art/vehicle_art.h"
+#include "content/links.h"
 #include "content/scenes/upgrade_scene.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
@@ -230,8 +231,8 @@ TEST_F(GarageTest, MoreGamesOpensTheMakersDeveloperPage) {
     Open();
     Click("More games");
     ASSERT_FALSE(launched.empty());
-    EXPECT_EQ(launched.back(), garage().moreGamesUrl);
-    EXPECT_NE(garage().moreGamesUrl.find("developer"), std::string::npos);
+    EXPECT_EQ(launched.back(), content::links::kDeveloperPage);
+    EXPECT_EQ(garage().moreGamesUrl, content::links::kDeveloperPage);
 }
 
 }  // namespace

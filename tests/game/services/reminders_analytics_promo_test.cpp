@@ -113,7 +113,9 @@ TEST(PromoAppTest, EverySetupAddsAClickThatOpensTheLinkAndUnsafeLinksAreRefused)
     promo.Setup("promo picture", "https://example.com/other-app?ref=road blocks");
     EXPECT_EQ(image.sprite, "promo picture");
     button.Click();
-    EXPECT_EQ(opened, (std::vector<std::string>(2, "https://example.com/other-app?ref=road%20blocks")));
+    // Both handlers run; the second is within the second that holds every link back.
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/other-app?ref=road%20blocks"}));
+    EXPECT_TRUE(engine.log().Contains("a link was opened less than a second ago"));
     EXPECT_TRUE(engine.log().Contains("https://example.com/other-app?ref=road blocks_url"));
 
     opened.clear();
