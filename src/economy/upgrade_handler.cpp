@@ -134,9 +134,7 @@ void UpgradeHandler::ShowSelectButtonIfUnlocked() {
     if (selectBtn) selectBtn->SetActive(IsUnlocked(selectedUpgrade));
 }
 
-bool UpgradeHandler::IsUnlocked(int vehicle) {
-    return vehicle >= 0 && static_cast<std::size_t>(vehicle) < unlocked.size() && unlocked[static_cast<std::size_t>(vehicle)];
-}
+bool UpgradeHandler::IsUnlocked(int vehicle) { return IsUnlocked(vehicle, unlocked); }
 
 int UpgradeHandler::PriceOf(int vehicle) const {
     // Beyond the price table a vehicle cannot be bought: it costs more than any balance.

@@ -39,8 +39,9 @@ public:
     engine::Ref<engine::SceneObject> upgradeCamera;
     std::vector<engine::Ref<engine::SceneObject>> upgrades;
     static inline int selectedUpgrade = 0;
-    // Not saved: every start of the app drives vehicle 0.
+    // Saved under kSelectedCarKey when chosen, and read back at start.
     static inline int selectedCar = 0;
+    static inline const std::string kSelectedCarKey = "selectedCar";
     int currentSet = 0;
     static inline int totalUpgrades = 9;
     engine::Ref<engine::Button> prevBtn;
@@ -97,6 +98,8 @@ public:
     static bool IsAllUpgradesUnlocked();
     static int GetTotalUnlocked();
     static std::vector<bool> GetUnlockedFishes();
+    // The vehicle chosen in an earlier run, when it is still unlocked; vehicle 0 otherwise.
+    static void RestoreSelectedCar();
 
     // The presses that put a video on screen: the third disables the button.
     int coinPresses() const { return coinPresses_; }
@@ -109,6 +112,7 @@ private:
     static std::vector<bool> ReadUnlocked();
     static void StoreUnlocked();
     static bool IsUnlocked(int vehicle);
+    static bool IsUnlocked(int vehicle, const std::vector<bool>& flags);
     // The ad service pays the unlock video through `UGPage` of the live garage, and the coin
     // video through `coinVideoPending`.
     static void RegisterVideoOffers();

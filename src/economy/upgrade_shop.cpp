@@ -6,6 +6,7 @@
 #include "economy/upgrade_handler.h"
 #include "platform/core/engine.h"
 #include "platform/sdk/link_opener.h"
+#include "platform/store/prefs_service.h"
 #include "platform/ui/fade.h"
 #include "services/sound_switch.h"
 #include "ui/ui_handler_base.h"
@@ -45,6 +46,7 @@ void UpgradeHandler::BuyChar(int type) {
 void UpgradeHandler::SelectIt() {
     engine().log().Info("Current char ", DescribeSelected());
     selectedCar = selectedUpgrade;
+    engine::CurrentPrefs().SetInt(kSelectedCarKey, selectedCar);
     if (auto* pages = UIHandlerBase::Instance.get()) pages->CloseFishSelection();
     else engine().log().Info("SelectIt without a page controller ", selectedCar);
 }

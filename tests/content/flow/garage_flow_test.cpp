@@ -5,6 +5,7 @@
 #include "economy/store_manager.h"
 #include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
+#include "platform/store/prefs_service.h"
 #include "game_flow_fixture.h"
 #include "platform/render/camera.h"
 #include "puzzle/drive_car_on_complete.h"
@@ -156,6 +157,22 @@ TEST_F(GarageInGame, CoinsOfAWatchedVideoAreKeptWhenTheGarageClosesAtOnce) {
     RunThroughReload("GameScene 1");
     device.RunSeconds(3);
     EXPECT_EQ(StoreManager::GetCoins(), before + 1000);
+}
+
+// The chosen vehicle outlives the run; one saved but no longer unlocked drives as vehicle 0.
+TEST_F(GarageInGame, TheChosenVehicleIsSavedAndDrivesAgainAfterARestart) {
+    UpgradeHandler::UnlockCar(4);
+    OpenGarage();
+    ClickNamed("Select");
+    RunThroughReload("GameScene 1");
+    EXPECT_EQ(engine::CurrentPrefs().GetInt(UpgradeHandler::kSelectedCarKey), 4);
+    for (bool stillUnlocked : {true, false}) {
+        SCOPED_TRACE(stillUnlocked);
+        if (!stillUnlocked) PrefsCodec::SetBoolArray(GameEnums::charactersBought, {true});
+        UpgradeHandler::selectedCar = 0;
+        Boot();
+        EXPECT_EQ(UpgradeHandler::selectedCar, stillUnlocked ? 4 : 0);
+    }
 }
 
 TEST_F(GarageInGame, TheStoreButtonOpensTheStorePageThatReturnsToThePausePage) {

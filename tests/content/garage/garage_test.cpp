@@ -155,6 +155,24 @@ TEST_F(GarageTest, AShortOrDamagedRecordIsPaddedWithLockedVehiclesAndKeepsWhatIt
     EXPECT_EQ(UpgradeHandler::unlocked.size(), vehicles);
 }
 
+// A record longer than the garage, with a vehicle past its end unlocked, opens on a vehicle
+// that exists and keeps the record whole.
+TEST_F(GarageTest, AnOverLongRecordOpensOnAVehicleThatExistsAndIsKeptWhole) {
+    const auto vehicles = static_cast<std::size_t>(content::art::VehicleCount());
+    // Vehicle 0 and vehicle 20 of 24.
+    engine::CurrentPrefs().SetString(GameEnums::charactersBought, "AhgAAAABABA=");
+    ASSERT_LT(vehicles, 21u);
+    Open();
+    EXPECT_EQ(UpgradeHandler::selectedUpgrade, 0);
+    EXPECT_EQ(DisplaysShown(), std::vector<int>{0});
+    EXPECT_TRUE(Shown("Select"));
+    Click("Select");
+    EXPECT_EQ(UpgradeHandler::selectedCar, 0);
+    std::vector<bool> saved = Saved();
+    ASSERT_EQ(saved.size(), 24u);
+    EXPECT_TRUE(saved[20]);
+}
+
 TEST_F(GarageTest, TheHighestUnlockedVehicleAndTheAllUnlockedTests) {
     Open();
     Save(Only({0, 2, 7}));
