@@ -18,8 +18,8 @@
 class AdManager final : public engine::CopyableBehaviour<AdManager> {
 public:
     // What a video can pay for, in the order one reward pays them.
-    enum class Offer { SkipLevel, Coins, Vehicle, Keys, GarageCoins };
-    static constexpr std::size_t kOfferCount = 5;
+    enum class Offer { SkipLevel, Coins, Vehicle, Keys, GarageCoins, MiniAdCoins };
+    static constexpr std::size_t kOfferCount = 6;
     struct OfferHandler {
         // The pending flag on the screen's live instance; null while no such screen exists.
         std::function<bool*()> pendingFlag;
@@ -46,6 +46,9 @@ public:
     std::string Ratetext = "Enjoying Road Blocks? Rate us!";
     std::string miniadnum = "1";
     int adnum = 1;
+    // What a video from a mini-ad button pays, and its pending flag.
+    int miniAdCoins = 500;
+    bool miniAdPending = false;
 
     // The live ad service, looked up in the loaded scenes when none is registered. May be null
     // (a scene started without the boot scene): every caller checks.

@@ -31,12 +31,14 @@ engine::SceneObject& LoadingPopup(engine::SceneObject& canvas) {
 void MiniAdPanel(engine::SceneObject& canvas, AdManager& ads) {
     auto& panel = ui::Widget(canvas, "Mini ad", {ui::kBottom, {0, 70}, {600, 120}});
     ui::AddImage(panel, sp::kPanel, engine::Color::Hex(0x26323f, 0.9f));
-    const char* captions[] = {"FREE VIDEO", "WATCH A VIDEO", "BONUS VIDEO"};
+    // Each pays the ad service's mini-ad coins for a video watched to the end, and says so.
+    const std::string coins = std::to_string(ads.miniAdCoins);
+    const std::string captions[] = {"FREE " + coins + " COINS", coins + " COINS FOR A VIDEO", "BONUS " + coins + " COINS"};
     engine::Ref<engine::SceneObject>* slots[] = {&ads.MiniadButton1, &ads.MiniadButton2, &ads.MiniadButton3};
     for (int i = 0; i < 3; ++i) {
         auto& button = ui::ButtonWidget(panel, "Mini ad button " + std::to_string(i + 1), {ui::kCentre, {}, {560, 96}},
                                         sp::kButtonBlue, nullptr, nullptr);
-        button.object().AddComponent<ShowRewardedAdButton>();
+        button.object().AddComponent<ShowRewardedAdButton>().offer = AdManager::Offer::MiniAdCoins;
         ui::Label(button.object(), "Text", {ui::kCentre, {}, {520, 80}}, captions[i], 44);
         *slots[i] = engine::Ref<engine::SceneObject>(&button.object());
     }

@@ -10,6 +10,7 @@
 #include "game_flow_fixture.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "services/ad_manager.h"
 
 namespace {
@@ -152,6 +153,36 @@ TEST_F(VideoRewards, TheCoinsVideoNotLoadedPaysNothingNowOrLater) {
     video->FailNextLoad(engine::AdLoadError::NoFill);
     PressCoinsVideo();
     ExpectNoVideoCoins();
+}
+
+// Each mini-ad button says what its video pays and pays it when watched to the end, not when
+// closed early.
+TEST_F(VideoRewards, AMiniAdButtonPaysTheCoinsItNamesForAVideoWatchedToTheEnd) {
+    BootIntoGame();
+    AdManager* ads = AdManager::Instance();
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched);
+        ads->Callminiad();
+        device.RunFrames(1);
+        engine::SceneObject* button = nullptr;
+        for (auto* slot : {&ads->MiniadButton1, &ads->MiniadButton2, &ads->MiniadButton3})
+            if ((*slot)->activeSelf()) button = slot->get();
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(button->FindChild("Text")->GetComponent<engine::Text>()->text.find(std::to_string(ads->miniAdCoins)),
+                  std::string::npos);
+        const int before = StoreManager::GetCoins();
+        ASSERT_TRUE(device.RunUntil([this] { return video->IsLoaded(); }, 60));
+        Click(*button);
+        device.RunFrames(2);
+        ASSERT_TRUE(video->isShowing());
+        if (watched)
+            video->FinishShowing();
+        else
+            video->CloseEarly();
+        device.RunFrames(3);
+        EXPECT_EQ(StoreManager::GetCoins(), before + (watched ? ads->miniAdCoins : 0));
+        ads->Hideminiad();
+    }
 }
 
 TEST_F(VideoRewards, TheChestRoomHidesTheMiniAdPanel) {
