@@ -33,7 +33,7 @@ nlohmann::ordered_json Reminders() {
                         {"channel", n.content.channelId},
                         {"title", n.content.title},
                         {"text", n.content.text},
-                        {"due", engine::FormatLocalTime(n.fireTime)}});
+                        {"due", engine::FormatIso8601({n.fireTime, {}})}});
     return list;
 }
 
