@@ -64,6 +64,7 @@ void UpgradeHandler::ShowSelectedUpgrade(bool isNxt) {
     log.Error("selectedUpgrade ", selectedUpgrade);
     if (selectedUpgrade >= 0 && selectedUpgrade < static_cast<int>(upgrades.size()) && upgrades[static_cast<std::size_t>(selectedUpgrade)])
         log.Error("___ ", upgrades[static_cast<std::size_t>(selectedUpgrade)]->position());
+    ShowUnlockNotice();
     prevUpgrade = isNxt ? selectedUpgrade - 1 : selectedUpgrade + 1;
     if (selectedUpgrade != 0) SetShown(prevUpgrade, true);
     if (_carParent) DropInCarParent(_carParent->localPosition().y);
@@ -81,6 +82,7 @@ void UpgradeHandler::SelectUpgrade(int index) {
         DropInCarParent(0);
     }
     ShowSelectButtonIfUnlocked();
+    ShowUnlockNotice();
     if (selectedUpgrade != 0 && fishBuyPriceTxt) fishBuyPriceTxt->text = std::to_string(PriceOf(selectedUpgrade));
 }
 
@@ -140,6 +142,19 @@ int UpgradeHandler::PriceOf(int vehicle) const {
     // Beyond the price table a vehicle cannot be bought: it costs more than any balance.
     if (vehicle < 0 || static_cast<std::size_t>(vehicle) >= prices.size()) return -1;
     return prices[static_cast<std::size_t>(vehicle)];
+}
+
+std::string UpgradeHandler::UnlockNotice(int vehicle) const {
+    // Threshold i belongs to vehicle i + 1.
+    const auto threshold = static_cast<std::size_t>(vehicle - 1);
+    if (vehicle >= 1 && threshold < unlockeTargetCounts.size())
+        return "UNLOCKS AT LEVEL " + std::to_string(unlockeTargetCounts[threshold]);
+    if (IsCoinVehicle(vehicle) && PriceOf(vehicle) >= 0) return "BUY FOR " + std::to_string(PriceOf(vehicle)) + " COINS";
+    return "UNLOCKS FOR A VIDEO";
+}
+
+void UpgradeHandler::ShowUnlockNotice() {
+    if (trainUnlockInfo) trainUnlockInfo->text = UnlockNotice(selectedUpgrade);
 }
 
 bool UpgradeHandler::IsCoinVehicle(int vehicle) const {

@@ -125,6 +125,9 @@ private:
     int PriceOf(int vehicle) const;
     bool IsCoinVehicle(int vehicle) const;
     std::string DescribeSelected() const;
+    // What unlocks the vehicle: its level, else its price, else a video.
+    std::string UnlockNotice(int vehicle) const;
+    void ShowUnlockNotice();
 
     int coinPresses_ = 0;
 };

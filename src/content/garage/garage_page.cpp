@@ -59,7 +59,7 @@ void LockedOffers(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
     auto& lock = Widget(page, "Lock", {kCentre, {0, 470}, {130, 130}});
     garage.lockBtn = engine::Ref<engine::Image>(&AddImage(lock, sp::kLock));
     garage.trainUnlockInfo = engine::Ref<engine::Text>(
-        &Label(page, "Unlock info", {kCentre, {0, -50}, {900, 90}}, "UNLOCKS AS YOU PLAY ON", 48));
+        &Label(page, "Unlock info", {kCentre, {0, -50}, {900, 90}}, "", 48));
     auto& video = ButtonWidget(page, "Video unlock", {kBottom, {-230, 300}, {400, 150}}, sp::kButtonGreen, sp::kVideo,
                                [&garage] { garage.WatchToUnlock(BaseGame::UpgradeHandler::selectedUpgrade); });
     garage.videoUnlockBtn = engine::Ref<engine::SceneObject>(&video.object());

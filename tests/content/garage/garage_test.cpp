@@ -101,6 +101,22 @@ TEST_F(GarageTest, ALockedVehicleThatIsNoCoinVehicleOffersOnlyTheVideoAndTheLeve
     EXPECT_EQ(Find("Buy/Price").GetComponent<engine::Text>()->text, "4000") << "the price of any vehicle on show";
 }
 
+// The notice under a locked vehicle says what really unlocks it.
+TEST_F(GarageTest, TheNoticeOfALockedVehicleNamesItsLevelElseItsPriceElseTheVideo) {
+    Open();
+    struct Case {
+        int vehicle;
+        const char* notice;
+    };
+    for (Case c : {Case{1, "UNLOCKS AT LEVEL 10"}, Case{2, "UNLOCKS AT LEVEL 20"}, Case{10, "UNLOCKS AT LEVEL 100"},
+                   Case{12, "BUY FOR 20000 COINS"}, Case{14, "BUY FOR 20400 COINS"}, Case{11, "UNLOCKS FOR A VIDEO"},
+                   Case{13, "UNLOCKS FOR A VIDEO"}}) {
+        Show(c.vehicle);
+        EXPECT_TRUE(Shown("Unlock info")) << c.vehicle;
+        EXPECT_EQ(Find("Unlock info").GetComponent<engine::Text>()->text, c.notice) << c.vehicle;
+    }
+}
+
 // Without the ad service there is no video to watch, so the coin button pays nothing.
 TEST_F(GarageTest, TheCoinButtonPaysNothingWithoutAVideo) {
     Open();

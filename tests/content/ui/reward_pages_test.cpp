@@ -116,6 +116,18 @@ TEST_F(RewardPagesTest, TheGiftPulsesOnlyWhileThereIsSomethingToClaim) {
     EXPECT_FALSE(pulsing()) << "after the last day";
 }
 
+// The store's tiles sell nothing: they say where coins come from and take no click.
+TEST_F(RewardPagesTest, TheStoreTilesTellWhereCoinsComeFromAndAreNoButtons) {
+    Open(6);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3; ++i) {
+        auto& tile = *Page(6).FindChild("Item " + std::to_string(i) + "/Tile");
+        EXPECT_TRUE(tile.GetComponentsInChildren<engine::Button>(true).empty()) << i;
+        texts.push_back(tile.FindChild("Amount")->GetComponent<engine::Text>()->text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"500 EVERY DAY", "100-490 A CHEST", "175-346 A LEVEL"}));
+}
+
 TEST_F(RewardPagesTest, ClosingThePopupKeepsAPauseThatWasThereBefore) {
     BaseGame::GameManager::isPause = true;
     Click(*Page(0).FindChild("Daily bonus"));
