@@ -2,6 +2,8 @@
 // The vehicle garage: browsing the vehicle displays, picking the vehicle that drives the road,
 // buying coin vehicles, the garage's coin button and smaller buttons, and unlocking vehicles by
 // level progress, by coins, by a rewarded video or all at once.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,9 @@ public:
     bool UGPage = false;
     // Pending reward of the coin button's video.
     bool coinVideoPending = false;
-    std::vector<int> unlockeTargetCounts{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    // Threshold i unlocks vehicle i + 1 once the level progress reaches it.
+    static constexpr std::array<int, 10> kLevelThresholds{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    std::vector<int> unlockeTargetCounts{kLevelThresholds.begin(), kLevelThresholds.end()};
     engine::Ref<engine::ParticleSystem> unlockEffect;
     engine::Ref<engine::Image> blackScreen;
     engine::Ref<engine::Button> unlockAllBtn;
@@ -98,6 +102,16 @@ public:
     static bool IsAllUpgradesUnlocked();
     static int GetTotalUnlocked();
     static std::vector<bool> GetUnlockedFishes();
+    // How far the level progress has come toward the next vehicle that unlocks by level and is
+    // still locked, before and after a completion that takes it from `before` to `after`: the
+    // share of the way from the last threshold passed (or level 1) to that vehicle's. No vehicle
+    // when every one that unlocks by level is unlocked.
+    struct LevelVehicleProgress {
+        std::optional<int> vehicle;
+        float before = 1;
+        float after = 1;
+    };
+    static LevelVehicleProgress TowardNextLevelVehicle(int before, int after);
     // The vehicle chosen in an earlier run, when it is still unlocked; vehicle 0 otherwise.
     static void RestoreSelectedCar();
 

@@ -93,6 +93,25 @@ int UpgradeHandler::GetTotalUnlocked() {
     return 0;
 }
 
+UpgradeHandler::LevelVehicleProgress UpgradeHandler::TowardNextLevelVehicle(int before, int after) {
+    const std::vector<bool> flags = ReadUnlocked();
+    int passed = 1;
+    for (std::size_t i = 0; i < kLevelThresholds.size(); ++i) {
+        const int threshold = kLevelThresholds[i];
+        const int vehicle = static_cast<int>(i) + 1;
+        if (threshold <= before) {
+            passed = threshold;
+            continue;
+        }
+        if (IsUnlocked(vehicle, flags)) continue;
+        auto share = [&](int progress) {
+            return std::clamp(static_cast<float>(progress - passed) / static_cast<float>(threshold - passed), 0.0f, 1.0f);
+        };
+        return {vehicle, share(before), share(after)};
+    }
+    return {};
+}
+
 void UpgradeHandler::RestoreSelectedCar() {
     const int saved = engine::CurrentPrefs().GetInt(kSelectedCarKey, 0);
     // Only a vehicle that is unlocked drives; anything else (a record from elsewhere) is vehicle 0.

@@ -85,8 +85,6 @@ public:
     engine::Ref<engine::SceneObject> keyGenPoint;
     int index = 0;
     engine::Ref<engine::Animator> fadeAnimator;
-    // Level completions per vehicle unlock; not a scene value.
-    float levelsTarget = 5;
     int timesChecked = 0;
 
     // Creation; a game-scene controller extends it.
@@ -166,7 +164,8 @@ public:
     void ShowBossIntroIfIs();
     void HideBossIntro();
 
-    // Vehicle progress: the bar fills a fifth per completed level and unlocks a vehicle when full.
+    // Vehicle progress: the bar counts the levels toward the next vehicle that unlocks by level,
+    // and unlocks it when full.
     engine::Routine CalcFishProgress();
     float GetFishFillAmound() const;
     void ShowFishBtn(bool _action);
