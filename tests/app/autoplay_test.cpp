@@ -183,7 +183,9 @@ TEST(AutoplayTest, PlaysTheWholeSetThroughNextFromAFreshSave) {
         EXPECT_EQ(p.result.levelsSkipped, c.skipped);
         EXPECT_EQ(p.saved[GameEnums::levelsCompleted], 100);
         EXPECT_LE(p.saved[GameEnums::fishesAvailable], 10);
-        if (c.skipped == 0) EXPECT_EQ(p.saved[GameEnums::fishesAvailable], 10);
+        if (c.skipped == 0) {
+            EXPECT_EQ(p.saved[GameEnums::fishesAvailable], 10);
+        }
         EXPECT_NE(p.transcript.find("vehicle selected"), std::string::npos);
         // Each solved level pays 3.5 coins per point of a score from 50 up.
         EXPECT_GE(p.saved[GameEnums::totalCoins], 175 * c.solved);
