@@ -39,8 +39,13 @@ protected:
     // What the store page's coin counter shows.
     std::string Counter() const { return Page(kStorePage).FindChild("Coins/Amount")->GetComponent<engine::Text>()->text; }
     static std::string Plus(int coins) { return "+" + std::to_string(coins); }
-    void PressCoinsVideo() {
+    // From the in-game page, or paused, when `paused`.
+    void PressCoinsVideo(bool paused = false) {
         BootIntoGame();
+        if (paused) {
+            controller().PauseGame();
+            device.RunSeconds(2);
+        }
         Open(kStorePage);
         coinsBefore = StoreManager::GetCoins();
         auto& watch = *Page(kStorePage).FindChild("Coins video/Watch for coins");
@@ -121,16 +126,8 @@ TEST_F(VideoRewards, TheStoreCoinsVideoPaysAtTheRewardAndTheCounterShowsThemWhen
 
 // Opened from the pause page the game's time stands still; the coins count in all the same.
 TEST_F(VideoRewards, TheCoinsVideoTakenFromThePausePageCountsInOnTheStorePage) {
-    BootIntoGame();
-    controller().PauseGame();
-    device.RunSeconds(2);
+    PressCoinsVideo(true);
     ASSERT_EQ(engine.time().timeScale(), 0);
-    Open(kStorePage);
-    coinsBefore = StoreManager::GetCoins();
-    auto& watch = *Page(kStorePage).FindChild("Coins video/Watch for coins");
-    ASSERT_TRUE(device.RunUntil([&watch] { return watch.GetComponent<engine::Button>()->IsInteractable(); }, 300));
-    Click(watch);
-    device.RunFrames(2);
     ASSERT_TRUE(video->isShowing());
     video->FinishShowing();
     device.RunSeconds(2.5f);
