@@ -18,8 +18,8 @@
 class AdManager final : public engine::CopyableBehaviour<AdManager> {
 public:
     // What a video can pay for, in the order one reward pays them.
-    enum class Offer { SkipLevel, Coins, Vehicle, Keys, GarageCoins, MiniAdCoins };
-    static constexpr std::size_t kOfferCount = 6;
+    enum class Offer { SkipLevel, Coins, Vehicle, Keys, Hint, GarageCoins, MiniAdCoins };
+    static constexpr std::size_t kOfferCount = 7;
     struct OfferHandler {
         // The pending flag on the screen's live instance; null while no such screen exists.
         std::function<bool*()> pendingFlag;
