@@ -144,17 +144,17 @@ int UpgradeHandler::PriceOf(int vehicle) const {
     return prices[static_cast<std::size_t>(vehicle)];
 }
 
-std::string UpgradeHandler::UnlockNotice(int vehicle) const {
+std::string UpgradeHandler::UnlockWay(int vehicle) const {
+    if (IsCoinVehicle(vehicle) && PriceOf(vehicle) >= 0) return "FOR " + std::to_string(PriceOf(vehicle)) + " COINS";
     // Threshold i belongs to vehicle i + 1.
     const auto threshold = static_cast<std::size_t>(vehicle - 1);
     if (vehicle >= 1 && threshold < unlockeTargetCounts.size())
-        return "UNLOCKS AT LEVEL " + std::to_string(unlockeTargetCounts[threshold]);
-    if (IsCoinVehicle(vehicle) && PriceOf(vehicle) >= 0) return "BUY FOR " + std::to_string(PriceOf(vehicle)) + " COINS";
-    return "UNLOCKS FOR A VIDEO";
+        return "AT LEVEL " + std::to_string(unlockeTargetCounts[threshold]);
+    return "FOR A VIDEO";
 }
 
 void UpgradeHandler::ShowUnlockNotice() {
-    if (trainUnlockInfo) trainUnlockInfo->text = UnlockNotice(selectedUpgrade);
+    if (trainUnlockInfo) trainUnlockInfo->text = "UNLOCKS " + UnlockWay(selectedUpgrade);
 }
 
 bool UpgradeHandler::IsCoinVehicle(int vehicle) const {

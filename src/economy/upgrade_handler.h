@@ -112,6 +112,9 @@ public:
         float after = 1;
     };
     static LevelVehicleProgress TowardNextLevelVehicle(int before, int after);
+    // What unlocks a locked vehicle, as "FOR 2500 COINS" (a coin vehicle), else "AT LEVEL 30"
+    // (one that comes by level), else "FOR A VIDEO".
+    std::string UnlockWay(int vehicle) const;
     // The vehicle chosen in an earlier run, when it is still unlocked; vehicle 0 otherwise.
     static void RestoreSelectedCar();
 
@@ -139,8 +142,6 @@ private:
     int PriceOf(int vehicle) const;
     bool IsCoinVehicle(int vehicle) const;
     std::string DescribeSelected() const;
-    // What unlocks the vehicle: its level, else its price, else a video.
-    std::string UnlockNotice(int vehicle) const;
     void ShowUnlockNotice();
 
     int coinPresses_ = 0;

@@ -102,14 +102,14 @@ TEST_F(GarageTest, ALockedVehicleThatIsNoCoinVehicleOffersOnlyTheVideoAndTheLeve
 }
 
 // The notice under a locked vehicle says what really unlocks it.
-TEST_F(GarageTest, TheNoticeOfALockedVehicleNamesItsLevelElseItsPriceElseTheVideo) {
+TEST_F(GarageTest, TheNoticeOfALockedVehicleNamesItsPriceElseItsLevelElseTheVideo) {
     Open();
     struct Case {
         int vehicle;
         const char* notice;
     };
-    for (Case c : {Case{1, "UNLOCKS AT LEVEL 10"}, Case{2, "UNLOCKS AT LEVEL 20"}, Case{10, "UNLOCKS AT LEVEL 100"},
-                   Case{12, "BUY FOR 20000 COINS"}, Case{14, "BUY FOR 20400 COINS"}, Case{11, "UNLOCKS FOR A VIDEO"},
+    for (Case c : {Case{1, "UNLOCKS AT LEVEL 10"}, Case{9, "UNLOCKS AT LEVEL 90"}, Case{2, "UNLOCKS FOR 2500 COINS"},
+                   Case{10, "UNLOCKS FOR 15000 COINS"}, Case{12, "UNLOCKS FOR 20000 COINS"}, Case{11, "UNLOCKS FOR A VIDEO"},
                    Case{13, "UNLOCKS FOR A VIDEO"}}) {
         Show(c.vehicle);
         EXPECT_TRUE(Shown("Unlock info")) << c.vehicle;
