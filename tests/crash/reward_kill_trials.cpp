@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,30 +48,24 @@ engine::Log QuietLog() {
 }
 
 // The store the game writes through in the child: it dies before its `killAt`-th write or
-// commit (counted from 1; 0 never), and counts them for the run that is not killed.
+// commit of a batch that wrote something (counted from 1; 0 never), and counts them for the run
+// that is not killed.
 class KillingPrefs final : public engine::Prefs {
 public:
     KillingPrefs(const fs::path& file, engine::Log& log, int killAt) : inner_(file, log), killAt_(killAt) {}
     int steps() const { return steps_; }
-    void BeginBatch() override { inner_.BeginBatch(); }
-    void CommitBatch() override {
-        Step();
-        inner_.CommitBatch();
-    }
 
 protected:
-    std::optional<engine::PrefValue> Read(const std::string& key) override {
-        if (!inner_.HasKey(key)) return std::nullopt;
-        static const std::string kNoText = "\x01 not a text";
-        std::string text = inner_.GetString(key, kNoText);
-        if (text != kNoText) return engine::PrefValue{text};
-        return engine::PrefValue{std::int32_t{inner_.GetInt(key)}};
-    }
+    std::optional<engine::PrefValue> Read(const std::string& key) override { return inner_.Value(key); }
     bool Write(const std::string& key, const engine::PrefValue& value) override {
         Step();
-        if (auto* number = std::get_if<std::int32_t>(&value)) return inner_.SetInt(key, *number);
-        if (auto* text = std::get_if<std::string>(&value)) return inner_.SetString(key, *text);
-        return false;
+        wrote_ = true;
+        return inner_.Put(key, value);
+    }
+    void StartBatch() override { inner_.BeginBatch(); }
+    void FinishBatch() override {
+        if (std::exchange(wrote_, false)) Step();
+        inner_.CommitBatch();
     }
 
 private:
@@ -80,6 +75,7 @@ private:
     engine::SqlitePrefs inner_;
     int killAt_;
     int steps_ = 0;
+    bool wrote_ = false;
 };
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -223,6 +219,9 @@ Run RunChild(const Trial& trial, const fs::path& file, int killAt, int killFrame
             engine.System<engine::PrefsService>().Install(std::move(prefs));
             Scene scene{engine};
             trial.earn(scene, device);
+            // What a frame writes is stored when the frame ends: from then on the reward is the
+            // player's for good.
+            device.RunFrames(1);
             if (write(fds[1], "E", 1) != 1) _exit(3);
             for (int frame = 1; frame <= kFramesAfterReward; ++frame) {
                 if (frame == killFrame) raise(SIGKILL);
