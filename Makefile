@@ -1,6 +1,6 @@
 # The two commands a newcomer needs: `make play` and `make test`.
 # Both install what is missing (scripts/install-deps), configure and build into build/.
-# `make test` also builds the browser version (build-web/) and plays it in Chromium; `make web`
+# `make test` also builds the browser version (build-web/site/) and plays it in Chromium; `make web`
 # builds only that, and `make serve` serves it on this machine.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -19,7 +19,7 @@ test: web-deps
 	cd build && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 build: deps
-	cmake --preset default $(if $(RB_WERROR),-DRB_WERROR=$(RB_WERROR)) $(if $(WEB_TESTS),-DRB_WEB_SITE=$(CURDIR)/build-web)
+	cmake --preset default $(if $(RB_WERROR),-DRB_WERROR=$(RB_WERROR)) $(if $(WEB_TESTS),-DRB_WEB_SITE=$(CURDIR)/build-web/site)
 	cmake --build build -j $(JOBS)
 
 deps:

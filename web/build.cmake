@@ -1,8 +1,10 @@
 # The game for the browser, configured with emscripten's cmake wrapper: the same layers as the
 # desktop build, with the store on local storage, the desktop renderer on WebGL 2 and a page
-# of our own. The site (page, script, wasm, manifest, icons, service worker) goes to
-# RB_WEB_OUTPUT; RB_WEB_ICONS names the folder of icons the native icon tool painted.
-set(RB_WEB_OUTPUT "${CMAKE_BINARY_DIR}/.." CACHE PATH "Where the site is written")
+# of our own. The linker writes the game into this build tree; the site (page, script, wasm,
+# manifest, icons, service worker and their compressed copies) is written to RB_WEB_OUTPUT, a
+# folder that holds nothing else. RB_WEB_ICONS names the folder of icons the native icon tool
+# painted.
+set(RB_WEB_OUTPUT "${CMAKE_BINARY_DIR}/../site")
 set(RB_WEB_ICONS "" CACHE PATH "Folder of the app icons painted by roadblocks-icons")
 get_filename_component(RB_WEB_OUTPUT "${RB_WEB_OUTPUT}" ABSOLUTE)
 # Debian's own Python, which has the font tools.
@@ -56,7 +58,7 @@ function(rb_web_page target)
   add_dependencies(${target} rb_web_fonts)
 
   file(GLOB level_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levels/*.json)
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${RB_WEB_OUTPUT}"
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/game"
                         LINK_DEPENDS "${fonts}/regular.ttf;${fonts}/bold.ttf;${level_files}")
   target_link_options(${target} PRIVATE
     "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/levels@/levels"
@@ -64,10 +66,11 @@ function(rb_web_page target)
     -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=[ccall] -sEXPORTED_FUNCTIONS=[_main,_malloc,_free] -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=0
     $<$<NOT:$<CONFIG:Debug>>:-O3>)
 
-  # The page, manifest, icons and service worker, written beside the script on every build
-  # (the worker's version follows the files).
+  # The site, written afresh from the linked game on every build (the worker's version
+  # follows the files).
   add_custom_target(rb_web_site ALL
-    COMMAND ${RB_HOST_PYTHON} ${CMAKE_SOURCE_DIR}/web/tools/make_site.py --page ${CMAKE_SOURCE_DIR}/web/page
+    COMMAND ${RB_HOST_PYTHON} ${CMAKE_SOURCE_DIR}/web/tools/make_site.py --game "${CMAKE_BINARY_DIR}/game"
+            --page ${CMAKE_SOURCE_DIR}/web/page
             --icons "${RB_WEB_ICONS}" --out "${RB_WEB_OUTPUT}"
     COMMENT "Writing the page and its service worker")
   add_dependencies(rb_web_site ${target})

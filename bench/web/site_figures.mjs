@@ -1,7 +1,7 @@
 // The browser version's figures: what a first visit downloads (gzip, as a server sends it),
 // how soon the first frame shows after the page's load, and how long a frame of the game scene
 // takes at a phone's viewport, in Debian's headless Chromium.
-//   RB_WEB_SITE=build-web node bench/web/site_figures.mjs   (from web/, which has playwright-core)
+//   RB_WEB_SITE=build-web/site node bench/web/site_figures.mjs   (from web/, which has playwright-core)
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -12,7 +12,7 @@ import { serveSite, siteDirectory } from "../../web/tests/support/site_server.mj
 
 const KB = 1024;
 const site = siteDirectory();
-const files = ["index.html", "game.js", "game.wasm", "manifest.webmanifest", "sw.js",
+const files = [...readdirSync(site).filter((n) => !/\.(gz|br)$/.test(n) && n !== "icons"),
   ...readdirSync(join(site, "icons")).map((i) => `icons/${i}`)];
 let total = 0;
 console.log("first visit, gzip -9:");

@@ -2,15 +2,22 @@
 // there (a browser takes them), so the screenshot option is refused.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "app/slide_planner.h"
+#include "content/sound/clips.h"
 #include "app/window_run.h"
 #include "flow/level_selection_handler.h"
 #include "platform/device/web/web_device.h"
 #include "platform/replay/input_recorder.h"
 #include "platform/render/camera.h"
-#include "platform/ui/widget_input.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget_layout.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
@@ -47,6 +54,15 @@ std::string& Answer() {
 // A screen point (y up) as canvas pixels (y down).
 void WritePoint(std::ostream& out, engine::Vec2 screen) {
     out << "[" << screen.x << "," << static_cast<float>(engine::Engine::Current().screen().height) - screen.y << "]";
+}
+
+// The active object a widget path names ("Sound/Toggle": the first name anywhere, the rest
+// below it), or null.
+engine::SceneObject* ActiveObjectAt(std::string_view path) {
+    std::string_view first = path.substr(0, path.find('/'));
+    engine::SceneObject* object = engine::Engine::Current().Find(first);
+    if (object && first.size() < path.size()) object = object->FindChild(path.substr(first.size() + 1));
+    return object && object->activeInHierarchy() ? object : nullptr;
 }
 
 void WriteBlocks(std::ostream& out) {
@@ -101,17 +117,43 @@ EMSCRIPTEN_KEEPALIVE const char* rb_next_slide() {
     return Answer().c_str();
 }
 
-// The centre of an active widget in canvas pixels, found by its path ("Sound/Toggle": the
-// first name anywhere, the rest below it), or null.
-EMSCRIPTEN_KEEPALIVE const char* rb_widget_center(const char* path) {
-    std::string_view whole(path);
-    std::string_view first = whole.substr(0, whole.find('/'));
-    engine::Engine& engine = engine::Engine::Current();
-    engine::SceneObject* widget = engine.Find(first);
-    if (widget && first.size() < whole.size()) widget = widget->FindChild(whole.substr(first.size() + 1));
+// How many of the game's sounds have their samples made, of how many.
+EMSCRIPTEN_KEEPALIVE const char* rb_sounds_made() {
+    std::vector<std::shared_ptr<const engine::AudioClip>> clips = {
+        content::sound::DriveClip(), content::sound::CoinClip(), content::sound::ChimeClip(),
+        content::sound::ClickClip()};
+    for (int i = 0; i < content::sound::kSlideClipCount; ++i) clips.push_back(content::sound::SlideClip(i));
+    for (int i = 0; i < content::sound::kMusicClipCount; ++i) clips.push_back(content::sound::MusicClip(i));
+    auto made = std::count_if(clips.begin(), clips.end(), [](const auto& clip) { return clip->ready(); });
     std::ostringstream out;
-    if (widget && widget->activeInHierarchy())
-        WritePoint(out, engine.System<engine::WidgetInput>().ScreenCenterOf(*widget));
+    out << "{\"made\":" << made << ",\"of\":" << clips.size() << "}";
+    Answer() = out.str();
+    return Answer().c_str();
+}
+
+// The centre of an active widget in canvas pixels, found by its path ("Sound/Toggle": the
+// first name anywhere, the rest below it), or null; also null for an object of that name that
+// is not a widget (not under a canvas).
+EMSCRIPTEN_KEEPALIVE const char* rb_widget_center(const char* path) {
+    engine::SceneObject* widget = ActiveObjectAt(path);
+    auto layout = widget ? engine::LayoutOf(*widget) : std::nullopt;
+    std::ostringstream out;
+    if (layout)
+        WritePoint(out, layout->rect.center());
+    else
+        out << "null";
+    Answer() = out.str();
+    return Answer().c_str();
+}
+
+// The text an active widget shows (its own or its first child's with a text), found by its
+// path as above, as a JSON string, or null.
+EMSCRIPTEN_KEEPALIVE const char* rb_widget_text(const char* path) {
+    engine::SceneObject* widget = ActiveObjectAt(path);
+    auto* text = widget ? widget->GetComponentInChildren<engine::Text>() : nullptr;
+    std::ostringstream out;
+    if (text)
+        out << nlohmann::json(text->text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     else
         out << "null";
     Answer() = out.str();

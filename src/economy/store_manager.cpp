@@ -8,7 +8,8 @@
 #include "platform/store/prefs_service.h"
 
 int StoreManager::GetCoins() {
-    totalCoins = engine::CurrentPrefs().GetInt(GameEnums::totalCoins, totalCoins);
+    // A balance below nothing (a damaged or edited store) reads as nothing.
+    totalCoins = std::max(0, engine::CurrentPrefs().GetInt(GameEnums::totalCoins, totalCoins));
     return totalCoins;
 }
 

@@ -158,6 +158,51 @@ describe("the web build", () => {
     await game.solve();
   }));
 
+  test("a stored balance below zero shows as +0, and names of things that are not widgets answer null", () => onPhone(async ({ site, context }) => {
+    await context.addInitScript(() => {
+      if (localStorage.getItem("totalCoins") === null) localStorage.setItem("totalCoins", "-50");
+    });
+    const game = await GamePage.open(context, site.url);
+    assert.equal(await game.text("Coins/Amount"), "+0");
+    // The music's player is an object of that name, not under a canvas.
+    for (const ask of [() => game.widget("Music"), () => game.text("Music"), () => game.widget("No such thing")]) {
+      assert.equal(await ask(), null);
+    }
+    await game.waitForFrames(5);
+    assert.deepEqual(game.errors, []);
+  }));
+
+  test("sounds and pictures are made after the first frame, and all a level needs before level 1 takes swipes", () => onPhone(async ({ site, context }) => {
+    // What the game has made when its first frame is shown.
+    await context.addInitScript(() => {
+      let module;
+      Object.defineProperty(window, "Module", {
+        configurable: true,
+        get: () => module,
+        set: (value) => {
+          module = value;
+          const shown = value.onFirstFrame;
+          if (!shown || value.watched) return;
+          value.watched = true;
+          value.onFirstFrame = () => {
+            window.soundsAtFirstFrame = JSON.parse(value.ccall("rb_sounds_made", "string", [], []));
+            window.artAtFirstFrame = value.artMadeAhead || null;
+            shown();
+          };
+        },
+      });
+    });
+    const game = await GamePage.open(context, site.url);
+    const first = await game.page.evaluate(() => window.soundsAtFirstFrame);
+    assert.ok(first && first.of >= 10, JSON.stringify(first));
+    assert.equal(first.made, 0, "no sound made before the first frame");
+    assert.equal(await game.page.evaluate(() => window.artAtFirstFrame), null, "nor any glyph or picture");
+    await game.waitFor((s) => s.swipes, "level 1 taking swipes");
+    assert.deepEqual(await game.ask("rb_sounds_made"), { made: first.of, of: first.of });
+    assert.equal((await game.page.evaluate(() => Module.artMadeAhead)).done, true, "the glyphs and pictures are made");
+    assert.deepEqual(game.errors, []);
+  }));
+
   test("a storage filled to the brim refuses the game's writes whole, and they are saved once there is room", () => onPhone(async ({ site, context }) => {
     const page = await context.newPage();
     // The site's own origin, without the game: filled in the real browser until nothing fits.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace content::sound {
@@ -108,21 +109,9 @@ private:
     std::uint64_t state_;
 };
 
-}  // namespace
-
-Mix::Mix(float seconds, bool loops) : samples_(Frames(seconds), 0.0f), loops_(loops) {}
-
-std::size_t Mix::Frames(float seconds) {
-    return static_cast<std::size_t>(std::max(0L, SampleAt(seconds)));
-}
-
-float Mix::seconds() const {
-    return static_cast<float>(samples_.size()) / kSampleRate;
-}
-
 // Walks the mix from the sample at `index`, wrapping round a looping mix, so adding a sound
 // costs no division per sample.
-class Mix::Cursor {
+class Cursor {
 public:
     Cursor(std::vector<float>& samples, long index, bool loops) : samples_(samples), loops_(loops) {
         auto n = static_cast<long>(samples.size());
@@ -141,6 +130,122 @@ private:
     long at_;
 };
 
+}  // namespace
+
+class MixVoice {
+public:
+    virtual ~MixVoice() = default;
+    // Adds up to `budget` more samples, counting them off it; true once all are in.
+    virtual bool Add(long& budget) = 0;
+};
+
+namespace {
+
+// A tone whose pitch slides exponentially, under its envelope.
+class SlideVoice final : public MixVoice {
+public:
+    SlideVoice(Cursor out, float hold, float fromHz, float toHz, float slideSeconds, float amplitude,
+               const Timbre& timbre)
+        : timbre_(timbre),
+          envelope_(timbre_.envelope, hold),
+          out_(out),
+          count_(SampleAt(hold + timbre.envelope.release)),
+          amplitude_(amplitude),
+          toHz_(toHz),
+          // The exponential slide as one multiply a sample; in double so it does not drift audibly.
+          slideSamples_(std::lround(slideSeconds * kSampleRate)),
+          slides_(toHz != fromHz && slideSamples_ > 0),
+          slideStep_(slides_ ? std::pow(static_cast<double>(toHz) / fromHz, 1.0 / static_cast<double>(slideSamples_)) : 1),
+          slidHz_(slides_ ? fromHz : toHz),
+          // Vibrato moves the pitch by a few cents: exp2 of so small a number is its first terms.
+          vibratoTurns_(timbre.vibratoCents / 1200) {}
+
+    bool Add(long& budget) override {
+        const std::size_t harmonics = timbre_.harmonics.size();
+        for (; i_ < count_ && budget > 0; ++i_, --budget) {
+            if (slides_ && i_ == slideSamples_) slidHz_ = toHz_;
+            auto hz = static_cast<float>(slidHz_);
+            if (vibratoTurns_ != 0) {
+                float t = static_cast<float>(i_) / kSampleRate;
+                float x = vibratoTurns_ * Sine(timbre_.vibratoHz * t);
+                hz *= 1 + x * (0.6931472f + x * 0.2402265f);
+            }
+            // Harmonics above the highest frequency we can sample would fold back as noise.
+            const float audible = kSampleRate / 2.0f / hz;
+            float value = 0;
+            for (std::size_t k = 0; k < harmonics && static_cast<float>(k + 1) < audible; ++k)
+                value += timbre_.harmonics[k] * SineAt(phase_ * static_cast<Phase>(k + 1));
+            out_.Add(value * amplitude_ * envelope_.Next());
+            // Whole phase steps; the increment is positive, so adding a half rounds it.
+            phase_ += static_cast<Phase>(static_cast<std::uint64_t>(hz / kSampleRate * kPhasePerTurn + 0.5));
+            if (slides_ && i_ < slideSamples_) slidHz_ *= slideStep_;
+        }
+        return i_ == count_;
+    }
+
+private:
+    const Timbre timbre_;
+    EnvelopeCursor envelope_;
+    Cursor out_;
+    const long count_;
+    const float amplitude_, toHz_;
+    const long slideSamples_;
+    const bool slides_;
+    const double slideStep_;
+    double slidHz_;
+    const float vibratoTurns_;
+    Phase phase_ = 0;
+    long i_ = 0;
+};
+
+// Noise through a low-pass and a high-pass one-pole filter, under its envelope.
+class NoiseVoice final : public MixVoice {
+public:
+    NoiseVoice(Cursor out, float hold, float amplitude, const Envelope& envelope, NoiseColor color, std::uint64_t seed)
+        : envelope_(envelope),
+          level_(envelope_, hold),
+          out_(out),
+          source_(seed),
+          count_(SampleAt(hold + envelope.release)),
+          amplitude_(amplitude),
+          // One-pole coefficients from the cut-off as a fraction of the sample rate.
+          lowK_(color.lowPass > 0 ? 1 - std::exp(-kTau * color.lowPass) : 1),
+          highK_(color.highPass > 0 ? 1 - std::exp(-kTau * color.highPass) : 0) {}
+
+    bool Add(long& budget) override {
+        for (; i_ < count_ && budget > 0; ++i_, --budget) {
+            low_ += lowK_ * (source_.Next() - low_);
+            slow_ += highK_ * (low_ - slow_);
+            out_.Add((low_ - slow_) * amplitude_ * level_.Next());
+        }
+        return i_ == count_;
+    }
+
+private:
+    const Envelope envelope_;
+    EnvelopeCursor level_;
+    Cursor out_;
+    NoiseSource source_;
+    const long count_;
+    const float amplitude_, lowK_, highK_;
+    float low_ = 0, slow_ = 0;
+    long i_ = 0;
+};
+
+}  // namespace
+
+Mix::Mix(float seconds, bool loops) : samples_(Frames(seconds), 0.0f), loops_(loops) {}
+
+Mix::~Mix() = default;
+
+std::size_t Mix::Frames(float seconds) {
+    return static_cast<std::size_t>(std::max(0L, SampleAt(seconds)));
+}
+
+float Mix::seconds() const {
+    return static_cast<float>(samples_.size()) / kSampleRate;
+}
+
 void Mix::Tone(float start, float hold, float hz, float amplitude, const Timbre& timbre) {
     Glide(start, hold, hz, hz, amplitude, timbre);
 }
@@ -151,56 +256,23 @@ void Mix::Glide(float start, float hold, float fromHz, float toHz, float amplitu
 
 void Mix::Slide(float start, float hold, float fromHz, float toHz, float slideSeconds, float amplitude,
                 const Timbre& timbre) {
-    long count = SampleAt(hold + timbre.envelope.release);
-    EnvelopeCursor envelope(timbre.envelope, hold);
-    Cursor out(samples_, SampleAt(start), loops_);
-    Phase phase = 0;
-    // The exponential slide as one multiply a sample; in double so it does not drift audibly.
-    const long slideSamples = std::lround(slideSeconds * kSampleRate);
-    const bool slides = toHz != fromHz && slideSamples > 0;
-    const double slideStep = slides ? std::pow(static_cast<double>(toHz) / fromHz, 1.0 / static_cast<double>(slideSamples)) : 1;
-    double slidHz = slides ? fromHz : toHz;
-    // Vibrato moves the pitch by a few cents: exp2 of so small a number is its first terms.
-    const float vibratoTurns = timbre.vibratoCents / 1200;
-    const std::size_t harmonics = timbre.harmonics.size();
-    for (long i = 0; i < count; ++i) {
-        if (slides && i == slideSamples) slidHz = toHz;
-        auto hz = static_cast<float>(slidHz);
-        if (vibratoTurns != 0) {
-            float t = static_cast<float>(i) / kSampleRate;
-            float x = vibratoTurns * Sine(timbre.vibratoHz * t);
-            hz *= 1 + x * (0.6931472f + x * 0.2402265f);
-        }
-        // Harmonics above the highest frequency we can sample would fold back as noise.
-        const float audible = kSampleRate / 2.0f / hz;
-        float value = 0;
-        for (std::size_t k = 0; k < harmonics && static_cast<float>(k + 1) < audible; ++k)
-            value += timbre.harmonics[k] * SineAt(phase * static_cast<Phase>(k + 1));
-        out.Add(value * amplitude * envelope.Next());
-        // Whole phase steps; the increment is positive, so adding a half rounds it.
-        phase += static_cast<Phase>(static_cast<std::uint64_t>(hz / kSampleRate * kPhasePerTurn + 0.5));
-        if (slides && i < slideSamples) slidHz *= slideStep;
-    }
+    pending_.push_back(std::make_unique<SlideVoice>(Cursor(samples_, SampleAt(start), loops_), hold, fromHz, toHz,
+                                                    slideSeconds, amplitude, timbre));
 }
 
 void Mix::Noise(float start, float hold, float amplitude, const Envelope& envelope, NoiseColor color,
                 std::uint64_t seed) {
-    NoiseSource source(seed);
-    long count = SampleAt(hold + envelope.release);
-    Cursor out(samples_, SampleAt(start), loops_);
-    // One-pole coefficients from the cut-off as a fraction of the sample rate.
-    float lowK = color.lowPass > 0 ? 1 - std::exp(-kTau * color.lowPass) : 1;
-    float highK = color.highPass > 0 ? 1 - std::exp(-kTau * color.highPass) : 0;
-    float low = 0, slow = 0;
-    EnvelopeCursor level(envelope, hold);
-    for (long i = 0; i < count; ++i) {
-        low += lowK * (source.Next() - low);
-        slow += highK * (low - slow);
-        out.Add((low - slow) * amplitude * level.Next());
-    }
+    pending_.push_back(
+        std::make_unique<NoiseVoice>(Cursor(samples_, SampleAt(start), loops_), hold, amplitude, envelope, color, seed));
 }
 
-std::vector<float> Mix::Finish(float peak) const {
+bool Mix::Render(long samples) {
+    while (!pending_.empty() && pending_.front()->Add(samples)) pending_.pop_front();
+    return pending_.empty();
+}
+
+std::vector<float> Mix::Finish(float peak) {
+    Render(std::numeric_limits<long>::max());
     float loudest = 0;
     for (float s : samples_) loudest = std::max(loudest, std::abs(s));
     std::vector<float> out = samples_;
@@ -217,12 +289,21 @@ float MidiToHz(float note) {
 
 std::shared_ptr<const engine::AudioClip> MakeDeferredClip(std::string name, float seconds, bool loops, float peak,
                                                           std::function<void(Mix&)> compose) {
-    return engine::AudioClip::Deferred(std::move(name), kSampleRate, 1, Mix::Frames(seconds),
-                                       [seconds, loops, peak, compose = std::move(compose)] {
-                                           Mix mix(seconds, loops);
-                                           compose(mix);
-                                           return mix.Finish(peak);
-                                       });
+    // The first slice writes the score down, the others play it into the mix.
+    auto mix = std::make_shared<std::unique_ptr<Mix>>();
+    return engine::AudioClip::DeferredInSlices(
+        std::move(name), kSampleRate, 1, Mix::Frames(seconds),
+        [mix, seconds, loops, peak, compose = std::move(compose)]() -> std::optional<std::vector<float>> {
+            if (!*mix) {
+                *mix = std::make_unique<Mix>(seconds, loops);
+                compose(**mix);
+                return std::nullopt;
+            }
+            if (!(*mix)->Render(kSliceSamples)) return std::nullopt;
+            std::vector<float> made = (*mix)->Finish(peak);
+            mix->reset();
+            return made;
+        });
 }
 
 }  // namespace content::sound

@@ -3,6 +3,7 @@
 // envelope, pitch glides and filtered noise, mixed into one mono buffer. Deterministic: noise
 // comes from a seeded generator of our own, so every run makes the same samples.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,11 +38,20 @@ struct NoiseColor {
     float highPass = 0;
 };
 
+// A sound of a mix being added to it, a sample at a time.
+class MixVoice;
+
+// Sounds are added to the buffer when the mix is rendered (Render, Finish), in the order they
+// were asked for, so a long piece can be made a slice at a time (a long sound too).
 class Mix {
 public:
     // A buffer of `seconds`. A looping mix wraps sounds that run past its end round to its
     // start, so the loop has no seam; a plain mix drops them.
     Mix(float seconds, bool loops);
+    // Its pending sounds add to the mix they were asked of.
+    Mix(const Mix&) = delete;
+    Mix& operator=(const Mix&) = delete;
+    ~Mix();
 
     // Holds the note for `hold` seconds, then releases it.
     void Tone(float start, float hold, float hz, float amplitude, const Timbre& timbre);
@@ -56,19 +66,24 @@ public:
     float seconds() const;
     // How many samples a mix of `seconds` holds.
     static std::size_t Frames(float seconds);
-    // The samples scaled so the loudest one is `peak` (a silent mix stays silent).
-    std::vector<float> Finish(float peak) const;
+    // Adds the sounds asked for, oldest first, until `samples` samples of them are made;
+    // true once none is left.
+    bool Render(long samples);
+    // The samples, every sound added, scaled so the loudest one is `peak` (a silent mix stays
+    // silent).
+    std::vector<float> Finish(float peak);
 
 private:
-    class Cursor;
-
     std::vector<float> samples_;
     bool loops_;
+    std::deque<std::unique_ptr<MixVoice>> pending_;
 };
 
 float MidiToHz(float note);
 // A clip of `seconds` made by `compose` into a mix (looping or not) when it is first heard,
-// then finished to `peak`.
+// then finished to `peak`; made in slices (AudioClip::MakeSlice) of kSliceSamples samples of
+// sound each.
+inline constexpr long kSliceSamples = 100000;
 std::shared_ptr<const engine::AudioClip> MakeDeferredClip(std::string name, float seconds, bool loops, float peak,
                                                           std::function<void(Mix&)> compose);
 

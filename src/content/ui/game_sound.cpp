@@ -1,6 +1,7 @@
 #include "content/ui/game_sound.h"
 
 #include "content/sound/clips.h"
+#include "platform/audio/audio_system.h"
 
 namespace content {
 namespace {
@@ -23,6 +24,13 @@ SoundManager& BuildSoundManager(engine::Engine& engine) {
     manager.source3clips = {sound::ClickClip()};
     // Keys and stars ask for clip 3.
     manager.source4clips = {sound::CoinClip(), sound::ClickClip(), sound::CoinClip(), sound::ChimeClip()};
+    // A device that sounds makes what a level plays ahead, while the menu shows, in the order
+    // a first level asks for them.
+    auto& audio = engine.System<engine::AudioSystem>();
+    for (const auto& clip : {sound::ClickClip(), sound::SlideClip(0), sound::SlideClip(1), sound::SlideClip(2),
+                             sound::DriveClip(), sound::ChimeClip(), sound::CoinClip(),
+                             sound::MusicClip(sound::kCompleteMusic), sound::MusicClip(sound::kFailMusic)})
+        audio.Prepare(clip);
     return manager;
 }
 

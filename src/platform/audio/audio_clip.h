@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct AudioClip {
     // run on any thread, once.
     static std::shared_ptr<AudioClip> Deferred(std::string name, int sampleRate, int channels, std::size_t frames,
                                                std::function<std::vector<float>()> make);
+    // Like Deferred, made a slice at a time: each call of `slice` does a little of the work
+    // and returns the samples once they are all made (nothing before), so that a thread that
+    // has other things to do (a page's only one) can make a long clip between them.
+    static std::shared_ptr<AudioClip> DeferredInSlices(std::string name, int sampleRate, int channels,
+                                                       std::size_t frames,
+                                                       std::function<std::optional<std::vector<float>>()> slice);
 
     // Seconds at normal pitch; 0 for a clip whose format makes no sense.
     float length() const;
@@ -33,12 +40,15 @@ struct AudioClip {
     const std::vector<float>& Samples() const;
     // False only for a deferred clip whose samples are not made yet.
     bool ready() const;
+    // Makes one slice of a deferred clip's samples (all of them for one not made in slices);
+    // true once they are made. Safe from any thread; throws as Samples() does.
+    bool MakeSlice() const;
 
 private:
     struct Maker {
         std::size_t frames = 0;
-        std::function<std::vector<float>()> make;
-        std::once_flag once;
+        std::function<std::optional<std::vector<float>>()> slice;
+        std::mutex making;
         std::vector<float> made;
         std::atomic<bool> done{false};
     };

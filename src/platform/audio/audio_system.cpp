@@ -17,6 +17,10 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
         if (AudioSource* s = ref.get(); s && s->playback_.Playing(now)) backend_->Start(*s, s->delayLeft());
 }
 
+void AudioSystem::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    if (backend_ && clip) backend_->Prepare(clip);
+}
+
 void AudioSystem::Started(AudioSource& source) {
     if (std::find(playing_.begin(), playing_.end(), &source) == playing_.end()) playing_.emplace_back(&source);
     if (backend_) backend_->Start(source, source.delayLeft());

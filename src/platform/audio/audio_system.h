@@ -22,6 +22,9 @@ public:
     // move over to the new device where they are.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* backend() const { return backend_.get(); }
+    // Tells the device that `clip` will be played soon (see AudioBackend::Prepare); without
+    // a device, nothing.
+    void Prepare(const std::shared_ptr<const AudioClip>& clip);
 
     void EndOfFrame() override;
 

@@ -1,5 +1,6 @@
 #include "platform/render/texture_library.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -61,6 +62,14 @@ void TextureLibrary::AddPainted(const std::string& id, int width, int height,
 const Texture* TextureLibrary::Find(std::string_view id) const {
     auto it = textures_.find(id);
     return it == textures_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> TextureLibrary::Ids() const {
+    std::vector<std::string> ids;
+    ids.reserve(textures_.size());
+    for (const auto& [id, texture] : textures_) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
     // Null when there is no image of that id.
     const Texture* Find(std::string_view id) const;
     std::size_t size() const { return textures_.size(); }
+    // Every image's id, in order.
+    std::vector<std::string> Ids() const;
 
 private:
     struct Hash {

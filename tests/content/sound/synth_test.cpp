@@ -76,6 +76,38 @@ TEST(Synth, NoiseFollowsItsSeed) {
     EXPECT_NE(make(5), make(6));
 }
 
+TEST(Synth, APieceMadeInSlicesIsTheSameAsOneMadeAtOnce) {
+    auto piece = [](Mix& mix) {
+        for (int i = 0; i < 40; ++i)
+            mix.Tone(0.05f * static_cast<float>(i), 0.3f, 200.0f + 10.0f * static_cast<float>(i), 0.5f,
+                     {{1, 0.5f}, {0.01f, 0.1f, 0.5f, 0.1f}, 5, 10});
+        mix.Noise(0.2f, 0.5f, 0.3f, {}, {0.3f, 0.01f}, 9);
+    };
+    auto sliced = MakeDeferredClip("sliced", 2.5f, true, 0.7f, piece);
+    int slices = 1;
+    while (!sliced->MakeSlice()) ++slices;
+    EXPECT_GT(slices, 3) << "a piece of " << 40 * 0.4f << " s of sound takes several slices";
+    auto whole = MakeDeferredClip("whole", 2.5f, true, 0.7f, piece);
+    EXPECT_EQ(sliced->Samples(), whole->Samples());
+    Mix direct(2.5f, true);
+    piece(direct);
+    EXPECT_FALSE(direct.Render(kSliceSamples));
+    EXPECT_EQ(direct.Finish(0.7f), whole->Samples()) << "a mix rendered in part finishes the same";
+}
+
+TEST(Synth, ALongSoundIsAddedOverSeveralSlicesAsItWouldBeAtOnce) {
+    const Timbre t{{1, 0.5f, 0.25f}, {0.01f, 0.5f, 0.5f, 0.2f}, 6, 20};
+    Mix sliced(6, false), whole(6, false);
+    for (Mix* m : {&sliced, &whole}) {
+        m->Slide(0, 5, 48, 72, 1.2f, 0.6f, t);
+        m->Noise(0, 5, 0.25f, {0.4f, 1, 1, 0.7f}, {0.01f, 0.001f}, 41);
+    }
+    int slices = 1;
+    while (!sliced.Render(1000)) ++slices;
+    EXPECT_GT(slices, 400) << "two sounds of 5.2 s, 1000 samples a slice";
+    EXPECT_EQ(sliced.Finish(1), whole.Finish(1));
+}
+
 TEST(Synth, ADeferredClipIsComposedOnlyWhenItsSamplesAreRead) {
     int composed = 0;
     auto clip = MakeDeferredClip("beep", 0.5f, false, 0.5f, [&composed](Mix& mix) {

@@ -92,6 +92,17 @@ TEST_F(WalletTest, WithoutASavedBalanceTheOneInMemoryCounts) {
     EXPECT_EQ(StoreManager::GetCoins(), 30);
 }
 
+TEST_F(WalletTest, AStoredBalanceBelowZeroReadsAndShowsAsZero) {
+    for (int stored : {-50, -1, INT_MIN}) {
+        prefs().SetInt(GameEnums::totalCoins, stored);
+        EXPECT_EQ(StoreManager::GetCoins(), 0) << stored;
+        auto& counter = Counter();
+        EXPECT_EQ(Shown(counter), "+0") << stored;
+        StoreManager::AddCoins(20, false);
+        EXPECT_EQ(prefs().GetInt(GameEnums::totalCoins), 20) << "counted from zero, not from " << stored;
+    }
+}
+
 TEST_F(WalletTest, ADeductionStartsFromTheBalanceInMemory) {
     prefs().SetInt(GameEnums::totalCoins, 100);
     StoreManager::totalCoins = 50;

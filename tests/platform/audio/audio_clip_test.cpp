@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -44,6 +45,28 @@ TEST(AudioClipTest, ADeferredClipKnowsItsLengthAndIsMadeOnceWhenFirstRead) {
     ASSERT_EQ(samples.size(), 3000u);
     EXPECT_EQ(samples[2999], 0.5f);
     EXPECT_EQ(&clip->Samples(), &samples);
+}
+
+TEST(AudioClipTest, AClipMadeInSlicesIsReadyAfterItsLastSliceAndAReadFinishesIt) {
+    for (bool readEarly : {false, true}) {
+        int slices = 0;
+        auto clip = AudioClip::DeferredInSlices("long", 1000, 1, 4, [&slices]() -> std::optional<std::vector<float>> {
+            if (++slices < 3) return std::nullopt;
+            return std::vector<float>(4, 0.25f);
+        });
+        EXPECT_FALSE(clip->MakeSlice());
+        EXPECT_FALSE(clip->ready());
+        if (readEarly) {
+            EXPECT_EQ(clip->Samples().size(), 4u) << "a read makes the rest at once";
+        } else {
+            EXPECT_FALSE(clip->MakeSlice());
+            EXPECT_TRUE(clip->MakeSlice());
+        }
+        EXPECT_TRUE(clip->ready());
+        EXPECT_TRUE(clip->MakeSlice());
+        EXPECT_EQ(slices, 3) << "no slice once made";
+        EXPECT_EQ(clip->Samples()[3], 0.25f);
+    }
 }
 
 TEST(AudioClipTest, ADeferredClipThatBreaksItsPromiseThrowsAndStaysUnmade) {

@@ -53,6 +53,7 @@ export class GamePage {
   state() { return this.ask("rb_game_state"); }
   nextSlide() { return this.ask("rb_next_slide"); }
   widget(path) { return this.ask("rb_widget_center", path); }
+  text(path) { return this.ask("rb_widget_text", path); }
 
   async waitFor(test, what, frames = 600) {
     for (let i = 0; i < frames; i += 5) {

@@ -1,43 +1,37 @@
-// Serves the built site on a free port of this machine; close() cuts it off, connections and all.
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize, sep } from "node:path";
+// Serves a built site on a free port of this machine with the server `make serve` runs
+// (web/tools/serve_site.py); close() stops it, connections and all.
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { dirname, join } from "node:path";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
 
-const TYPES = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".wasm": "application/wasm",
-  ".webmanifest": "application/manifest+json",
-  ".png": "image/png",
-};
+const server = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "tools", "serve_site.py");
 
 export function siteDirectory() {
   const dir = process.env.RB_WEB_SITE;
-  if (!dir) throw new Error("RB_WEB_SITE names the built site (make test sets it)");
+  if (!dir) throw new Error("RB_WEB_SITE names the built site folder, build-web/site (make test sets it)");
   return dir;
 }
 
-export async function serveSite(root = siteDirectory()) {
-  const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
-    if (!file.startsWith(normalize(root) + sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": TYPES[extname(file)] || "application/octet-stream" }).end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+// `freshFor`: seconds every file is called fresh for, as many static hosts do.
+export async function serveSite(root = siteDirectory(), { freshFor } = {}) {
+  const args = [server, "--root", root, "--port", "0", "--quiet"];
+  if (freshFor !== undefined) args.push("--fresh-for", String(freshFor));
+  const child = spawn("python3", args, { stdio: ["ignore", "pipe", "inherit"] });
+  const exited = once(child, "exit");
+  const lines = createInterface({ input: child.stdout });
+  const [url] = await Promise.race([
+    once(lines, "line"),
+    exited.then(([code]) => { throw new Error(`the site server stopped at once (${code})`); }),
+  ]);
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => {
-      server.closeAllConnections();
-      server.close(resolve);
-    }),
+    url,
+    close: async () => {
+      if (child.exitCode === null && child.signalCode === null) {
+        child.kill("SIGTERM");
+        await exited;
+      }
+    },
   };
 }

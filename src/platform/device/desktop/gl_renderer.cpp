@@ -4,6 +4,7 @@
 #include "platform/device/desktop/font_atlas.h"
 #include "platform/device/desktop/gl_meshes.h"
 #include "platform/device/desktop/gl_textures.h"
+#include "platform/device/desktop/gl_warmup.h"
 #include "platform/device/desktop/mesh_pass.h"
 #include "platform/device/desktop/overlay_batch.h"
 #include "platform/device/desktop/render_target.h"
@@ -31,6 +32,7 @@ struct GlRenderer::Impl {
     std::unique_ptr<OverlayBatch> overlay;
     GlMeshes meshes;
     GlTextures textures;
+    GlWarmup warmup;
 };
 
 GlRenderer::GlRenderer(Engine& engine) : EngineSystem(engine) {}
@@ -52,6 +54,10 @@ std::optional<DeviceError> GlRenderer::Start(const RendererFonts& fonts) {
     impl_->meshPass = std::move(meshPass.value());
     impl_->overlay = std::move(overlay.value());
     return std::nullopt;
+}
+
+bool GlRenderer::MakeAhead() {
+    return impl_ && impl_->warmup.Step(*impl_->regular, *impl_->bold, impl_->textures, engine().System<TextureLibrary>());
 }
 
 void GlRenderer::Stop() {

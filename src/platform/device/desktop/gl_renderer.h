@@ -63,6 +63,9 @@ public:
     const FrameStats& lastFrame() const { return stats_; }
     // Draw every frame, even one that would repeat the last picture.
     void SetAlwaysRedraw(bool always) { alwaysRedraw_ = always; }
+    // Makes a little of what first drawings need ahead of them (see GlWarmup); false once all
+    // is made, or when the renderer is not started.
+    bool MakeAhead();
 
 private:
     struct Impl;

@@ -100,6 +100,18 @@ GLuint GlTextures::Image(const TextureLibrary& library, std::string_view id) {
     return it->second.texture;
 }
 
+bool GlTextures::UploadAhead(const TextureLibrary& library) {
+    if (library.size() == images_.size()) return false;
+    for (const std::string& id : library.Ids()) {
+        if (images_.contains(id)) continue;
+        std::uint64_t counted = uploadCount_;
+        Image(library, id);
+        uploadCount_ = counted;
+        return true;
+    }
+    return false;
+}
+
 GLuint GlTextures::Font(const FontAtlas& font) {
     Uploaded& u = fonts_[&font];
     if (!u.texture) u.texture = NewTexture();

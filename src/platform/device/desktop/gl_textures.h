@@ -23,6 +23,10 @@ public:
     // The library's image `id`, or 0 when there is none.
     GLuint Image(const TextureLibrary& library, std::string_view id);
     GLuint Font(const FontAtlas& font);
+    // Sends one of the library's images that was never sent, so that its first drawing does
+    // not wait for it; false when all have been. Not counted in uploadCount(): a picture not
+    // drawn yet changes no frame.
+    bool UploadAhead(const TextureLibrary& library);
     // Grows with every picture sent to the GL, so a frame knows its textures changed.
     std::uint64_t uploadCount() const { return uploadCount_; }
     GLuint white() const { return white_; }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/playback.h"
@@ -62,15 +63,50 @@ OpenAlAudio::~OpenAlAudio() {
 bool OpenAlAudio::Prepared(const std::shared_ptr<const AudioClip>& clip) {
     if (!clip || clip->ready()) return true;
 #ifdef __EMSCRIPTEN__
-    // A page has no threads to make it aside: BufferFor makes it when it is first played.
-    return true;
-#endif
-    auto [it, fresh] = making_.try_emplace(clip.get());
-    if (fresh || it->second.clip != clip) {
-        it->second.clip = clip;
-        it->second.pcm = std::async(std::launch::async, [clip] { return ToPcm16(clip->Samples()); });
+    // Made by Pump(), this one before those only prepared.
+    std::erase(toMake_, clip);
+    toMake_.push_front(clip);
+    return false;
+#else
+    auto it = making_.find(clip.get());
+    if (it == making_.end() || it->second.clip != clip) {
+        BeginMaking(clip);
+        it = making_.find(clip.get());
     }
     return it->second.pcm.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+#endif
+}
+
+void OpenAlAudio::BeginMaking(const std::shared_ptr<const AudioClip>& clip) {
+    Making& making = making_[clip.get()];
+    making.clip = clip;
+    making.pcm = std::async(std::launch::async, [clip] { return ToPcm16(clip->Samples()); });
+}
+
+void OpenAlAudio::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    if (!device_ || !clip || clip->ready() || std::find(toMake_.begin(), toMake_.end(), clip) != toMake_.end()) return;
+    toMake_.push_back(clip);
+}
+
+void OpenAlAudio::MakeNext() {
+    // The first frame is shown before any clip is made.
+    if (!std::exchange(pumped_, true)) return;
+    while (!toMake_.empty()) {
+        std::shared_ptr<const AudioClip> clip = toMake_.front();
+        auto making = making_.find(clip.get());
+        if (clip->ready() || (making != making_.end() && making->second.clip == clip)) {
+            toMake_.pop_front();
+            continue;
+        }
+#ifdef __EMSCRIPTEN__
+        // A slice a frame, between frames; the clip stays first until it is made.
+        if (clip->MakeSlice()) toMake_.pop_front();
+#else
+        toMake_.pop_front();
+        BeginMaking(clip);
+#endif
+        return;
+    }
 }
 
 unsigned OpenAlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
@@ -175,6 +211,7 @@ void OpenAlAudio::SetPaused(bool paused) {
 
 void OpenAlAudio::Pump() {
     if (!device_) return;
+    MakeNext();
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->second.source) {
             ++it;

@@ -6,8 +6,14 @@
 // OpenAL cannot start a sound later by itself, so delayed starts wait here until Pump() (once
 // a frame) finds their delay over. A deferred clip (the music) is made on a worker thread the
 // first time it is played; its sources wait likewise and join in where the engine says they
-// are once it is made, so the frame that asked for it is not held up.
+// are once it is made, so the frame that asked for it is not held up. In a page, which has no
+// threads, clips are made in Pump() instead, a slice a frame (AudioClip::MakeSlice) and none
+// before the first frame has been shown, the clips sources wait for before those only
+// prepared.
+//
+// Prepared clips (Prepare()) are made ahead, one begun a frame from the second frame on.
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <memory>
 #include <string>
@@ -41,6 +47,7 @@ public:
     void Start(const AudioSource& source, float delay) override;
     void Stop(const AudioSource& source) override;
     void Update(const AudioSource& source, const AudioParams& params) override;
+    void Prepare(const std::shared_ptr<const AudioClip>& clip) override;
 
     // What is held, for tests and leak checks.
     std::size_t soundingCount() const { return voices_.size(); }
@@ -48,6 +55,8 @@ public:
     std::size_t bufferCount() const { return buffers_.size(); }
     // Deferred clips being made on a worker.
     std::size_t makingCount() const { return making_.size(); }
+    // Deferred clips waiting to be made.
+    std::size_t toMakeCount() const { return toMake_.size(); }
 
 private:
     explicit OpenAlAudio(Log& log) : log_(log) {}
@@ -63,8 +72,11 @@ private:
         std::shared_ptr<const AudioClip> clip;
         std::future<std::vector<std::int16_t>> pcm;
     };
-    // True when `clip` can be buffered now; otherwise it is being made aside.
+    // True when `clip` can be buffered now; otherwise it is being made aside or waits to be.
     bool Prepared(const std::shared_ptr<const AudioClip>& clip);
+    // Begins making one clip still to be made (in a page: makes a slice of it).
+    void MakeNext();
+    void BeginMaking(const std::shared_ptr<const AudioClip>& clip);
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
     void Sound(const AudioSource& source);
     void Release(const AudioSource* source);
@@ -80,6 +92,8 @@ private:
     std::vector<Ref<const AudioSource>> waiting_;
     std::vector<unsigned> spareVoices_;
     std::unordered_map<const AudioClip*, Making> making_;
+    std::deque<std::shared_ptr<const AudioClip>> toMake_;
+    bool pumped_ = false;
     bool paused_ = false;
 };
 

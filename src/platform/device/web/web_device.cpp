@@ -96,6 +96,9 @@ EM_JS(void, rb_frame_shown, (int count, double workMs), {
     if (Module["onFirstFrame"]) Module["onFirstFrame"]();
 });
 
+// Tests and measurements read how far the making ahead of what first drawings need has come.
+EM_JS(void, rb_made_ahead, (int steps, int done), { Module["artMadeAhead"] = {steps : steps, done : done !== 0}; });
+
 }  // namespace
 
 extern "C" {
@@ -171,6 +174,12 @@ void WebDevice::Frame() {
 void WebDevice::Step() {
     double start = emscripten_get_now();
     desktop_->RunFrame(desktop_->NextFrameTime());
+    // What the first level's pages would make on first sight is made a little a frame while
+    // the menu shows, from the second frame on.
+    if (warming_ && frames_ > 0) {
+        warming_ = desktop_->renderer().MakeAhead();
+        rb_made_ahead(++warmupSteps_, warming_ ? 0 : 1);
+    }
     rb_frame_shown(++frames_, emscripten_get_now() - start);
 }
 

@@ -8,6 +8,8 @@
 // - The first finger on the screen is the pointer (press, drag, release); a second is ignored
 //   until the first is lifted. The mouse reaches the game through GLFW as on the desktop.
 // - A hidden page (another tab, a phone asleep) pauses the game: no frames, sounds held.
+// - From the second frame on, each frame makes a little of what first drawings need (the
+//   fonts' glyphs, the pictures), so the first level's pages show without a stall.
 // - A release runs the game's frame at once, inside the browser's event, so what the click
 //   does (opening a link in a new tab) happens in the click itself.
 // - The store is the browser's local storage and links open in new tabs.
@@ -48,6 +50,8 @@ private:
     std::unique_ptr<DesktopDevice> desktop_;
     int width_ = 0, height_ = 0;
     int frames_ = 0;
+    bool warming_ = true;
+    int warmupSteps_ = 0;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -93,6 +95,45 @@ TEST_F(NullDeviceTest, ADelayedStartWaitsForItsTime) {
     Frames(12, *audio_);
     EXPECT_EQ(audio_->waitingCount(), 0u);
     EXPECT_EQ(audio_->soundingCount(), 1u);
+}
+
+// A clip whose samples are made when first asked for, counting how often they are.
+std::shared_ptr<const AudioClip> Composed(std::atomic<int>& made) {
+    return AudioClip::Deferred("composed", 44100, 1, 4410, [&made] {
+        ++made;
+        return std::vector<float>(4410, 0.1f);
+    });
+}
+
+TEST_F(NullDeviceTest, PreparedClipsAreMadeAheadOneAFrameAfterTheFirstFrame) {
+    std::atomic<int> made[3] = {0, 0, 0};
+    std::shared_ptr<const AudioClip> clips[] = {Composed(made[0]), Composed(made[1]), Composed(made[2])};
+    for (const auto& clip : clips) engine_.System<AudioSystem>().Prepare(clip);
+    engine_.System<AudioSystem>().Prepare(clips[0]);
+    EXPECT_EQ(audio_->toMakeCount(), 3u) << "each clip once";
+    Frames(1, *audio_);
+    EXPECT_EQ(audio_->makingCount(), 0u) << "nothing is made before the first frame is out";
+    for (std::size_t begun = 1; begun <= 3; ++begun) {
+        Frames(1, *audio_);
+        EXPECT_EQ(audio_->makingCount(), begun);
+        EXPECT_EQ(audio_->toMakeCount(), 3 - begun);
+    }
+    for (const auto& clip : clips) clip->Samples();
+    AudioSource& s = Source(clips[1]);
+    s.Play();
+    EXPECT_EQ(audio_->soundingCount(), 1u) << "a prepared clip sounds at once";
+    EXPECT_EQ(audio_->waitingCount(), 0u);
+    Frames(2, *audio_);
+    for (auto& count : made) EXPECT_EQ(count, 1);
+}
+
+TEST_F(OpenAlAudioTest, WithoutADeviceNothingIsMadeAhead) {
+    OpenAlAudio* audio = Plug(OpenAlAudio::Open(engine_.log(), "no such audio device"));
+    std::atomic<int> made = 0;
+    engine_.System<AudioSystem>().Prepare(Composed(made));
+    Frames(3, *audio);
+    EXPECT_EQ(audio->toMakeCount(), 0u);
+    EXPECT_EQ(made, 0);
 }
 
 TEST_F(NullDeviceTest, DestroyedSourcesAndForgottenClipsAreReleased) {
