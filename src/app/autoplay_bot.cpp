@@ -23,6 +23,7 @@
 #include "puzzle/puzzle_tiles.h"
 #include "services/rate_pop_handler.h"
 #include "ui/ui_handler_base.h"
+#include "ui/page_numbers.h"
 
 namespace app {
 namespace {
@@ -39,10 +40,8 @@ constexpr int kMaxSlidesPerLevel = 200;
 constexpr int kFramesBarStill = 30;
 // Two fails continue at once or through the pre-fail page; the fourth leaves the level.
 constexpr int kFailsPerGiveUp = 4;
-constexpr int kVehicleSelectionPage = 3;
 constexpr float kMovedDistance = 0.01f;
 constexpr int kKeysForChests = 3;
-constexpr int kLevelSelectPage = 5;
 constexpr int kFramesForPageTurn = 30;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
@@ -123,7 +122,7 @@ bool AutoplayBot::EnterGame(BotResult& result) {
 }
 
 bool AutoplayBot::ChooseLevelOnMenu(BotResult& result) {
-    if (!PageShown(kLevelSelectPage) && !Press("Levels", kFramesForPage)) return false;
+    if (!PageShown(BaseGame::MenuPage::Levels) && !Press("Levels", kFramesForPage)) return false;
     if (!VisitGarageFromMenu(result)) return false;
     if (!device_.RunUntil([] { return LevelSelectionHandler::Instance && LevelSelectionHandler::Instance->started(); },
                           kFramesForPage))
@@ -217,7 +216,7 @@ bool AutoplayBot::AnswerRatePrompt() {
 bool AutoplayBot::MoveOn() {
     if (!AnswerRatePrompt() || !Press("Next", kFramesForScoreScreen)) return false;
     out_ << "next pressed\n";
-    if (ComingSoon() || !PageShown(kVehicleSelectionPage)) return true;
+    if (ComingSoon() || !PageShown(BaseGame::GamePage::VehicleSelection)) return true;
     out_ << "vehicle selection shown\n";
     return SelectShownVehicle();
 }
@@ -247,7 +246,7 @@ bool AutoplayBot::BuyVehicles(BotResult& result) {
     // The garage of the game scene waits, inactive, on the vehicle-selection page.
     auto* garage = device_.engine().FindObjectOfType<BaseGame::UpgradeHandler>(true);
     if (!garage || AffordableCoinVehicle(*garage) < 0) return false;
-    if (!Press("Vehicle", kFramesForPage) || !device_.RunUntil([] { return PageShown(kVehicleSelectionPage); }, kFramesForPage))
+    if (!Press("Vehicle", kFramesForPage) || !device_.RunUntil([] { return PageShown(BaseGame::GamePage::VehicleSelection); }, kFramesForPage))
         return false;
     out_ << "garage opened\n";
     return BuyEachAffordable(*garage, result) && SelectShownVehicle();
@@ -277,7 +276,7 @@ bool AutoplayBot::VisitGarageFromMenu(BotResult& result) {
     // Select drives the last vehicle bought; Back keeps the one selected.
     const bool bought = result.vehiclesBought > before;
     if (bought ? !SelectShownVehicle() : !Press("Back", kFramesForPage)) return false;
-    if (!device_.RunUntil([&] { return scenes.activeName() == "Menu" && PageShown(kLevelSelectPage); }, kFramesForPage))
+    if (!device_.RunUntil([&] { return scenes.activeName() == "Menu" && PageShown(BaseGame::MenuPage::Levels); }, kFramesForPage))
         return false;
     out_ << "back on the level-select page\n";
     return true;

@@ -15,7 +15,7 @@ using ui::kTop;
 constexpr int kTextfieldCount = 7;
 
 // Notices and templates that live beside the pages.
-void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
+void AddOverlays(engine::SceneObject& canvas, BaseGame::UiHandler& handler) {
     auto notice = [&](const char* name, const char* text) {
         auto& object = ui::Widget(canvas, name, {kCentre, {}, {800, 300}}, false);
         ui::AddImage(object, sp::kPanel, engine::Color::Hex(0x26323f));
@@ -26,6 +26,9 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) 
     // After the last level there is nowhere further to go: a tap on the notice leads home.
     handler.comingSoonPopup->AddComponent<engine::Button>().AddListener([&handler] { handler.GoMenu(); });
     handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED");
+    handler.keepTryingInfo = notice("Keep trying", "KEEP TRYING!");
+    // Play goes on under it: it takes no presses.
+    handler.keepTryingInfo->GetComponent<engine::Image>()->raycastTarget = false;
     handler.bossIntro = notice("Boss intro", "BOSS LEVEL");
 
     auto& video = ui::ButtonWidget(canvas, "Test video", {ui::kBottomLeft, {90, 90}, {120, 120}}, sp::kButtonGrey,

@@ -250,7 +250,9 @@ TEST_F(UIBaseTest, WithoutTweenOutLeavingHidesAtOnceAndRestoresNothing) {
     EXPECT_FALSE(ui->exitPending());
 }
 
-TEST_F(UIBaseTest, WithoutPageFadesTheExitStillFadesAndTheNextEntranceStaysInvisible) {
+// The exit fades even without page fades; the page at rest is whole again, so the next
+// entrance, which fades nothing in, shows it as built.
+TEST_F(UIBaseTest, WithoutPageFadesTheExitStillFadesAndTheNextEntranceShowsThePageWhole) {
     MakePage([&](UIBase& u) {
         Fill(u.topElements, 1);
         Fill(u.onlyFadeElements, 1);
@@ -261,16 +263,18 @@ TEST_F(UIBaseTest, WithoutPageFadesTheExitStillFadesAndTheNextEntranceStaysInvis
     EXPECT_FLOAT_EQ(TextAlpha(*elements[1]), 1);
     Settle();
     ui->TweenOutAllElements();
-    Settle();
-    EXPECT_FALSE(page->activeSelf());
+    device.RunSeconds(0.7f);
+    EXPECT_TRUE(page->activeSelf());
     for (auto* e : elements) {
         EXPECT_FLOAT_EQ(ImageAlpha(*e), 0);
         EXPECT_FLOAT_EQ(TextAlpha(*e), 0);
     }
+    Settle();
+    EXPECT_FALSE(page->activeSelf());
     Show();
     Settle();
-    EXPECT_FLOAT_EQ(ImageAlpha(*elements[0]), 0);
-    EXPECT_FLOAT_EQ(TextAlpha(*elements[1]), 0);
+    EXPECT_FLOAT_EQ(ImageAlpha(*elements[0]), 1);
+    EXPECT_FLOAT_EQ(TextAlpha(*elements[1]), 1);
 }
 
 TEST_F(UIBaseTest, ScaleElementsGrowFromNothingAndTheExitLeavesThem) {
