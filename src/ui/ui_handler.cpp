@@ -142,8 +142,6 @@ void UiHandler::ResetGame() {
 }
 
 void UiHandler::SkipLevel() {
-    // One skip per notice: the level is already on its way out.
-    if (SkipUnderWay()) return;
     // The skip waits for the reward only when a video went on screen; without one nothing is
     // left pending to be paid by a later, different video.
     if (auto* ads = AdManager::Instance()) ads->OfferVideo(AdManager::Offer::SkipLevel);
@@ -155,12 +153,13 @@ bool UiHandler::SkipUnderWay() const { return lvlSkippedInfo && lvlSkippedInfo->
 
 engine::Routine UiHandler::OnSkip() {
     if (LevelSelectionHandler::currentLevel >= LevelCount()) co_return;
-    // A second reward during the notice would store one more level: one skip per notice.
+    // A second skip asked for during the notice would store one more level.
     if (SkipUnderWay()) co_return;
     StoreProgressPastCurrent();
     SetTimeScale(1);
     StartPageIndex = GamePage::InGame;
     if (lvlSkippedInfo) lvlSkippedInfo->SetActive(true);
+    // One skip per notice: the offer goes with the level it skipped.
     if (skipLevel) skipLevel->SetActive(false);
     co_await engine::Wait(kSkippedNoticeSeconds);
     ReloadScene();

@@ -207,4 +207,20 @@ TEST_F(GamePagesTest, TranslucentElementsFadeInToTheirOwnAlpha) {
     }
 }
 
+// The store closed back onto the level-complete page is still fading out when that page's
+// buttons come alive: its veil must not swallow their presses.
+TEST_F(GamePagesTest, APageOnItsWayOutLeavesThePressesToThePageUnderIt) {
+    auto& pages = static_cast<BaseGame::UiHandler&>(handler());
+    Open(2);
+    pages.OpenStore(2);
+    device.RunSeconds(3);
+    Click(Find(6, "Close"));
+    ASSERT_TRUE(page(6).GetComponent<BaseGame::UIBase>()->exitPending());
+    auto& next = *Find(2, "Next").GetComponent<engine::Button>();
+    ASSERT_TRUE(device.RunUntil([&] { return next.interactable; }, 600));
+    ASSERT_TRUE(page(6).GetComponent<BaseGame::UIBase>()->exitPending()) << "the store is still leaving";
+    Click(next.object());
+    EXPECT_TRUE(handler().comingSoonPopup->activeSelf()) << "Next took the press: there is no next level here";
+}
+
 }  // namespace
