@@ -283,7 +283,7 @@ bool AutoplayBot::VisitGarageFromMenu(BotResult& result) {
 }
 
 bool AutoplayBot::GiveUpOnce() {
-    if (!Press("Pause", kFramesForPage) || !PageShown(5)) return false;
+    if (!Press("Pause", kFramesForPage) || !PageShown(BaseGame::GamePage::Pause)) return false;
     return Press("Give up", kFramesForPage);
 }
 
@@ -333,18 +333,18 @@ AutoplayBot::FailEnd AutoplayBot::GiveUpLevel(BotResult& result) {
         out_ << "gave up (fail " << fail << ")\n";
         if (fail % 2 == 1) {
             // Every other fail goes on at once.
-            if (!device_.RunUntil([] { return PageShown(0); }, kFramesForPage)) return FailEnd::Stuck;
+            if (!device_.RunUntil([] { return PageShown(BaseGame::GamePage::InGame); }, kFramesForPage)) return FailEnd::Stuck;
             ++result.continues;
             continue;
         }
-        if (!device_.RunUntil([] { return PageShown(3); }, kFramesForPage)) return FailEnd::Stuck;
+        if (!device_.RunUntil([] { return PageShown(BaseGame::GamePage::PreFail); }, kFramesForPage)) return FailEnd::Stuck;
         if (fail < kFailsPerGiveUp) {
             if (!Press("Continue", kFramesForPage)) return FailEnd::Stuck;
             ++result.continues;
             out_ << "continued\n";
             continue;
         }
-        if (!Press("No thanks", kFramesForPage) || !device_.RunUntil([] { return PageShown(1); }, kFramesForPage))
+        if (!Press("No thanks", kFramesForPage) || !device_.RunUntil([] { return PageShown(BaseGame::GamePage::LevelFailed); }, kFramesForPage))
             return FailEnd::Stuck;
         out_ << "level failed page shown\n";
     }

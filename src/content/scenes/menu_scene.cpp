@@ -89,7 +89,7 @@ void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     handler._soundManager = engine::Ref<SoundManager>(&sound);
     handler.pages.resize(kPageSlots);
     auto& start = StartPage(canvas, menu, "Page 0 Start", "ROAD BLOCKS");
-    handler.pages[0] = engine::Ref<engine::SceneObject>(&start);
+    handler.pages[BaseGame::MenuPage::Start] = engine::Ref<engine::SceneObject>(&start);
     // The page the retry opens.
     ui::LevelSelectOptions levels;
     levels.levelCount = static_cast<int>(LevelCatalogue::Levels(game.levelsDirectory, engine.log()).size());

@@ -77,7 +77,7 @@ void BuildGamePages(engine::Engine& engine, BaseGame::GameManager& manager) {
                               ui::BuildPreFailPage, ui::BuildSettingsPage, ui::BuildPausePage, ui::BuildStorePage,
                               ui::BuildChestRoomPage})
         handler.pages.emplace_back(&build(context));
-    ui::BuildDailyBonus(context, *handler.pages[0]);
+    ui::BuildDailyBonus(context, *handler.pages[BaseGame::GamePage::InGame]);
     AddOverlays(canvas, handler);
     AddCurtain(canvas, handler);
     manager._uiHandler = engine::Ref<BaseGame::UIHandlerBase>(&handler);

@@ -13,7 +13,7 @@ engine::SceneObject& BuildPausePage(PageContext& context) {
     auto& settings = Hold(page, ButtonWidget(page.object, "Settings", {kCentre, {-260, -110}, {200, 180}},
                                              sp::kButtonBlue, sp::kSettings, [&handler] { handler.ShowSettingsPage(); }));
     auto& store = Hold(page, ButtonWidget(page.object, "Store", {kCentre, {0, -110}, {200, 180}}, sp::kButtonOrange,
-                                          sp::kCoin, [&handler] { handler.OpenStore(5); }));
+                                          sp::kCoin, [&handler] { handler.OpenStore(BaseGame::GamePage::Pause); }));
     auto& home = Hold(page, ButtonWidget(page.object, "Home", {kCentre, {260, -110}, {200, 180}}, sp::kButtonOrange,
                                          sp::kHome, [&handler] { handler.GoMenu(); }));
     auto& giveUp = Hold(page, ButtonWidget(page.object, "Give up", {kCentre, {0, -360}, {360, 130}}, sp::kButtonRed,
