@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "content/sound/clips.h"
@@ -221,6 +222,33 @@ TEST_F(GamePagesTest, APageOnItsWayOutLeavesThePressesToThePageUnderIt) {
     ASSERT_TRUE(page(6).GetComponent<BaseGame::UIBase>()->exitPending()) << "the store is still leaving";
     Click(next.object());
     EXPECT_TRUE(handler().comingSoonPopup->activeSelf()) << "Next took the press: there is no next level here";
+}
+
+// A back button changes the page once per showing of its page: a second tap while its page
+// leaves does not ask for the page again, whose entrance would start over.
+TEST_F(GamePagesTest, TheSettingsAndStoreCloseButtonsChangeThePageOncePerShowing) {
+    auto& pages = static_cast<BaseGame::UiHandler&>(handler());
+    struct Case {
+        int page;
+        std::function<void()> open;
+        int back;
+        const char* backButton;
+    };
+    for (const Case& c : {Case{6, [&] { pages.OpenStore(2); }, 2, "Next"},
+                          Case{4, [&] { pages.ShowSettingsPage(); }, 0, "Pause"}}) {
+        Open(c.back);
+        c.open();
+        device.RunSeconds(3);
+        auto& close = Find(c.page, "Close");
+        Click(close);
+        device.RunSeconds(0.3f);
+        Click(close);
+        const float settle = page(c.back).GetComponent<BaseGame::UIBase>()->totalDelay;
+        auto& button = *Find(c.back, c.backButton).GetComponent<engine::Button>();
+        device.RunSeconds(settle - 0.3f + 0.1f);
+        EXPECT_TRUE(button.interactable) << c.page << ": one close, one entrance of page " << c.back;
+        Settle();
+    }
 }
 
 }  // namespace
