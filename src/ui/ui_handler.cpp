@@ -28,8 +28,9 @@ int StoredProgress() { return engine::CurrentPrefs().GetInt(GameEnums::levelsCom
 void UiHandler::Awake() {
     UIHandlerBase::Awake();
     if (auto* canvas = object().GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
-    // A game scene loaded while time stood still (a reload asked for from a paused page) could
-    // never start its level nor take its curtain down.
+    // A game scene loaded while time stood still (a reset from the settings page over the pause
+    // page) could never start its level nor take its curtain down. The one place a load from a
+    // paused page gets its time back; the loading screen has its own.
     SetTimeScale(1);
 }
 
@@ -197,7 +198,9 @@ void UiHandler::GiveUp() {
     // Every other give-up lets play go on: the player is told so, or the press seems lost.
     if (currentPageIndex == GamePage::InGame && keepTryingInfo) {
         keepTryingInfo->SetActive(true);
-        Invoke(kHideKeepTryingCall, kKeepTryingSeconds, [this] { keepTryingInfo->SetActive(false); });
+        Invoke(kHideKeepTryingCall, kKeepTryingSeconds, [this] {
+            if (keepTryingInfo) keepTryingInfo->SetActive(false);
+        });
     }
 }
 

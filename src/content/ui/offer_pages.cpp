@@ -47,7 +47,7 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
                                         nullptr, [&handler] { handler.ExitGame(); }));
     Label(tap.object(), "Text", {kCentre, {}, {340, 100}}, "NO THANKS", 44);
     handler.tapbtn = engine::Ref<engine::SceneObject>(&tap.object());
-    // The free way out shows only after the paid one has had its moment.
+    // The way out shows only after the offer has had its moment.
     tap.object().AddComponent<DisplayWithDelay>().delay = 2;
     page.animation.bottomElements.elements = {&go.object(), &tap.object()};
 
