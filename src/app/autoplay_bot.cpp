@@ -152,7 +152,7 @@ bool AutoplayBot::WaitForPlay() {
     };
     return device_.RunUntil(
         [&] {
-            return PuzzleTiles::Instance && PuzzleController::movingActive && !BaseGame::GameManager::isPause &&
+            return PuzzleTiles::Instance && PuzzleController::movingActive && !BaseGame::GameManager::PlayStands() &&
                    curtainDown();
         },
         kFramesToWaitForPlay);
