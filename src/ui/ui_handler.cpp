@@ -10,6 +10,7 @@
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/canvas.h"
+#include "puzzle/puzzle_tiles.h"
 #include "services/ad_manager.h"
 #include "ui/page_numbers.h"
 
@@ -194,6 +195,9 @@ void UiHandler::GiveUp() {
     // The pause page leaves as a resume leaves it, at once while time still stands, so nothing
     // of it lingers over the board; the fail then decides what comes up.
     ResumeGame();
+    // A solved board has won its level (the car is on its way): there is nothing left to fail,
+    // and a fail would bring its pages up beside the level-complete page.
+    if (PuzzleTiles::Instance && PuzzleTiles::Instance->solved()) return;
     Fail();
     // Every other give-up lets play go on: the player is told so, or the press seems lost.
     if (currentPageIndex == GamePage::InGame && keepTryingInfo) {

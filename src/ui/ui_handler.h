@@ -38,8 +38,8 @@ public:
     void UnlockNextLevel();
     void OnlyRetry() override;
     void ExitGame();
-    // The pause page's give-up control: play resumes and the attempt fails; when the fail goes
-    // on at once, a notice says so.
+    // The pause page's give-up control: play resumes and the attempt fails (not on a solved
+    // board, whose level is won); when the fail goes on at once, a notice says so.
     void GiveUp();
     void OpenStore(int pageIndex);
     void CloseStore();

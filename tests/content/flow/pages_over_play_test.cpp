@@ -56,7 +56,7 @@ protected:
             out.push_back(block->object().localPosition());
         return out;
     }
-    // Swipes a block that stands beside an empty cell into it, as a finger would, and lets the
+    // Swipes a free block that stands beside an empty cell into it, as a finger would, and lets the
     // slide take its time.
     void SwipeABlockIntoAGap() {
         auto blocks = PuzzleTiles::Instance->object().GetComponentsInChildren<PuzzleBlock>();
@@ -66,6 +66,7 @@ protected:
             for (auto* b : blocks) taken = taken || (b->object().localPosition() - cell).SqrLength() < 1e-4f;
             if (taken) continue;
             for (auto* b : blocks) {
+                if (b->isLocked) continue;
                 engine::Vec3 towards = cell - b->object().localPosition();
                 if (std::abs(towards.Length() - space) > 1e-3f) continue;
                 engine::Vec3 along = towards.Normalized();
@@ -255,6 +256,24 @@ TEST_F(PagesOverPlay, OneSkipPerNotice) {
     RunThroughReload("GameScene 1");
     EXPECT_EQ(StoredProgress(), 6);
     EXPECT_EQ(LevelSelectionHandler::currentLevel, 6);
+}
+
+// Solved, the level is won while its car drives: giving up then fails nothing, and only the
+// level-complete page comes.
+TEST_F(PagesOverPlay, GivingUpWhileTheCarDrivesFailsNothing) {
+    BootIntoGame();
+    SwipeABlockIntoAGap();
+    ASSERT_TRUE(PuzzleTiles::Instance->solved()) << "level 1 is one slide from solved";
+    for (int press = 0; press < 2; ++press) {
+        GiveUp();
+        EXPECT_EQ(controller().totalFails, 0);
+        EXPECT_FALSE(PageUp(PreFail));
+        device.RunSeconds(2.2f);
+    }
+    device.RunSeconds(8);
+    EXPECT_TRUE(PageUp(BaseGame::GamePage::LevelComplete));
+    EXPECT_FALSE(PageUp(LevelFailed));
+    EXPECT_FALSE(PageUp(PreFail));
 }
 
 }  // namespace
