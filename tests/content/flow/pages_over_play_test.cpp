@@ -14,6 +14,8 @@
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/input/input.h"
+#include "puzzle/board_cursor.h"
 #include "puzzle/puzzle_block.h"
 #include "puzzle/puzzle_tiles.h"
 
@@ -56,27 +58,69 @@ protected:
             out.push_back(block->object().localPosition());
         return out;
     }
-    // Swipes a free block that stands beside an empty cell into it, as a finger would, and lets the
-    // slide take its time.
-    void SwipeABlockIntoAGap() {
+    struct Slide {
+        PuzzleBlock* block = nullptr;
+        int cell = 0;
+        engine::Vec3 along;
+    };
+    // A free block beside an empty cell, its cell and the way into the empty one.
+    static Slide FreeBlockBesideAGap() {
         auto blocks = PuzzleTiles::Instance->object().GetComponentsInChildren<PuzzleBlock>();
+        const auto& cells = PuzzleTiles::Instance->posList;
         const float space = PuzzleTiles::Instance->tileSpace;
-        for (const auto& cell : PuzzleTiles::Instance->posList) {
+        auto cellOf = [&](engine::Vec3 at) {
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                if ((at - cells[i]).SqrLength() < 1e-4f) return static_cast<int>(i);
+            return -1;
+        };
+        for (const auto& cell : cells) {
             bool taken = false;
             for (auto* b : blocks) taken = taken || (b->object().localPosition() - cell).SqrLength() < 1e-4f;
             if (taken) continue;
             for (auto* b : blocks) {
-                if (b->isLocked) continue;
                 engine::Vec3 towards = cell - b->object().localPosition();
-                if (std::abs(towards.Length() - space) > 1e-3f) continue;
-                engine::Vec3 along = towards.Normalized();
-                engine::Vec3 at = engine::Camera::Main()->WorldToScreenPoint(b->object().position());
-                device.Drag({at.x, at.y}, {at.x + along.x * 120, at.y + along.z * 120});
-                device.RunSeconds(0.5f);
-                return;
+                if (b->isLocked || std::abs(towards.Length() - space) > 1e-3f) continue;
+                return {b, cellOf(b->object().localPosition()), towards.Normalized()};
             }
         }
-        FAIL() << "no block beside a gap";
+        ADD_FAILURE() << "no free block beside a gap";
+        return {};
+    }
+    // Swipes a free block that stands beside an empty cell into it, as a finger would, and lets
+    // the slide take its time.
+    void SwipeABlockIntoAGap() {
+        Slide slide = FreeBlockBesideAGap();
+        if (!slide.block) return;
+        engine::Vec3 at = engine::Camera::Main()->WorldToScreenPoint(slide.block->object().position());
+        device.Drag({at.x, at.y}, {at.x + slide.along.x * 120, at.y + slide.along.z * 120});
+        device.RunSeconds(0.5f);
+    }
+    // The board's cursor walked onto the block with the arrow keys.
+    void WalkCursorTo(const Slide& slide) {
+        auto* cursor = engine.FindObjectOfType<BoardCursor>();
+        ASSERT_NE(cursor, nullptr);
+        const int n = static_cast<int>(std::lround(std::sqrt(PuzzleTiles::Instance->posList.size())));
+        if (!cursor->cell()) device.PressKey(static_cast<int>(engine::Key::Right));
+        ASSERT_TRUE(cursor->cell().has_value());
+        for (int steps = 0; *cursor->cell() != slide.cell && steps < 2 * n; ++steps) {
+            const int at = *cursor->cell();
+            engine::Key key = at % n < slide.cell % n   ? engine::Key::Right
+                              : at % n > slide.cell % n ? engine::Key::Left
+                              : at / n < slide.cell / n ? engine::Key::Down
+                                                        : engine::Key::Up;
+            device.PressKey(static_cast<int>(key));
+        }
+        ASSERT_EQ(*cursor->cell(), slide.cell);
+    }
+    // Space takes hold of the block under the cursor and an arrow slides it.
+    void SlideWithKeys(const Slide& slide) {
+        device.PressKey(static_cast<int>(engine::Key::Space));
+        engine::Key key = slide.along.x > 0.5f    ? engine::Key::Right
+                          : slide.along.x < -0.5f ? engine::Key::Left
+                          : slide.along.z > 0.5f  ? engine::Key::Up
+                                                  : engine::Key::Down;
+        device.PressKey(static_cast<int>(key));
+        device.RunSeconds(0.5f);
     }
     // Swipes under the page up and lets two seconds pass: nothing on the board moves and the
     // level's time stands.
@@ -274,6 +318,38 @@ TEST_F(PagesOverPlay, GivingUpWhileTheCarDrivesFailsNothing) {
     EXPECT_TRUE(PageUp(BaseGame::GamePage::LevelComplete));
     EXPECT_FALSE(PageUp(LevelFailed));
     EXPECT_FALSE(PageUp(PreFail));
+}
+
+// The keyboard reaches the board as the finger does: not behind a page.
+TEST_F(PagesOverPlay, TheBoardBehindAPageTakesNoKeysEither) {
+    StoreProgress(7);
+    BootIntoGame();
+    const Slide slide = FreeBlockBesideAGap();
+    ASSERT_NE(slide.block, nullptr);
+    WalkCursorTo(slide);
+    GiveUp();
+    device.RunSeconds(2.5f);
+    GiveUp();
+    ASSERT_TRUE(PageUp(PreFail));
+    const std::vector<engine::Vec3> before = BlockPlaces();
+    SlideWithKeys(slide);
+    EXPECT_EQ(BlockPlaces(), before);
+    EXPECT_FALSE(engine.FindObjectOfType<BoardCursor>()->holding());
+    device.RunSeconds(1.5f);
+    ClickNamed("Continue");
+    device.RunSeconds(2.5f);
+    ASSERT_TRUE(PageUp(InGame));
+    SlideWithKeys(slide);
+    const std::vector<engine::Vec3> slid = BlockPlaces();
+    EXPECT_NE(slid, before) << "in play the keys slide the block";
+    // Nor does the undo key take the slide back behind a page.
+    GiveUp();
+    device.RunSeconds(2.5f);
+    GiveUp();
+    ASSERT_TRUE(PageUp(PreFail));
+    device.PressKey(static_cast<int>(engine::Key::Back));
+    device.RunSeconds(0.5f);
+    EXPECT_EQ(BlockPlaces(), slid);
 }
 
 }  // namespace
