@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/widget_input.h"
+#include "platform/ui/widget_layout.h"
 #include "services/settings.h"
 #include "services/sound_manager.h"
 #include "ui/ui_base.h"
@@ -93,6 +95,31 @@ TEST_F(GamePagesTest, TheSoundManagerHoldsTheGamesClipsAndStartsThePlayMusic) {
     EXPECT_EQ(sound.MUSICSOURCE[0]->playingClip(), content::sound::MusicClip(0));
     EXPECT_TRUE(sound.MUSICSOURCE[0]->isPlaying());
     EXPECT_TRUE(sound.MUSICSOURCE[0]->loop);
+}
+
+// The in-game page's top row (level, score, timer, stars and keys) stands on a shade drawn
+// under it and over the scene.
+TEST_F(GamePagesTest, TheHudsTopRowStandsOnAShade) {
+    Settle();
+    const engine::Rect shade = engine::LayoutOf(Find(0, "Top shade"))->rect;
+    for (const char* widget : {"Level", "Score", "Timer", "Keys", "Pause"}) {
+        const engine::Rect r = engine::LayoutOf(Find(0, widget))->rect;
+        EXPECT_TRUE(shade.Contains(r.min) && shade.Contains(r.max)) << widget;
+        EXPECT_LT(Find(0, "Top shade").siblingIndex(), Find(0, widget).siblingIndex()) << widget;
+    }
+    EXPECT_FALSE(Find(0, "Top shade").GetComponent<engine::Image>()->raycastTarget) << "swipes go through it";
+}
+
+// A tap anywhere on a settings row flips its switch: on the icon at its left end, on its name.
+TEST_F(GamePagesTest, ASettingsRowTakesTheTapOnItsWholeWidth) {
+    Open(4);
+    const engine::Rect row = engine::LayoutOf(Find(4, "Vibration"))->rect;
+    for (float x : {row.min.x + 4, row.center().x}) {
+        const bool before = Toggle("Vibration").GetBool("isOn");
+        device.Tap({x, row.center().y});
+        device.RunFrames(2);
+        EXPECT_NE(Toggle("Vibration").GetBool("isOn"), before) << "tapped at " << x;
+    }
 }
 
 TEST_F(GamePagesTest, SettingsTogglesWorkByClickingThemOnceThePageHasSettled) {
@@ -184,9 +211,25 @@ TEST_F(GamePagesTest, TheCurtainClearsAwayWhenTheGameFadesIn) {
     EXPECT_LT(curtain->alpha(), 0.01f);
     device.RunSeconds(0.6f);
     EXPECT_FALSE(handler().fadeAnimator->object().activeSelf());
+    // The way out dims the game for a moment and clears for the page that comes up: never black.
     handler().FadeOutGame();
-    device.RunSeconds(1.5f);
-    EXPECT_GT(curtain->alpha(), 0.99f);
+    float darkest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        device.RunFrames(1);
+        darkest = std::max(darkest, curtain->alpha());
+    }
+    EXPECT_GT(darkest, 0.3f);
+    EXPECT_LE(darkest, 0.6f);
+    EXPECT_LT(curtain->alpha(), 0.01f);
+}
+
+// The curtain lies under every page, so no page's entrance is hidden behind it.
+TEST_F(GamePagesTest, TheCurtainIsDrawnUnderThePages) {
+    const engine::SceneObject& curtain = handler().fadeAnimator->object();
+    ASSERT_NE(curtain.parent(), nullptr);
+    EXPECT_EQ(curtain.siblingIndex(), 0);
+    for (std::size_t i = 0; i < handler().pages.size(); ++i)
+        EXPECT_EQ(handler().pages[i]->parent(), curtain.parent()) << i;
 }
 
 }  // namespace
@@ -208,18 +251,28 @@ TEST_F(GamePagesTest, TranslucentElementsFadeInToTheirOwnAlpha) {
     }
 }
 
-// The store closed back onto the level-complete page is still fading out when that page's
-// buttons come alive: its veil must not swallow their presses.
+// The store closed back onto the level-complete page fades out over it: nothing of the store
+// takes a press meanwhile, so its veil swallows none meant for the page coming in.
 TEST_F(GamePagesTest, APageOnItsWayOutLeavesThePressesToThePageUnderIt) {
     auto& pages = static_cast<BaseGame::UiHandler&>(handler());
     Open(2);
     pages.OpenStore(2);
     device.RunSeconds(3);
     Click(Find(6, "Close"));
-    ASSERT_TRUE(page(6).GetComponent<BaseGame::UIBase>()->exitPending());
+    auto& store = *page(6).GetComponent<BaseGame::UIBase>();
+    auto& widgets = engine.System<engine::WidgetInput>();
+    int frames = 0;
+    for (; store.exitPending() && frames < 600; ++frames) {
+        for (float x : {100.0f, 540.0f, 980.0f})
+            for (float y : {200.0f, 600.0f, 960.0f, 1400.0f, 1800.0f}) {
+                engine::Graphic* hit = widgets.GraphicAt({x, y});
+                EXPECT_TRUE(!hit || !hit->object().IsChildOf(page(6))) << x << "," << y << " frame " << frames;
+            }
+        device.RunFrames(1);
+    }
+    EXPECT_GT(frames, 1) << "the store takes its time to leave";
     auto& next = *Find(2, "Next").GetComponent<engine::Button>();
     ASSERT_TRUE(device.RunUntil([&] { return next.interactable; }, 600));
-    ASSERT_TRUE(page(6).GetComponent<BaseGame::UIBase>()->exitPending()) << "the store is still leaving";
     Click(next.object());
     EXPECT_TRUE(handler().comingSoonPopup->activeSelf()) << "Next took the press: there is no next level here";
 }
