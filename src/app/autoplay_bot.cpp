@@ -437,6 +437,11 @@ BotResult AutoplayBot::Play(int levels) {
     BotResult result;
     int gaveUpOn = 0;
     while (result.levelsSolved + result.levelsSkipped < levels) {
+        if (plan_.endRequested && plan_.endRequested()) {
+            result.stop = "the game was asked to end";
+            result.askedToEnd = true;
+            break;
+        }
         if (!EnterGame(result)) {
             result.stop = "the menu never led into the game";
             break;

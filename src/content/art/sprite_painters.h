@@ -41,5 +41,9 @@ void Retry(Raster& r);
 void Video(Raster& r);
 void Check(Raster& r);
 void Close(Raster& r);
+// An arrow curling back to the left: take the last slide back.
+void Undo(Raster& r);
+// A light bulb: show the next slide.
+void Hint(Raster& r);
 
 }  // namespace content::art::paint

@@ -73,6 +73,8 @@ void RegisterSprites(engine::TextureLibrary& library) {
         {sprite::kVideo, kIcon, kIcon, paint::Video},
         {sprite::kCheck, kIcon, kIcon, paint::Check},
         {sprite::kClose, kIcon, kIcon, paint::Close},
+        {sprite::kUndo, kIcon, kIcon, paint::Undo},
+        {sprite::kHint, kIcon, kIcon, paint::Hint},
     };
     static_assert(sizeof(sheets) / sizeof(sheets[0]) == sprite::kAll.size(), "every sprite id has a painter");
     for (const Sheet& sheet : sheets) Add(library, sheet);

@@ -50,13 +50,15 @@ inline constexpr char kRetry[] = "icon/retry";
 inline constexpr char kVideo[] = "icon/video";
 inline constexpr char kCheck[] = "icon/check";
 inline constexpr char kClose[] = "icon/close";
+inline constexpr char kUndo[] = "icon/undo";
+inline constexpr char kHint[] = "icon/hint";
 
-inline constexpr std::array<std::string_view, 36> kAll = {
+inline constexpr std::array<std::string_view, 38> kAll = {
     kPanel,    kCard,     kTopShade,    kButtonGreen,  kButtonBlue,   kButtonOrange, kButtonRed, kButtonGrey, kCircle,
     kDot,      kProgressBack, kProgressFill, kWhite,        kVignette,  kStar,       kStarOutline,
     kKey,      kCoin,         kChest,        kLock,         kCrown,     kGift,       kPause,
     kPlay,     kSoundOn,      kSoundOff,     kMusic,        kVibration, kArrowLeft,  kArrowRight,
-    kSettings, kHome,         kRetry,        kVideo,        kCheck,     kClose,
+    kSettings, kHome,         kRetry,        kVideo,        kCheck,     kClose,      kUndo,       kHint,
 };
 
 }  // namespace sprite

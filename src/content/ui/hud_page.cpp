@@ -2,6 +2,8 @@
 #include "content/ui/page_frame.h"
 #include "content/ui/style.h"
 #include "flow/timer.h"
+#include "ui/button_sound.h"
+#include "ui/play_aids_bar.h"
 #include "platform/ui/rect_transform.h"
 
 namespace content::ui {
@@ -14,6 +16,25 @@ constexpr int kLevelSeconds = 300;
 constexpr float kShadeHeight = 560;
 // Opaque, so the page's fades bring an empty slot back as it was coloured.
 constexpr engine::Color kEmptySlot = engine::Color::Hex(0x3b4652);
+// Undo and the hint between the vehicle and daily-bonus buttons, the slide count over them.
+void AddPlayAids(Page& page) {
+    auto& aids = page.object.AddComponent<BaseGame::PlayAidsBar>();
+    const engine::Vec2 size{style::kControl, style::kControl};
+    auto& undo = ButtonWidget(page.object, "Undo", {kBottom, {-110, 150}, size}, sp::kButtonBlue, sp::kUndo,
+                              [] { BaseGame::PlayAidsBar::Undo(); });
+    auto& hint = ButtonWidget(page.object, "Hint", {kBottom, {110, 150}, size}, sp::kButtonOrange, sp::kHint,
+                              [] { BaseGame::PlayAidsBar::Hint(); });
+    auto& slides = OverScene(Label(page.object, "Slides", {kBottom, {0, 300}, {420, 80}}, "SLIDES 0", style::kCaptionType));
+    aids.undo = engine::Ref<engine::Button>(&undo);
+    aids.hint = engine::Ref<engine::Button>(&hint);
+    aids.slides = engine::Ref<engine::Text>(&slides);
+    // The bar decides when they take presses, so they are not held with the page's buttons.
+    undo.object().AddComponent<ButtonSound>();
+    hint.object().AddComponent<ButtonSound>();
+    for (engine::SceneObject* o : {&undo.object(), &hint.object(), &slides.object()})
+        page.animation.onlyFadeElements.elements.emplace_back(o);
+}
+
 }  // namespace
 
 engine::SceneObject& BuildHudPage(PageContext& context) {
@@ -79,6 +100,7 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
                                  sp::kGift, [&handler] { handler.ShowFishSelection(); });
     handler.FishBtn = engine::Ref<engine::SceneObject>(&vehicle.object());
     page.animation.leftElements.elements.emplace_back(&vehicle.object());
+    AddPlayAids(page);
     return page.object;
 }
 
