@@ -26,6 +26,7 @@
 #include "puzzle/puzzle_tiles.h"
 #include "services/rate_pop_handler.h"
 #include "ui/ui_handler_base.h"
+#include "ui/page_numbers.h"
 
 namespace app {
 namespace {
@@ -45,10 +46,8 @@ constexpr int kPaidHintSlide = 3;
 constexpr int kFramesBarStill = 30;
 // Two fails continue at once or through the pre-fail page; the fourth leaves the level.
 constexpr int kFailsPerGiveUp = 4;
-constexpr int kVehicleSelectionPage = 3;
 constexpr float kMovedDistance = 0.01f;
 constexpr int kKeysForChests = 3;
-constexpr int kLevelSelectPage = 5;
 constexpr int kFramesForPageTurn = 30;
 
 DriveCarOnComplete* Car(engine::Engine& e) { return e.FindObjectOfType<DriveCarOnComplete>(); }
@@ -134,7 +133,7 @@ bool AutoplayBot::EnterGame(BotResult& result) {
 }
 
 bool AutoplayBot::ChooseLevelOnMenu(BotResult& result) {
-    if (!PageShown(kLevelSelectPage) && !Press("Levels", kFramesForPage)) return false;
+    if (!PageShown(BaseGame::MenuPage::Levels) && !Press("Levels", kFramesForPage)) return false;
     if (!VisitGarageFromMenu(result)) return false;
     if (!device_.RunUntil([] { return LevelSelectionHandler::Instance && LevelSelectionHandler::Instance->started(); },
                           kFramesForPage))
@@ -164,7 +163,7 @@ bool AutoplayBot::WaitForPlay() {
     };
     return device_.RunUntil(
         [&] {
-            return PuzzleTiles::Instance && PuzzleController::movingActive && !BaseGame::GameManager::isPause &&
+            return PuzzleTiles::Instance && PuzzleController::movingActive && !BaseGame::GameManager::PlayStands() &&
                    curtainDown();
         },
         kFramesToWaitForPlay);
@@ -263,7 +262,7 @@ bool AutoplayBot::AnswerRatePrompt() {
 bool AutoplayBot::MoveOn() {
     if (!AnswerRatePrompt() || !Press("Next", kFramesForScoreScreen)) return false;
     out_ << "next pressed\n";
-    if (ComingSoon() || !PageShown(kVehicleSelectionPage)) return true;
+    if (ComingSoon() || !PageShown(BaseGame::GamePage::VehicleSelection)) return true;
     out_ << "vehicle selection shown\n";
     return SelectShownVehicle();
 }
@@ -293,7 +292,7 @@ bool AutoplayBot::BuyVehicles(BotResult& result) {
     // The garage of the game scene waits, inactive, on the vehicle-selection page.
     auto* garage = device_.engine().FindObjectOfType<BaseGame::UpgradeHandler>(true);
     if (!garage || AffordableCoinVehicle(*garage) < 0) return false;
-    if (!Press("Vehicle", kFramesForPage) || !device_.RunUntil([] { return PageShown(kVehicleSelectionPage); }, kFramesForPage))
+    if (!Press("Vehicle", kFramesForPage) || !device_.RunUntil([] { return PageShown(BaseGame::GamePage::VehicleSelection); }, kFramesForPage))
         return false;
     out_ << "garage opened\n";
     return BuyEachAffordable(*garage, result) && SelectShownVehicle();
@@ -323,14 +322,14 @@ bool AutoplayBot::VisitGarageFromMenu(BotResult& result) {
     // Select drives the last vehicle bought; Back keeps the one selected.
     const bool bought = result.vehiclesBought > before;
     if (bought ? !SelectShownVehicle() : !Press("Back", kFramesForPage)) return false;
-    if (!device_.RunUntil([&] { return scenes.activeName() == "Menu" && PageShown(kLevelSelectPage); }, kFramesForPage))
+    if (!device_.RunUntil([&] { return scenes.activeName() == "Menu" && PageShown(BaseGame::MenuPage::Levels); }, kFramesForPage))
         return false;
     out_ << "back on the level-select page\n";
     return true;
 }
 
 bool AutoplayBot::GiveUpOnce() {
-    if (!Press("Pause", kFramesForPage) || !PageShown(5)) return false;
+    if (!Press("Pause", kFramesForPage) || !PageShown(BaseGame::GamePage::Pause)) return false;
     return Press("Give up", kFramesForPage);
 }
 
@@ -380,18 +379,18 @@ AutoplayBot::FailEnd AutoplayBot::GiveUpLevel(BotResult& result) {
         out_ << "gave up (fail " << fail << ")\n";
         if (fail % 2 == 1) {
             // Every other fail goes on at once.
-            if (!device_.RunUntil([] { return PageShown(0); }, kFramesForPage)) return FailEnd::Stuck;
+            if (!device_.RunUntil([] { return PageShown(BaseGame::GamePage::InGame); }, kFramesForPage)) return FailEnd::Stuck;
             ++result.continues;
             continue;
         }
-        if (!device_.RunUntil([] { return PageShown(3); }, kFramesForPage)) return FailEnd::Stuck;
+        if (!device_.RunUntil([] { return PageShown(BaseGame::GamePage::PreFail); }, kFramesForPage)) return FailEnd::Stuck;
         if (fail < kFailsPerGiveUp) {
             if (!Press("Continue", kFramesForPage)) return FailEnd::Stuck;
             ++result.continues;
             out_ << "continued\n";
             continue;
         }
-        if (!Press("No thanks", kFramesForPage) || !device_.RunUntil([] { return PageShown(1); }, kFramesForPage))
+        if (!Press("No thanks", kFramesForPage) || !device_.RunUntil([] { return PageShown(BaseGame::GamePage::LevelFailed); }, kFramesForPage))
             return FailEnd::Stuck;
         out_ << "level failed page shown\n";
     }

@@ -10,13 +10,13 @@
 #include "platform/ui/fade.h"
 #include "services/sound_switch.h"
 #include "ui/ui_handler_base.h"
+#include "ui/page_numbers.h"
 
 namespace BaseGame {
 namespace {
 constexpr int kLastReward = 3000;
 constexpr int kRewardStep = 1000;
 constexpr float kRewardDelay = 1.5f;
-constexpr int kSettingsPage = 4;
 }  // namespace
 
 std::string UpgradeHandler::DescribeSelected() const {
@@ -79,7 +79,7 @@ void UpgradeHandler::SoundOn() {
 void UpgradeHandler::MoreGames() { engine::OpenLink(moreGamesUrl); }
 
 void UpgradeHandler::BackFromUpgrade() {
-    if (auto* pages = UIHandlerBase::Instance.get()) pages->ShowPage(kSettingsPage);
+    if (auto* pages = UIHandlerBase::Instance.get()) pages->ShowPage(GamePage::Settings);
     else engine().log().Info("BackFromUpgrade without a page controller ", selectedUpgrade);
 }
 

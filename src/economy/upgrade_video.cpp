@@ -4,11 +4,10 @@
 #include "platform/core/engine.h"
 #include "services/ad_manager.h"
 #include "ui/ui_handler.h"
+#include "ui/page_numbers.h"
 
 namespace BaseGame {
 namespace {
-constexpr int kStorePage = 6;
-constexpr int kStoreReturnPage = 5;
 constexpr int kCoinPressesToDisable = 3;
 }  // namespace
 
@@ -56,8 +55,8 @@ void UpgradeHandler::ShowStore() {
         engine().log().Info("ShowStore without the game-scene page controller ", selectedUpgrade);
         return;
     }
-    pages->pageBeforeStore = kStoreReturnPage;
-    pages->ShowPage(kStorePage);
+    pages->pageBeforeStore = GamePage::Pause;
+    pages->ShowPage(GamePage::Store);
 }
 
 }  // namespace BaseGame

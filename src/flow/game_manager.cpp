@@ -14,6 +14,8 @@
 
 namespace BaseGame {
 
+bool GameManager::PlayStands() { return isPause || UIHandlerBase::BoardCovered(); }
+
 GameManager* GameManager::Instance() {
     if (!_instance) _instance = engine::Ref<GameManager>(engine::Engine::Current().FindObjectOfType<GameManager>());
     return _instance.get();

@@ -39,6 +39,10 @@ public:
     int testingLevel = 22;
     engine::Ref<engine::SceneObject> destinationPoint;
 
+    // Play stands: paused, or a page other than the in-game page covers the board. Swipes and
+    // the level timer wait while it does.
+    static bool PlayStands();
+
     // The registered controller, looked up in the current scene when absent or destroyed.
     static GameManager* Instance();
     LevelInfo* getCLevel() const { return currentLvlInfo.get(); }

@@ -28,7 +28,7 @@ void Timer::Start() {
 }
 
 void Timer::FixedUpdate() {
-    if (timerActive && !GameManager::isPause) CountdownStep();
+    if (timerActive && !GameManager::PlayStands()) CountdownStep();
 }
 
 void Timer::StartTimer() {

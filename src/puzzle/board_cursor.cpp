@@ -44,7 +44,7 @@ void BoardCursor::Update() {
         holding_ = false;
         cell_ = used_ && board_ ? std::optional<int>(0) : std::nullopt;
     }
-    const bool playing = board_ && PuzzleController::movingActive && !BaseGame::GameManager::isPause &&
+    const bool playing = board_ && PuzzleController::movingActive && !BaseGame::GameManager::PlayStands() &&
                          BaseGame::GameManager::gameActive;
     if (playing) {
         const auto& input = engine().input();

@@ -25,7 +25,7 @@ engine::Ref<PuzzleBlock> Pickable(const engine::SceneObject& o) {
 }  // namespace
 
 void PuzzleController::Update() {
-    if (BaseGame::GameManager::isPause || !movingActive) return;
+    if (BaseGame::GameManager::PlayStands() || !movingActive) return;
     auto& input = engine().input();
     if (input.pointerWentDown()) Press(input.pressPosition());
     if (input.pointerWentUp() && targTile) Release(input.pointerPosition());

@@ -39,6 +39,8 @@ public:
     void ChangePuzzleType(int ddown);
 
     void ValidatePuzzle();
+    // The last check found every block on a cell of its own: the level is won.
+    bool solved() const { return solved_; }
     void LockAllBut(const std::vector<int>& _blocks);
     void TriggerGates();
 
@@ -53,4 +55,6 @@ private:
     bool CheckAtAnyAlternatePos(int i);
     void PlaceStarsAndDecorations();
     static bool Matches(engine::Vec3 a, engine::Vec3 b);
+
+    bool solved_ = false;
 };

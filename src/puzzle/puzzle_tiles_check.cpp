@@ -21,6 +21,7 @@ void PuzzleTiles::ValidatePuzzle() {
         const bool misfit = CheckAtAnyAlternatePos(static_cast<int>(i));
         solved = solved && !misfit;
     }
+    solved_ = solved;
     if (solved) {
         engine().log().Error("SUCCESS");
         PuzzleController::movingActive = false;

@@ -43,7 +43,7 @@ void SlideHint::Update() {
 
 bool SlideHint::CanShow() {
     Follow();
-    return board_ && planner && PuzzleController::movingActive && !BaseGame::GameManager::isPause &&
+    return board_ && planner && PuzzleController::movingActive && !BaseGame::GameManager::PlayStands() &&
            BaseGame::GameManager::gameActive &&
            LevelSelectionHandler::currentLevel > BaseGame::HelpHandler::kTutorialLevels;
 }

@@ -46,7 +46,7 @@ int SlideLog::slides() {
 
 bool SlideLog::CanChange() {
     Follow();
-    return board_ && !restarting_ && PuzzleController::movingActive && !BaseGame::GameManager::isPause &&
+    return board_ && !restarting_ && PuzzleController::movingActive && !BaseGame::GameManager::PlayStands() &&
            BaseGame::GameManager::gameActive &&
            LevelSelectionHandler::currentLevel > BaseGame::HelpHandler::kTutorialLevels;
 }

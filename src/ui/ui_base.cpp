@@ -41,14 +41,25 @@ float SetShare(const UiElementSet& set) { return set.elements.empty() ? 0 : set.
 void UIBase::Awake() { CalcTotalPageDelayToSettle(); }
 
 void UIBase::OnEnable() {
-    // A page shown while the game's time stands still (the pause page and those opened from
-    // it) would never finish entering nor enable its buttons: it stands there at once.
-    if (TimeStandsStill()) {
-        ActiveButtons();
-        return;
-    }
     DeActiveButtons();
     TweenInAllElements();
+    if (TimeStandsStill()) FinishEntranceNow();
+}
+
+// The one rule for time standing still (the pause page and the pages opened from it): what
+// would enter or leave on game time never would, so it enters or leaves at once instead.
+void UIBase::Update() {
+    if (!TimeStandsStill()) return;
+    if (exitPending())
+        CompleteExitNow();
+    else if (IsInvoking(kButtonsCall))
+        FinishEntranceNow();
+}
+
+void UIBase::FinishEntranceNow() {
+    CancelInvoke(kButtonsCall);
+    CompleteRunningTweens();
+    ActiveButtons();
 }
 
 bool UIBase::TimeStandsStill() const { return engine().time().timeScale() <= 0; }
@@ -125,14 +136,14 @@ void UIBase::TweenOutAllElements() {
     // A second request while leaving would push the elements out twice and bring them back
     // twice, off their places for good.
     if (exitPending()) return;
-    if (TimeStandsStill()) {
-        CompleteRunningTweens();
-        object().SetActive(false);
-        return;
-    }
     // An entrance still under way would fight the exit and leave the elements where they were
     // caught; the exit starts from the resting places and full colour.
+    CancelInvoke(kButtonsCall);
     CompleteRunningTweens();
+    DeActiveButtons();
+    // What is on its way out is no longer there for the pointer: a fading veil would swallow
+    // the presses meant for the page that replaces it.
+    LetPointerThrough();
     float t = 0;
     t += LeaveSet(topElements, kUp);
     t += LeaveSet(bottomElements, kDown);
@@ -140,6 +151,25 @@ void UIBase::TweenOutAllElements() {
     t += LeaveSet(rightElements, kRight);
     t += FadeOutSet(onlyFadeElements);
     Invoke(kCompleteCall, t + kExitEndMargin, [this] { OnCompleteTween(); });
+    if (TimeStandsStill()) CompleteExitNow();
+}
+
+void UIBase::LetPointerThrough() {
+    for (auto* graphic : object().GetComponentsInChildren<engine::Graphic>(true)) {
+        if (!graphic->raycastTarget) continue;
+        graphic->raycastTarget = false;
+        heldFromPointer_.emplace_back(graphic);
+    }
+}
+
+void UIBase::RestoreAtRest() {
+    // Whole again for the next showing, however it comes: its entrance fades from these, and
+    // a showing that skips the entrance shows them as they are.
+    for (auto& [graphic, alpha] : authoredAlphas_)
+        if (graphic) graphic->SetAlpha(alpha);
+    for (auto& graphic : heldFromPointer_)
+        if (graphic) graphic->raycastTarget = true;
+    heldFromPointer_.clear();
 }
 
 float UIBase::LeaveSet(const UiElementSet& set, engine::Vec3 direction) {
@@ -166,6 +196,7 @@ void UIBase::OnCompleteTween() {
         ForEachElement(back.set, [&](engine::SceneObject& element, std::size_t) {
             element.SetLocalPosition(element.localPosition() + back.direction * back.set.distance);
         });
+    RestoreAtRest();
     object().SetActive(false);
 }
 
@@ -179,7 +210,8 @@ void UIBase::CompleteExitNow() {
 }
 
 void UIBase::CompleteRunningTweens() {
-    for (const UiElementSet* set : {&topElements, &bottomElements, &leftElements, &rightElements, &onlyFadeElements})
+    for (const UiElementSet* set :
+         {&topElements, &bottomElements, &leftElements, &rightElements, &onlyFadeElements, &scaleElements})
         ForEachElement(*set, [](engine::SceneObject& element, std::size_t) {
             engine::KillTweensOf(element, true);
             ForEachGraphic(element, [](engine::Graphic& graphic) { engine::KillTweensOf(graphic, true); });
@@ -213,6 +245,7 @@ void UIBase::RemapRefs(const engine::RefRemap& map) {
         map(set->elements);
     map(buttons);
     for (auto& entry : authoredAlphas_) map(entry.first);
+    map(heldFromPointer_);
 }
 
 }  // namespace BaseGame

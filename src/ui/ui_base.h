@@ -35,6 +35,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
     void TweenInAllElements();
     void TweenOutAllElements();
@@ -55,6 +56,8 @@ public:
     // Ends a pending exit at once (elements at rest, page hidden), so that activating the page
     // again replays its entrance instead of being taken down by the late end of the exit.
     void CompleteExitNow();
+    // Ends an entrance under way at once: elements at rest, whole, buttons taking clicks.
+    void FinishEntranceNow();
 
     void RemapRefs(const engine::RefRemap& map) override;
 
@@ -71,8 +74,13 @@ private:
     // The alpha the graphic had when the page first faded it; fades are the only changes the
     // page makes to alphas, so that is the authored one.
     float AuthoredAlphaOf(engine::Graphic& graphic);
+    void LetPointerThrough();
+    // The page at rest is whole: authored alphas, taking the pointer as built.
+    void RestoreAtRest();
 
     std::vector<std::pair<engine::Ref<engine::Graphic>, float>> authoredAlphas_;
+    // Graphics that took the pointer before the exit began.
+    std::vector<engine::Ref<engine::Graphic>> heldFromPointer_;
 };
 
 }  // namespace BaseGame

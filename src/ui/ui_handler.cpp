@@ -10,14 +10,15 @@
 #include "platform/sdk/link_opener.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/canvas.h"
+#include "puzzle/puzzle_tiles.h"
 #include "services/ad_manager.h"
+#include "ui/page_numbers.h"
 
 namespace BaseGame {
 namespace {
-constexpr int kVehicleSelectionPage = 3;
-constexpr int kPausePage = 5;
-constexpr int kStorePage = 6;
 constexpr float kSkippedNoticeSeconds = 2;
+constexpr float kKeepTryingSeconds = 2;
+const std::string kHideKeepTryingCall = "HideKeepTrying";
 constexpr float kLoadingSpeed = 0.6f;
 const std::string kLoadingScene = "LoadingScene";
 
@@ -28,8 +29,9 @@ int StoredProgress() { return engine::CurrentPrefs().GetInt(GameEnums::levelsCom
 void UiHandler::Awake() {
     UIHandlerBase::Awake();
     if (auto* canvas = object().GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
-    // A game scene loaded while time stood still (a reload asked for from a paused page) could
-    // never start its level nor take its curtain down.
+    // A game scene loaded while time stood still (a reset from the settings page over the pause
+    // page) could never start its level nor take its curtain down. The one place a load from a
+    // paused page gets its time back; the loading screen has its own.
     SetTimeScale(1);
 }
 
@@ -38,6 +40,9 @@ void UiHandler::OnEnable() {
 }
 
 void UiHandler::Update() {
+    // The continue offer's dial counts here too: a dial standing at 5 would promise a
+    // countdown that never comes.
+    CountDown();
     AdManager* ads = AdManager::Instance();
     if (!ads || !ads->skiplevel) return;
     ads->skiplevel = false;
@@ -45,7 +50,7 @@ void UiHandler::Update() {
 }
 
 void UiHandler::ShowMenu() {
-    if (auto* controller = Instance.get()) controller->StartRoutine(controller->ShowPageFun(0, 0.5f));
+    if (auto* controller = Instance.get()) controller->StartRoutine(controller->ShowPageFun(GamePage::InGame, 0.5f));
     SetTimeScale(1);
 }
 
@@ -54,24 +59,24 @@ void UiHandler::PauseGame() {
     // The curtain over a level start comes down on game time, which is about to stand still:
     // left up, it would lie over the pause page for good.
     HideScreenOpen();
-    StartRoutine(ShowPageFun(kPausePage, 0));
+    StartRoutine(ShowPageFun(GamePage::Pause, 0));
     SetTimeScale(0);
 }
 
 void UiHandler::ResumeGame() {
-    StartRoutine(ShowPageFun(0, 0));
+    StartRoutine(ShowPageFun(GamePage::InGame, 0));
     GameManager::isPause = false;
     SetTimeScale(1);
 }
 
 void UiHandler::ShowSettingsPage() {
     GameManager::isPause = true;
-    StartRoutine(ShowPageFun(4, 0));
+    StartRoutine(ShowPageFun(GamePage::Settings, 0));
 }
 
 void UiHandler::CloseSettings() {
     GameManager::isPause = false;
-    StartRoutine(ShowPageFun(0, 0));
+    StartRoutine(ShowPageFun(GamePage::InGame, 0));
     SetTimeScale(1);
 }
 
@@ -98,7 +103,7 @@ void UiHandler::StoreProgressPastCurrent() {
 void UiHandler::OnNextFun() {
     // The vehicle path has already stored the next level; a second Next while its selection is
     // up would store another and skip a level.
-    if (currentPageIndex == kVehicleSelectionPage) return;
+    if (currentPageIndex == GamePage::VehicleSelection) return;
     if (auto* ads = AdManager::Instance()) ads->Hideminiad();
     if (LevelSelectionHandler::currentLevel >= LevelCount()) {
         if (comingSoonPopup) comingSoonPopup->SetActive(true);
@@ -108,23 +113,23 @@ void UiHandler::OnNextFun() {
     SetTimeScale(1);
     const auto& bonus = bonusTriggerLevels;
     if (std::find(bonus.begin(), bonus.end(), LevelSelectionHandler::currentLevel) != bonus.end()) {
-        StartPageIndex = 0;
+        StartPageIndex = GamePage::InGame;
         OnlyRetry();
         return;
     }
     UIHandlerBase* controller = Instance.get();
     if (controller && controller->fishProgressBar && controller->fishProgressBar->fillAmount() >= 1) {
-        controller->StartRoutine(controller->ShowPageFun(kVehicleSelectionPage, 0));
-        StartPageIndex = 0;
+        controller->StartRoutine(controller->ShowPageFun(GamePage::VehicleSelection, 0));
+        StartPageIndex = GamePage::InGame;
         if (auto* manager = GameManager::Instance()) manager->InitLevel();
         return;
     }
-    StartPageIndex = 0;
+    StartPageIndex = GamePage::InGame;
     ReloadScene();
 }
 
 void UiHandler::OnlyRetry() {
-    StartPageIndex = 0;
+    StartPageIndex = GamePage::InGame;
     SetTimeScale(1);
     ReloadScene();
 }
@@ -134,9 +139,7 @@ void UiHandler::ReloadScene() { engine().scenes().Load(engine().scenes().activeN
 void UiHandler::ResetGame() {
     LevelSelectionHandler::unlockedLevels = 0;
     engine::CurrentPrefs().SetInt(GameEnums::levelsCompleted, 1);
-    StartPageIndex = 0;
-    // Reset is offered on the settings page, which may stand over a paused game.
-    SetTimeScale(1);
+    StartPageIndex = GamePage::InGame;
     ReloadScene();
 }
 
@@ -148,12 +151,18 @@ void UiHandler::SkipLevel() {
 
 void UiHandler::calllevelskip() { StartRoutine(OnSkip()); }
 
+bool UiHandler::SkipUnderWay() const { return lvlSkippedInfo && lvlSkippedInfo->activeSelf(); }
+
 engine::Routine UiHandler::OnSkip() {
     if (LevelSelectionHandler::currentLevel >= LevelCount()) co_return;
+    // A second skip asked for during the notice would store one more level.
+    if (SkipUnderWay()) co_return;
     StoreProgressPastCurrent();
     SetTimeScale(1);
-    StartPageIndex = 0;
+    StartPageIndex = GamePage::InGame;
     if (lvlSkippedInfo) lvlSkippedInfo->SetActive(true);
+    // One skip per notice: the offer goes with the level it skipped.
+    if (skipLevel) skipLevel->SetActive(false);
     co_await engine::Wait(kSkippedNoticeSeconds);
     ReloadScene();
 }
@@ -176,22 +185,44 @@ void UiHandler::UnlockNextLevel() {
 }
 
 void UiHandler::ExitGame() {
+    // The offer is declined: its dial stops, or it would open the failed page a second time.
+    cancelTimer();
     StartRoutine(ShowRetryPage(0));
     SetTimeScale(1);
 }
 
 void UiHandler::GiveUp() {
-    GameManager::isPause = false;
-    SetTimeScale(1);
+    // The pause page leaves as a resume leaves it, at once while time still stands, so nothing
+    // of it lingers over the board; the fail then decides what comes up.
+    ResumeGame();
+    // A solved board has won its level (the car is on its way): there is nothing left to fail,
+    // and a fail would bring its pages up beside the level-complete page.
+    if (PuzzleTiles::Instance && PuzzleTiles::Instance->solved()) return;
     Fail();
+    // Every other give-up lets play go on: the player is told so, or the press seems lost.
+    if (currentPageIndex == GamePage::InGame && keepTryingInfo) {
+        keepTryingInfo->SetActive(true);
+        Invoke(kHideKeepTryingCall, kKeepTryingSeconds, [this] {
+            if (keepTryingInfo) keepTryingInfo->SetActive(false);
+        });
+    }
 }
 
 void UiHandler::OpenStore(int pageIndex) {
     pageBeforeStore = pageIndex;
-    StartRoutine(ShowPageFun(kStorePage, 0));
+    StartRoutine(ShowPageFun(GamePage::Store, 0));
 }
 
-void UiHandler::CloseStore() { StartRoutine(ShowPageFun(pageBeforeStore == -1 ? kPausePage : pageBeforeStore, 0)); }
+void UiHandler::CloseStore() {
+    const int back = pageBeforeStore == -1 ? GamePage::Pause : pageBeforeStore;
+    // Back on the pause page, the game is paused, whichever way the store was reached (the
+    // garage's store button returns here with play running).
+    if (back == GamePage::Pause) {
+        PauseGame();
+        return;
+    }
+    StartRoutine(ShowPageFun(back, 0));
+}
 
 void UiHandler::OpenLink(const std::string& _appId) {
     engine::OpenLink(engine::LinkWithQuery("market://details", "id", _appId));
@@ -202,7 +233,6 @@ void UiHandler::SkipLevelOld() { cancelTimer(); }
 void UiHandler::LoadANewScene(const std::string& str) {
     LaunchGame::sceneToLoad = str;
     LaunchGame::speed = kLoadingSpeed;
-    SetTimeScale(1);
     engine().scenes().Load(kLoadingScene);
 }
 
@@ -213,6 +243,7 @@ void UiHandler::HideHelp() {
 void UiHandler::RemapRefs(const engine::RefRemap& map) {
     UIHandlerBase::RemapRefs(map);
     map(helpPanel);
+    map(keepTryingInfo);
 }
 
 }  // namespace BaseGame

@@ -16,6 +16,8 @@ public:
     engine::Ref<engine::SceneObject> helpPanel;
     // The page the store returns to; -1 for none (the pause page).
     int pageBeforeStore = -1;
+    // Shown for a moment when a give-up lets play go on.
+    engine::Ref<engine::SceneObject> keepTryingInfo;
 
     void Awake() override;
     void OnEnable() override;
@@ -36,7 +38,8 @@ public:
     void UnlockNextLevel();
     void OnlyRetry() override;
     void ExitGame();
-    // The pause page's give-up control: play resumes and the attempt fails.
+    // The pause page's give-up control: play resumes and the attempt fails (not on a solved
+    // board, whose level is won); when the fail goes on at once, a notice says so.
     void GiveUp();
     void OpenStore(int pageIndex);
     void CloseStore();
@@ -51,6 +54,8 @@ private:
     int LevelCount() const;
     // One more unlocked level when the current one is the newest, stored; as Next and the skip do.
     void StoreProgressPastCurrent();
+    // The level-skipped notice is up: the level is already being skipped.
+    bool SkipUnderWay() const;
     void ReloadScene();
 };
 

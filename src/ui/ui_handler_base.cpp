@@ -3,6 +3,7 @@
 #include "flow/game_manager.h"
 #include "platform/core/engine.h"
 #include "services/sound_manager.h"
+#include "ui/page_numbers.h"
 
 namespace BaseGame {
 namespace {
@@ -25,19 +26,24 @@ void UIHandlerBase::Start() {
     e.log().SetEnabled(false);
 }
 
+bool UIHandlerBase::BoardCovered() {
+    const UIHandlerBase* controller = Instance.get();
+    return controller && controller->currentPageIndex != GamePage::InGame && controller->currentPageIndex >= 0;
+}
+
 void UIHandlerBase::PauseGame() {
     GameManager::isPause = true;
-    StartRoutine(ShowPageFun(4, 0));
+    StartRoutine(ShowPageFun(GamePage::Settings, 0));
 }
 
 void UIHandlerBase::ResumeGame() {
     GameManager::isPause = false;
-    StartRoutine(ShowPageFun(0, 0));
+    StartRoutine(ShowPageFun(GamePage::InGame, 0));
 }
 
 void UIHandlerBase::CheckIngameUiActive() {
     if (!GameManager::gameActive) return;
-    StartRoutine(ShowPageFun(0, 0));
+    StartRoutine(ShowPageFun(GamePage::InGame, 0));
     ++timesChecked;
     if (timesChecked > 1) CancelInvoke(kCheckIngameCall);
 }

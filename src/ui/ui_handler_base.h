@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/page_numbers.h"
 
 class SoundManager;
 
@@ -23,11 +24,11 @@ public:
     // Kept for the whole run of the app.
     static inline engine::Ref<UIHandlerBase> Instance;
     // The page the next controller opens first; set by whatever loads a scene.
-    static inline int StartPageIndex = 0;
+    static inline int StartPageIndex = GamePage::InGame;
     static inline std::string GameSceneName = "GameScene 1";
-    static inline int lcIndex = 2;
-    static inline int lfIndex = 1;
-    static inline int preLf = 3;
+    static inline int lcIndex = GamePage::LevelComplete;
+    static inline int lfIndex = GamePage::LevelFailed;
+    static inline int preLf = GamePage::PreFail;
     static inline int starsCollected = 3;
     static inline bool showFishUnlockOnLc = false;
 
@@ -99,6 +100,10 @@ public:
     // on the next frame at time scale 0) and shows `page` with its music.
     engine::Routine ShowPageFun(int page, float _delay);
 
+    // The latest page asked for on the current controller is one other than the in-game page:
+    // the board lies behind it.
+    static bool BoardCovered();
+
     virtual void PauseGame();
     virtual void ResumeGame();
 
@@ -111,6 +116,9 @@ public:
     void cancelTimer();
     // The level-failed page after `val` seconds of game time, with its scores.
     engine::Routine ShowRetryPage(int val);
+    // The level-failed page offers the skip: from the third fail of the scene, past the first
+    // level, and where a next level exists.
+    bool SkipOffered() const;
     void ShowFailScores();
     // Leaving the level: the menu on its replay page, the level again, the menu's first page.
     void Retry();
@@ -175,17 +183,19 @@ public:
 
     void RemapRefs(const engine::RefRemap& map) override;
 
+protected:
+    // One step of the continue offer's countdown.
+    void CountDown();
+
 private:
     void StartCountUps(int score, int coins, int seconds);
 
     // Page requests so far; only the newest is shown.
     int pageRequests_ = 0;
-    void CountDown();
     // The scene's overlay and loading page, where the scene has them.
     void HideOverlayCanvas();
     void DestroyLoadingPage();
     void HidePagesUp();
-    void FinishExitsNow();
     void ShowPageObject(int page);
     void PlayPageMusic(int page);
     // The active scene's name contains the game scene's name.

@@ -14,6 +14,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "ui/ui_handler_base.h"
+#include "ui/page_numbers.h"
 
 namespace BaseGame {
 namespace {
@@ -45,7 +46,7 @@ void UIHandlerBase::Fail() {
         return;
     }
     HideOverlayCanvas();
-    StartRoutine(ShowPageFun(3, 0));
+    StartRoutine(ShowPageFun(GamePage::PreFail, 0));
     for (auto& offer : TryAgainTypes)
         if (offer) offer->SetActive(false);
     if (!TryAgainTypes.empty() && TryAgainTypes[0]) TryAgainTypes[0]->SetActive(true);
@@ -56,7 +57,7 @@ void UIHandlerBase::ShowFail(const std::string&) { Fail(); }
 void UIHandlerBase::ContinueGame() {
     engine().log().Info("Continue Game ", "");
     cancelTimer();
-    if (auto* controller = Instance.get()) controller->StartRoutine(controller->ShowPageFun(0, 0));
+    if (auto* controller = Instance.get()) controller->StartRoutine(controller->ShowPageFun(GamePage::InGame, 0));
 }
 
 void UIHandlerBase::VideoContinue() { ContinueGame(); }
@@ -87,12 +88,20 @@ void UIHandlerBase::CountDown() {
 
 engine::Routine UIHandlerBase::ShowRetryPage(int val) {
     engine().log().Info("totalFails ", totalFails);
-    if (skipLevel) skipLevel->SetActive(totalFails >= kFailsForSkip && LevelSelectionHandler::currentLevel >= 2);
+    if (skipLevel) skipLevel->SetActive(SkipOffered());
     co_await engine::Wait(static_cast<float>(val));
     engine().log().Info("ShowRetryPage ", "");
-    StartRoutine(ShowPageFun(1, 0));
+    StartRoutine(ShowPageFun(GamePage::LevelFailed, 0));
     ShowFailScores();
     HideOverlayCanvas();
+}
+
+bool UIHandlerBase::SkipOffered() const {
+    const int level = LevelSelectionHandler::currentLevel;
+    // Past the last level there is nothing to skip to: the video would play for nothing.
+    const GameManager* manager = GameManager::Instance();
+    const bool hasNext = manager && level < static_cast<int>(manager->levelsList.size());
+    return totalFails >= kFailsForSkip && level >= 2 && hasNext;
 }
 
 void UIHandlerBase::ShowFailScores() {
@@ -119,7 +128,7 @@ void UIHandlerBase::ShowFailScores() {
 
 void UIHandlerBase::Retry() {
     engine().time().SetTimeScale(1);
-    StartPageIndex = 5;
+    StartPageIndex = MenuPage::Levels;
     DestroyLoadingPage();
     engine().scenes().Load(kMenuScene);
 }
@@ -127,12 +136,12 @@ void UIHandlerBase::Retry() {
 void UIHandlerBase::OnlyRetry() {
     engine().log().Info("currentLvl", LevelSelectionHandler::currentLevel);
     engine().time().SetTimeScale(1);
-    StartPageIndex = 0;
+    StartPageIndex = GamePage::InGame;
     engine().scenes().Load(engine().scenes().activeName());
 }
 
 void UIHandlerBase::GoMenu() {
-    StartPageIndex = 0;
+    StartPageIndex = MenuPage::Start;
     engine().time().SetTimeScale(1);
     DestroyLoadingPage();
     engine().scenes().Load(kMenuScene);

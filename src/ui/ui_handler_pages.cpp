@@ -18,8 +18,6 @@ engine::Routine UIHandlerBase::ShowPageFun(int page, float _delay) {
     // A page asked for while this one waited is the one to show: showing this one as well
     // would leave two pages up, one over the other.
     if (request != pageRequests_) co_return;
-    // With the game's time standing still (paused) a page's exit would never end.
-    if (engine().time().timeScale() <= 0) FinishExitsNow();
     ShowPageObject(page);
     PlayPageMusic(page);
 }
@@ -34,11 +32,6 @@ void UIHandlerBase::HidePagesUp() {
             page->SetActive(false);
         lastPageIndex = static_cast<int>(i);
     }
-}
-
-void UIHandlerBase::FinishExitsNow() {
-    for (auto& page : pages)
-        if (auto* animated = page ? page->GetComponent<UIBase>() : nullptr) animated->CompleteExitNow();
 }
 
 void UIHandlerBase::ShowPageObject(int page) {
@@ -63,20 +56,20 @@ void UIHandlerBase::PlayPageMusic(int page) {
     if (!sound) return;
     bool inGame = InGameScene();
     switch (page) {
-        case 0:
+        case GamePage::InGame:
             sound->PlayBgOf(0, true, 0);
             break;
-        case 1:
+        case GamePage::LevelFailed:
             sound->PlayBgOf(1, !inGame, 0);
             break;
-        case 2:
+        case GamePage::LevelComplete:
             if (inGame) sound->PlayBgOf(2, false, 0);
             engine().log().Info("current Scene ", engine().scenes().activeName(), " pageIndex ", page);
             break;
-        case 3:
+        case GamePage::PreFail:
             if (inGame) sound->StopBgM();
             break;
-        case 4:
+        case GamePage::Settings:
             if (!inGame) sound->PlayBgOf(1, false, 0);
             break;
         default:

@@ -10,12 +10,11 @@
 #include "platform/log/log_text.h"
 #include "platform/store/prefs_service.h"
 #include "ui/ui_handler_base.h"
+#include "ui/page_numbers.h"
 
 namespace BaseGame {
 namespace {
 constexpr float kFillPerSecond = 0.4f;
-constexpr int kVehiclePage = 3;
-constexpr int kStorePage = 6;
 const std::string kCheckIngameCall = "CheckIngameUiActive";
 const std::string kAllUnlocked = "ALL UNLOCKED";
 
@@ -65,13 +64,13 @@ void UIHandlerBase::ShowFishBtn(bool _action) {
 }
 
 void UIHandlerBase::ShowFishSelection() {
-    StartRoutine(ShowPageFun(kVehiclePage, 0));
+    StartRoutine(ShowPageFun(GamePage::VehicleSelection, 0));
     GameManager::gameActive = false;
 }
 
 void UIHandlerBase::ShowFishSelectionFromFishUnlock() {
-    SetPageShown(pages, kStorePage, false);
-    SetPageShown(pages, kVehiclePage, true);
+    SetPageShown(pages, GamePage::Store, false);
+    SetPageShown(pages, GamePage::VehicleSelection, true);
     GameManager::gameActive = false;
 }
 
@@ -79,7 +78,7 @@ void UIHandlerBase::CloseFishSelection() {
     engine().log().Info("CloseFishSelection ", showFishUnlockOnLc);
     auto& scenes = engine().scenes();
     if (showFishUnlockOnLc) {
-        SetPageShown(pages, kVehiclePage, false);
+        SetPageShown(pages, GamePage::VehicleSelection, false);
         showFishUnlockOnLc = false;
         InvokeRepeating(kCheckIngameCall, 2, 1, [this] { CheckIngameUiActive(); });
         scenes.Load(scenes.activeName());
@@ -87,7 +86,7 @@ void UIHandlerBase::CloseFishSelection() {
     }
     GameManager::gameActive = true;
     scenes.Load(scenes.activeName());
-    StartRoutine(ShowPageFun(0, 1));
+    StartRoutine(ShowPageFun(GamePage::InGame, 1));
 }
 
 }  // namespace BaseGame

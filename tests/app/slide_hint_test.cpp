@@ -21,6 +21,7 @@
 #include "puzzle/puzzle_tiles.h"
 #include "puzzle/slide_hint.h"
 #include "support/shipped_levels.h"
+#include "ui/ui_handler_base.h"
 
 namespace {
 
@@ -136,6 +137,22 @@ TEST_F(SlideHintTest, FurtherHintsComeWithAWatchedVideoOnly) {
     video->FinishShowing();
     device.RunUntil([] { return SlideHint::Instance->showing(); }, 120);
     EXPECT_TRUE(SlideHint::Instance->showing());
+}
+
+// Behind a page (here the continue offer) the board is out of reach: no arrow for it.
+TEST_F(SlideHintTest, NoHintWhileAPageCoversTheBoard) {
+    OpenGameScene(40);
+    auto& pages = *BaseGame::UIHandlerBase::Instance;
+    pages.Fail();
+    pages.Fail();
+    device.RunFrames(2);
+    ASSERT_EQ(pages.currentPageIndex, BaseGame::GamePage::PreFail);
+    AskForHint();
+    EXPECT_FALSE(SlideHint::Instance->showing());
+    pages.ContinueGame();
+    device.RunFrames(2);
+    AskForHint();
+    EXPECT_TRUE(SlideHint::Instance->showing()) << "the free hint is still there once play goes on";
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_P(PageLayout, GameScenePages) {
 // With every key spent the room shows its video offer and its way back at once.
 TEST_P(PageLayout, ChestRoomAfterThreeChests) {
     OpenGame();
-    ShowGamePage(content::ui::kChestRoomPage);
+    ShowGamePage(BaseGame::GamePage::ChestRoom);
     auto& input = engine.System<engine::WidgetInput>();
     for (const char* chest : {"Chest 0", "Chest 4", "Chest 8"}) {
         device.Tap(input.ScreenCenterOf(*engine.Find(chest)));

@@ -21,19 +21,19 @@
 #include "ui/ui_base.h"
 #include "ui/ui_handler_base.h"
 #include "ui/value_scroll_anim.h"
+#include "ui/page_numbers.h"
 
 namespace content {
 namespace {
 namespace sp = art::sprite;
 constexpr int kPageSlots = 7;
-constexpr int kReplayPage = 5;
 // Over the scenes' pages, under the ad service's screens.
 constexpr int kOverlayOrder = 50;
 
 // The game opens on its in-game page, whichever page of the menu this is (the retry opens the
 // menu on page 5).
 void StartGame(Menu& menu) {
-    BaseGame::UIHandlerBase::StartPageIndex = 0;
+    BaseGame::UIHandlerBase::StartPageIndex = BaseGame::GamePage::InGame;
     menu.StartLevel();
 }
 
@@ -56,7 +56,7 @@ void AddLevelsButton(engine::SceneObject& start, BaseGame::UIHandlerBase& handle
     auto* label = done ? done->GetComponent<engine::Text>() : nullptr;
     auto& levels = ui::ButtonWidget(start, "Levels", {ui::kCentre, {0, -340}, {460, 170}}, sp::kButtonBlue, nullptr,
                                     [&handler, count, label] {
-                                        handler.ShowPage(kReplayPage);
+                                        handler.ShowPage(BaseGame::MenuPage::Levels);
                                         const int progress = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1);
                                         // The count starts from 0 while the page comes in.
                                         if (label) label->text = std::to_string(0);
@@ -99,17 +99,17 @@ void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     handler._soundManager = engine::Ref<SoundManager>(&sound);
     handler.pages.resize(kPageSlots);
     auto& start = StartPage(canvas, menu, "Page 0 Start", "ROAD BLOCKS");
-    handler.pages[0] = engine::Ref<engine::SceneObject>(&start);
+    handler.pages[BaseGame::MenuPage::Start] = engine::Ref<engine::SceneObject>(&start);
     // The page the retry opens.
     ui::LevelSelectOptions levels;
     levels.levelCount = static_cast<int>(levelList.size());
     for (const auto& loaded : levelList) levels.pars.push_back(loaded->level.meta.optimalMoves);
     levels.garage = engine.scenes().IndexOf("UpgradeSelection") >= 0;
-    levels.menuPage = kReplayPage;
+    levels.menuPage = BaseGame::MenuPage::Levels;
     levels.unlockAll = game.developmentKeys;
     levels.start = [&menu] { StartGame(menu); };
     auto& choice = ui::BuildLevelSelectPage(canvas, levels);
-    handler.pages[kReplayPage] = engine::Ref<engine::SceneObject>(&choice);
+    handler.pages[BaseGame::MenuPage::Levels] = engine::Ref<engine::SceneObject>(&choice);
     AddLevelsButton(start, handler, choice);
     LoadingOverlay(engine);
 }

@@ -7,6 +7,7 @@
 #include "platform/anim/particle_system.h"
 #include "puzzle/auto_destroy.h"
 #include "puzzle/rotator.h"
+#include "ui/page_numbers.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -114,7 +115,7 @@ engine::SceneObject& BuildChestRoomPage(PageContext& context) {
     // The level-complete page's chest button leads here.
     auto& handler = context.handler;
     if (auto* chestButton = handler.chestBtn ? handler.chestBtn->GetComponent<engine::Button>() : nullptr)
-        chestButton->AddListener([&handler] { handler.ShowPage(kChestRoomPage); });
+        chestButton->AddListener([&handler] { handler.ShowPage(BaseGame::GamePage::ChestRoom); });
     return page.object;
 }
 

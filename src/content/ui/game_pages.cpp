@@ -17,7 +17,7 @@ using ui::kTop;
 constexpr int kTextfieldCount = 7;
 
 // Notices and templates that live beside the pages.
-void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
+void AddOverlays(engine::SceneObject& canvas, BaseGame::UiHandler& handler) {
     auto notice = [&](const char* name, const char* text, engine::SceneObject& parent) {
         auto& object = ui::Widget(parent, name, {kCentre, {}, {800, 300}}, false);
         ui::AddImage(object, sp::kPanel, ui::style::kCard);
@@ -28,8 +28,11 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) 
     // After the last level there is nowhere further to go: a tap on the notice leads home.
     handler.comingSoonPopup->AddComponent<engine::Button>().AddListener([&handler] { handler.GoMenu(); });
     handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED", canvas);
+    handler.keepTryingInfo = notice("Keep trying", "KEEP TRYING!", canvas);
+    // Play goes on under it: it takes no presses.
+    handler.keepTryingInfo->GetComponent<engine::Image>()->raycastTarget = false;
     // Part of the in-game page, so it leaves with it and never stands over another page.
-    auto& hud = *handler.pages[0];
+    auto& hud = *handler.pages[BaseGame::GamePage::InGame];
     handler.bossIntro = notice("Boss intro", "BOSS LEVEL", hud);
     if (auto* fades = hud.GetComponent<BaseGame::UIBase>())
         fades->onlyFadeElements.elements.emplace_back(handler.bossIntro.get());
@@ -81,7 +84,7 @@ void BuildGamePages(engine::Engine& engine, BaseGame::GameManager& manager) {
                               ui::BuildPreFailPage, ui::BuildSettingsPage, ui::BuildPausePage, ui::BuildStorePage,
                               ui::BuildChestRoomPage})
         handler.pages.emplace_back(&build(context));
-    ui::BuildDailyBonus(context, *handler.pages[0]);
+    ui::BuildDailyBonus(context, *handler.pages[BaseGame::GamePage::InGame]);
     AddOverlays(canvas, handler);
     AddCurtain(canvas, handler);
     manager._uiHandler = engine::Ref<BaseGame::UIHandlerBase>(&handler);

@@ -66,7 +66,7 @@ void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, 
         engine::SceneObject& object = button.object();
         button.AddListener([&screen, &object] {
             // The game opens on its in-game page, whichever page of the menu this is.
-            BaseGame::UIHandlerBase::StartPageIndex = 0;
+            BaseGame::UIHandlerBase::StartPageIndex = BaseGame::GamePage::InGame;
             screen.SelectLevel(object);
         });
         Sounding(button);

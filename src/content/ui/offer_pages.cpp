@@ -36,19 +36,19 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
 
     for (int i = 0; i < 2; ++i) {
         auto& variant = Widget(offer, "Offer " + std::to_string(i), {kCentre, {0, -80}, {700, 120}}, i == 0);
-        Label(variant, "Text", {kCentre, {}, {700, 120}}, i == 0 ? "Watch a video to go on" : "Go on for free", 52);
+        Label(variant, "Text", {kCentre, {}, {700, 120}}, i == 0 ? "Go on playing" : "Go on for free", 52);
         handler.TryAgainTypes.emplace_back(&variant);
         page.animation.onlyFadeElements.elements.emplace_back(&variant);
     }
+    // The continue is free: the button says so with its picture, and stays while the dial counts.
     auto& go = Hold(page, ButtonWidget(offer, "Continue", {kBottom, {0, 520}, {460, 170}}, sp::kButtonGreen,
-                                       sp::kVideo, [&handler] { handler.VideoContinue(); }));
+                                       sp::kPlay, [&handler] { handler.VideoContinue(); }));
     handler.continueBtn = engine::Ref<engine::Button>(&go);
-    handler.resumeBtn = engine::Ref<engine::SceneObject>(&go.object());
     auto& tap = Hold(page, ButtonWidget(offer, "No thanks", {kBottom, {0, 300}, style::kWordButton}, sp::kButtonGrey,
                                         nullptr, [&handler] { handler.ExitGame(); }));
     Label(tap.object(), "Text", {kCentre, {}, {360, 100}}, "NO THANKS", style::kCaptionType);
     handler.tapbtn = engine::Ref<engine::SceneObject>(&tap.object());
-    // The free way out shows only after the paid one has had its moment.
+    // The way out shows only after the offer has had its moment.
     tap.object().AddComponent<DisplayWithDelay>().delay = 2;
     page.animation.bottomElements.elements = {&go.object(), &tap.object()};
 

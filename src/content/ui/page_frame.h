@@ -44,7 +44,6 @@ engine::SceneObject& BuildPausePage(PageContext& context);
 engine::SceneObject& BuildStorePage(PageContext& context);
 // The chest room, after the game scene's seven pages; the level-complete page's chest button
 // opens it.
-inline constexpr int kChestRoomPage = 7;
 engine::SceneObject& BuildChestRoomPage(PageContext& context);
 // The daily-bonus popup over the pages, opened by a gift button on the in-game page `hud`.
 void BuildDailyBonus(PageContext& context, engine::SceneObject& hud);

@@ -35,7 +35,7 @@ engine::SceneObject& BuildPausePage(PageContext& context) {
     auto& settings = Hold(page, ButtonWidget(page.object, "Settings", {kCentre, {-318, -110}, {190, 180}},
                                              sp::kButtonBlue, sp::kSettings, [&handler] { handler.ShowSettingsPage(); }));
     auto& store = Hold(page, ButtonWidget(page.object, "Store", {kCentre, {-106, -110}, {190, 180}}, sp::kButtonOrange,
-                                          sp::kCoin, [&handler] { handler.OpenStore(5); }));
+                                          sp::kCoin, [&handler] { handler.OpenStore(BaseGame::GamePage::Pause); }));
     auto& home = Hold(page, ButtonWidget(page.object, "Home", {kCentre, {106, -110}, {190, 180}}, sp::kButtonOrange,
                                          sp::kHome, [&handler] { handler.GoMenu(); }));
     // Back to the level's scattered start, in place, once play goes on.

@@ -35,28 +35,40 @@ TEST_F(FailTest, TheGiveUpControlContinuesEveryOtherFailAndOffersTheContinueOnTh
         if (fail % 2 == 1) {
             EXPECT_TRUE(PageUp(0)) << fail;
             EXPECT_FALSE(PageUp(3)) << fail;
-        } else {
-            EXPECT_TRUE(PageUp(3)) << fail;
-            EXPECT_TRUE(controller().pages[3]->FindChild("Offer")->activeSelf());
-            EXPECT_FALSE(controller().pages[3]->FindChild("Vehicle selection")->activeSelf());
-            EXPECT_TRUE(controller().TryAgainTypes[0]->activeSelf());
-            EXPECT_FALSE(controller().TryAgainTypes[1]->activeSelf());
-            // The game scene's controller runs no countdown: the page waits for its buttons.
-            device.RunSeconds(8);
-            EXPECT_TRUE(PageUp(3));
-            EXPECT_EQ(controller().timerTxt->text, "5");
-            if (fail == 2) {
-                ClickNamed("Continue");
-                device.RunSeconds(2);
-                EXPECT_TRUE(PageUp(0));
-                EXPECT_FALSE(controller().startTimer);
-            }
+            EXPECT_FALSE(PageUp(5)) << "nothing of the pause page lingers over the board";
+            EXPECT_TRUE(controller().keepTryingInfo->activeSelf()) << "the player is told play goes on";
+            device.RunSeconds(2.1f);
+            EXPECT_FALSE(controller().keepTryingInfo->activeSelf());
+            continue;
         }
+        EXPECT_TRUE(PageUp(3)) << fail;
+        EXPECT_FALSE(controller().keepTryingInfo->activeSelf());
+        EXPECT_TRUE(controller().pages[3]->FindChild("Offer")->activeSelf());
+        EXPECT_FALSE(controller().pages[3]->FindChild("Vehicle selection")->activeSelf());
+        EXPECT_TRUE(controller().TryAgainTypes[0]->activeSelf());
+        EXPECT_FALSE(controller().TryAgainTypes[1]->activeSelf());
+        // The dial counts down from 5 while the offer stands.
+        EXPECT_EQ(controller().timerTxt->text, "5");
         device.RunSeconds(2);
+        EXPECT_EQ(controller().timerTxt->text, "3");
+        EXPECT_TRUE(controller().continueBtn->object().activeInHierarchy());
+        if (fail == 2) {
+            ClickNamed("Continue");
+            device.RunSeconds(2);
+            EXPECT_TRUE(PageUp(0));
+            EXPECT_FALSE(controller().startTimer);
+            continue;
+        }
+        // Left to run out, the offer gives way to the level-failed page.
+        device.RunSeconds(4.5f);
+        EXPECT_TRUE(PageUp(3));
+        device.RunSeconds(1);
+        EXPECT_TRUE(PageUp(1));
+        EXPECT_FALSE(controller().startTimer);
     }
-    ClickNamed("No thanks");
     device.RunSeconds(2.5f);
     EXPECT_TRUE(PageUp(1));
+    EXPECT_FALSE(PageUp(3));
     EXPECT_TRUE(controller().skipLevel->activeSelf()) << "from the third fail on level 3";
     ClickNamed("Retry");
     RunUntilScene("Menu");

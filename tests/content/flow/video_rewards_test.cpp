@@ -16,7 +16,7 @@
 namespace {
 
 using testing_support::GameFlowTest;
-constexpr int kStorePage = 6;
+constexpr int kStorePage = BaseGame::GamePage::Store;
 
 // The first level in play, with the store page's coins video and the chest room's keys video
 // one click away.
@@ -55,7 +55,7 @@ protected:
         device.RunFrames(2);
     }
 
-    ChestHandler& Room() const { return *Page(content::ui::kChestRoomPage).GetComponent<ChestHandler>(); }
+    ChestHandler& Room() const { return *Page(BaseGame::GamePage::ChestRoom).GetComponent<ChestHandler>(); }
     engine::SceneObject& KeysOffer() const { return *Room().watchVideoForKeys; }
     // Three chests of the turn, one a frame, and the turn's end.
     void OpenThreeChests() {
@@ -69,7 +69,7 @@ protected:
     void EnterChestRoom() {
         BootIntoGame();
         engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 3);
-        Open(content::ui::kChestRoomPage);
+        Open(BaseGame::GamePage::ChestRoom);
         OpenThreeChests();
     }
     void PressKeysVideo() {
@@ -189,7 +189,7 @@ TEST_F(VideoRewards, TheChestRoomHidesTheMiniAdPanel) {
     device.RunFrames(1);
     ASSERT_TRUE(ads->Miniad->activeSelf());
     engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 3);
-    Open(content::ui::kChestRoomPage);
+    Open(BaseGame::GamePage::ChestRoom);
     EXPECT_FALSE(ads->Miniad->activeSelf());
 }
 
@@ -233,7 +233,7 @@ TEST_F(VideoRewards, AKeysVideoNotLoadedGivesNoKeys) {
 TEST_F(VideoRewards, AChestOfTheLastTurnPaysInTheNextButRaisesNeitherItsOfferNorTheWayBack) {
     BootIntoGame();
     engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 3);
-    Open(content::ui::kChestRoomPage);
+    Open(BaseGame::GamePage::ChestRoom);
     device.RunSeconds(2);
     auto chest = [this](int i) -> engine::SceneObject& { return *Room().chestGrid->FindChild("Chest " + std::to_string(i)); };
     auto open = [&](int i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "content/sound/clips.h"
@@ -247,6 +248,59 @@ TEST_F(GamePagesTest, TranslucentElementsFadeInToTheirOwnAlpha) {
         EXPECT_NEAR(handler().bossEffectImg->alpha(), 0.15f, 1e-4f) << showing;
         EXPECT_NEAR(alphaOf(2, "Veil"), 0.55f, 1e-4f) << showing;
         Open(0);
+    }
+}
+
+// The store closed back onto the level-complete page fades out over it: nothing of the store
+// takes a press meanwhile, so its veil swallows none meant for the page coming in.
+TEST_F(GamePagesTest, APageOnItsWayOutLeavesThePressesToThePageUnderIt) {
+    auto& pages = static_cast<BaseGame::UiHandler&>(handler());
+    Open(2);
+    pages.OpenStore(2);
+    device.RunSeconds(3);
+    Click(Find(6, "Close"));
+    auto& store = *page(6).GetComponent<BaseGame::UIBase>();
+    auto& widgets = engine.System<engine::WidgetInput>();
+    int frames = 0;
+    for (; store.exitPending() && frames < 600; ++frames) {
+        for (float x : {100.0f, 540.0f, 980.0f})
+            for (float y : {200.0f, 600.0f, 960.0f, 1400.0f, 1800.0f}) {
+                engine::Graphic* hit = widgets.GraphicAt({x, y});
+                EXPECT_TRUE(!hit || !hit->object().IsChildOf(page(6))) << x << "," << y << " frame " << frames;
+            }
+        device.RunFrames(1);
+    }
+    EXPECT_GT(frames, 1) << "the store takes its time to leave";
+    auto& next = *Find(2, "Next").GetComponent<engine::Button>();
+    ASSERT_TRUE(device.RunUntil([&] { return next.interactable; }, 600));
+    Click(next.object());
+    EXPECT_TRUE(handler().comingSoonPopup->activeSelf()) << "Next took the press: there is no next level here";
+}
+
+// A back button changes the page once per showing of its page: a second tap while its page
+// leaves does not ask for the page again, whose entrance would start over.
+TEST_F(GamePagesTest, TheSettingsAndStoreCloseButtonsChangeThePageOncePerShowing) {
+    auto& pages = static_cast<BaseGame::UiHandler&>(handler());
+    struct Case {
+        int page;
+        std::function<void()> open;
+        int back;
+        const char* backButton;
+    };
+    for (const Case& c : {Case{6, [&] { pages.OpenStore(2); }, 2, "Next"},
+                          Case{4, [&] { pages.ShowSettingsPage(); }, 0, "Pause"}}) {
+        Open(c.back);
+        c.open();
+        device.RunSeconds(3);
+        auto& close = Find(c.page, "Close");
+        Click(close);
+        device.RunSeconds(0.3f);
+        Click(close);
+        const float settle = page(c.back).GetComponent<BaseGame::UIBase>()->totalDelay;
+        auto& button = *Find(c.back, c.backButton).GetComponent<engine::Button>();
+        device.RunSeconds(settle - 0.3f + 0.1f);
+        EXPECT_TRUE(button.interactable) << c.page << ": one close, one entrance of page " << c.back;
+        Settle();
     }
 }
 

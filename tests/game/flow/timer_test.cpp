@@ -5,6 +5,7 @@
 #include "platform/device/headless/headless_device.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/text.h"
+#include "ui/ui_handler_base.h"
 
 namespace {
 
@@ -109,6 +110,24 @@ TEST(TimerFormat, MinutesAndSecondsWithoutHoursOrSign) {
     for (Case c : {Case{0, "00:00"}, Case{65, "01:05"}, Case{3661, "01:01"}, Case{3700, "01:40"}, Case{-65, "01:05"},
                    Case{59 * 60 + 59, "59:59"}})
         EXPECT_EQ(Timer::Format(Timer::Seconds(c.seconds)), c.label) << c.seconds;
+}
+
+// Wherever the label sits, the time stands while a page other than the in-game page is up.
+TEST_F(TimerTest, StandsStillWhileAPageCoversTheBoard) {
+    Make(60);
+    auto& pages = engine.CreateObject("Pages").AddComponent<BaseGame::UIHandlerBase>();
+    pages.pages.assign(7, {});
+    device.RunFrames(2);
+    device.RunSeconds(2);
+    EXPECT_EQ(text->text, "00:58");
+    for (int page : {BaseGame::GamePage::PreFail, BaseGame::GamePage::LevelFailed, BaseGame::GamePage::Store}) {
+        pages.ShowPage(page);
+        device.RunSeconds(3);
+        EXPECT_EQ(text->text, "00:58") << page;
+    }
+    pages.ShowPage(BaseGame::GamePage::InGame);
+    device.RunSeconds(1);
+    EXPECT_EQ(text->text, "00:57");
 }
 
 }  // namespace

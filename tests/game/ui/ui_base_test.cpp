@@ -250,7 +250,9 @@ TEST_F(UIBaseTest, WithoutTweenOutLeavingHidesAtOnceAndRestoresNothing) {
     EXPECT_FALSE(ui->exitPending());
 }
 
-TEST_F(UIBaseTest, WithoutPageFadesTheExitStillFadesAndTheNextEntranceStaysInvisible) {
+// The exit fades even without page fades; the page at rest is whole again, so the next
+// entrance, which fades nothing in, shows it as built.
+TEST_F(UIBaseTest, WithoutPageFadesTheExitStillFadesAndTheNextEntranceShowsThePageWhole) {
     MakePage([&](UIBase& u) {
         Fill(u.topElements, 1);
         Fill(u.onlyFadeElements, 1);
@@ -261,16 +263,18 @@ TEST_F(UIBaseTest, WithoutPageFadesTheExitStillFadesAndTheNextEntranceStaysInvis
     EXPECT_FLOAT_EQ(TextAlpha(*elements[1]), 1);
     Settle();
     ui->TweenOutAllElements();
-    Settle();
-    EXPECT_FALSE(page->activeSelf());
+    device.RunSeconds(0.7f);
+    EXPECT_TRUE(page->activeSelf());
     for (auto* e : elements) {
         EXPECT_FLOAT_EQ(ImageAlpha(*e), 0);
         EXPECT_FLOAT_EQ(TextAlpha(*e), 0);
     }
+    Settle();
+    EXPECT_FALSE(page->activeSelf());
     Show();
     Settle();
-    EXPECT_FLOAT_EQ(ImageAlpha(*elements[0]), 0);
-    EXPECT_FLOAT_EQ(TextAlpha(*elements[1]), 0);
+    EXPECT_FLOAT_EQ(ImageAlpha(*elements[0]), 1);
+    EXPECT_FLOAT_EQ(TextAlpha(*elements[1]), 1);
 }
 
 TEST_F(UIBaseTest, ScaleElementsGrowFromNothingAndTheExitLeavesThem) {
@@ -346,6 +350,69 @@ TEST_F(UIBaseTest, EndingAnExitEarlyHidesThePageWithItsElementsAtRest) {
     ExpectAtRest();
     Settle();
     ExpectAtRest();
+}
+
+// Whatever the time scale when a page starts to enter or leave, it never hangs half way once
+// the game's time stands still: the next frame it is whole and settled, or down and at rest.
+TEST_F(UIBaseTest, WhenTimeStopsMidwayAnEntranceSettlesAndAnExitEndsAtOnce) {
+    MakePage([&](UIBase& u) {
+        Fill(u.topElements, 2);
+        Fill(u.onlyFadeElements, 1);
+        Fill(u.scaleElements, 1);
+    });
+    for (float stopAt : {0.0f, 0.1f}) {
+        engine.time().SetTimeScale(1);
+        Show();
+        device.RunSeconds(stopAt);
+        engine.time().SetTimeScale(0);
+        device.RunFrames(1);
+        ExpectAtRest();
+        for (auto* e : elements) EXPECT_FLOAT_EQ(ImageAlpha(*e), 1) << stopAt;
+        EXPECT_EQ(elements[3]->localScale(), engine::Vec3::One());
+        EXPECT_TRUE(button->interactable) << stopAt;
+
+        engine.time().SetTimeScale(1);
+        ui->TweenOutAllElements();
+        device.RunSeconds(stopAt);
+        engine.time().SetTimeScale(0);
+        device.RunFrames(1);
+        EXPECT_FALSE(page->activeSelf()) << stopAt;
+        EXPECT_FALSE(ui->exitPending());
+        ExpectAtRest();
+        for (auto* e : elements) EXPECT_FLOAT_EQ(TextAlpha(*e), 1) << stopAt;
+    }
+}
+
+// Shown while time stands still, a page stands there whole from its first frame.
+TEST_F(UIBaseTest, APageShownWhileTimeStandsStillIsWholeAtOnce) {
+    MakePage([&](UIBase& u) {
+        Fill(u.bottomElements, 2);
+        Fill(u.onlyFadeElements, 1);
+        Fill(u.scaleElements, 1);
+    });
+    engine.time().SetTimeScale(0);
+    Show();
+    ExpectAtRest();
+    for (auto* e : elements) EXPECT_FLOAT_EQ(ImageAlpha(*e), 1);
+    EXPECT_EQ(elements[3]->localScale(), engine::Vec3::One());
+    EXPECT_TRUE(button->interactable);
+}
+
+// A page on its way out lets presses through to what lies under it, and takes them again when
+// it is shown again.
+TEST_F(UIBaseTest, ALeavingPageTakesNoPointerUntilShownAgain) {
+    MakePage([&](UIBase& u) { Fill(u.onlyFadeElements, 1); });
+    auto& veil = *elements[0]->GetComponent<engine::Image>();
+    Show();
+    Settle();
+    EXPECT_TRUE(veil.raycastTarget);
+    ui->TweenOutAllElements();
+    EXPECT_FALSE(veil.raycastTarget);
+    EXPECT_FALSE(button->interactable);
+    Settle();
+    EXPECT_FALSE(page->activeSelf());
+    Show();
+    EXPECT_TRUE(veil.raycastTarget);
 }
 
 }  // namespace
