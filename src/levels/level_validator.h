@@ -13,6 +13,9 @@ namespace levels {
 
 struct ValidationOptions {
   bool solve = true;  // search the optimal move count (the only costly check)
+  // Also refuse a whole road from the entry to the gate that only some of the road pieces lay
+  // (by default only one laid by all of them is refused).
+  bool soleRoad = false;
   SolveOptions solver;
 };
 

@@ -38,11 +38,13 @@ bool validateFile(const std::filesystem::path& file, const levels::ValidationOpt
 
 int runValidate(Arguments args) {
   const auto limit = args.takeNumber("--limit");
+  const bool soleRoad = args.takeFlag("--sole-road");
   const auto paths = args.operands();
   if (args.failed()) return usageError(args.error());
   if (paths.empty()) return usageError("validate needs at least one file or directory");
   if (limit && *limit < 1) return usageError("--limit must be at least 1");
   levels::ValidationOptions options;
+  options.soleRoad = soleRoad;
   if (limit) options.solver.nodeLimit = static_cast<std::uint64_t>(*limit);
   int files = 0;
   int failed = 0;
