@@ -7,6 +7,7 @@
 #include "levels/road_course.h"
 #include "levels/road_trace.h"
 #include "levels/other_road.h"
+#include "levels/road_census.h"
 #include "test_support.h"
 
 namespace levels {
@@ -85,6 +86,19 @@ TEST(OtherRoad, WithSomePiecesAlsoFindsAShorterRoadAndShowsIt) {
   int placed = 0;
   for (int cell = 0; cell < 9; ++cell) placed += shown.blockAt(cell) == BoardState::kEmpty ? 0 : 1;
   EXPECT_EQ(placed, 8);
+}
+
+// Counted by a separate enumeration written apart from this code: a 3x3 board has 1228 roads from edge to edge
+// (each way), 228 of them the only whole road their pieces lay, in 19 shapes; of the roads of
+// 5 cells or more, 104 in 8 shapes.
+TEST(RoadCensus, CountsTheRoadsWhosePiecesLayNoOtherWholeRoad) {
+  const RoadCensus all = takeRoadCensus(3, 1);
+  EXPECT_EQ(all.roads, 1228u);
+  EXPECT_EQ(all.soleRoads, 228u);
+  EXPECT_EQ(all.soleShapes(), 19);
+  const RoadCensus long5 = takeRoadCensus(3, 5);
+  EXPECT_EQ(long5.soleRoads, 104u);
+  EXPECT_EQ(long5.soleShapesByLength, (std::map<int, int>{{5, 5}, {7, 3}}));
 }
 
 TEST(RoadTrace, RejectsALoopBesideTheRoad) {

@@ -14,6 +14,7 @@ int runValidate(Arguments args);
 int runSolve(Arguments args);
 int runGenerate(Arguments args);
 int runShow(Arguments args);
+int runRoads(Arguments args);
 
 int usageError(const std::string& message);
 

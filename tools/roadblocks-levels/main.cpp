@@ -33,6 +33,10 @@ commands:
                           mirroring) of the levels in DIR; writes to FILE or standard output
   show FILE               print the level's summary and its solved and scattered layouts, and
                           a layout of another whole road its pieces lay, if they lay one
+  roads --size N [--min-length L]
+                          count the roads from an edge to an edge of at least L cells (default
+                          half the board) whose pieces lay no other whole road, as validate
+                          --sole-road asks, and their shapes up to rotation and mirroring
   --help                  this text
 
 The level format is described in docs/levels.md.
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
   if (command == "validate") return tool::runValidate(std::move(args));
   if (command == "solve") return tool::runSolve(std::move(args));
   if (command == "generate") return tool::runGenerate(std::move(args));
+  if (command == "roads") return tool::runRoads(std::move(args));
   if (command == "show") return tool::runShow(std::move(args));
   return tool::usageError("unknown command '" + command + "'");
 }
