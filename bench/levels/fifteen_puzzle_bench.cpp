@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "levels/layout_parity.h"
+#include "levels/rng.h"
 #include "levels/slide_model.h"
 #include "levels/solver.h"
 
@@ -32,6 +36,57 @@ const std::vector<std::vector<int>> kInstances = {
     {7, 3, 9, 14, 15, 12, 11, 13, 6, 5, 8, 10, 1, 0, 2, 4},   // 62 moves
     {15, 14, 5, 11, 4, 3, 6, 13, 12, 10, 7, 0, 8, 1, 9, 2},   // 57 moves, the most nodes
 };
+
+// A hundred layouts drawn uniformly with levels::Rng(1000): a shuffle of the sixteen cells, the
+// two last tiles swapped where the parity forbids a solution. Such layouts need 53 moves on
+// average, about as many as the classic test set of a hundred.
+std::vector<levels::BoardState> hundredLayouts() {
+  const auto rule = fifteenRule();
+  levels::Rng rng(1000);
+  std::vector<levels::BoardState> layouts;
+  while (layouts.size() < 100) {
+    std::vector<int> cells(16);
+    for (int i = 0; i < 16; ++i) cells[static_cast<std::size_t>(i)] = i;
+    rng.shuffle(cells);
+    levels::BoardState layout = fifteenLayout(cells);
+    if (levels::parityAllowsSolution(rule, layout) == false) {
+      auto a = std::find(cells.begin(), cells.end(), 14);
+      auto b = std::find(cells.begin(), cells.end(), 15);
+      std::iter_swap(a, b);
+      layout = fifteenLayout(cells);
+    }
+    layouts.push_back(layout);
+  }
+  return layouts;
+}
+
+// The hundred, one after another, with the tables built once outside the timing: the total,
+// and the slowest one as a counter.
+void SolveHundredFifteenPuzzles(benchmark::State& state) {
+  const auto rule = fifteenRule();
+  const auto layouts = hundredLayouts();
+  levels::SolveOptions options;
+  options.nodeLimit = 20'000'000'000;
+  options.patterns = std::make_shared<const levels::PatternDatabases>(levels::SlideModel(rule, layouts.front()));
+  double slowest = 0.0;
+  double nodes = 0.0;
+  double moves = 0.0;
+  for (auto _ : state) {
+    for (const auto& layout : layouts) {
+      const auto begin = std::chrono::steady_clock::now();
+      const auto result = levels::solve(rule, layout, options);
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+      if (result.status != levels::SolveStatus::solved) state.SkipWithError("not solved");
+      slowest = std::max(slowest, took.count());
+      nodes += static_cast<double>(result.nodes);
+      moves += static_cast<double>(result.moves.size());
+    }
+  }
+  state.counters["slowest_s"] = slowest;
+  state.counters["nodes"] = nodes;
+  state.counters["mean_moves"] = moves / static_cast<double>(layouts.size());
+}
+BENCHMARK(SolveHundredFifteenPuzzles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Building the pattern tables (6-6-3 tiles) for the fifteen-puzzle.
 void BuildFifteenPatternTables(benchmark::State& state) {
