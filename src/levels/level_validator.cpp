@@ -161,6 +161,7 @@ class Validator {
   void checkOptimum() {
     const SolveResult result = solve(SolutionRule::fromDescription(board_), BoardState::scattered(board_), options_.solver);
     report_.solverNodes = result.nodes;
+    report_.patternCacheNote = result.patternCacheNote;
     if (result.status == SolveStatus::unsolvable) {
       report("puzzleTiles.randomOrder", std::string("the scattered board cannot be solved by slides (proved: ") +
                                             (result.byParity ? "the layout has the wrong parity"

@@ -23,6 +23,7 @@ struct ValidationReport {
   std::vector<LevelError> errors;
   std::optional<int> optimalMoves;  // when the solver ran and found the optimum
   std::uint64_t solverNodes = 0;
+  std::string patternCacheNote;  // from the solver (SolveResult::patternCacheNote)
 
   bool ok() const { return errors.empty(); }
 };

@@ -95,6 +95,26 @@ std::uint32_t PatternDatabases::setRank(std::uint32_t cells) {
 }
 
 PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEntries)
+    : PatternDatabases(model, maxEntries, nullptr) {
+  for (Group& group : groups_) build(model, group);
+}
+
+std::optional<PatternDatabases> PatternDatabases::fromGroups(const SlideModel& model, std::uint64_t maxEntries,
+                                                             std::vector<Group> groups) {
+  PatternDatabases tables(model, maxEntries, nullptr);
+  if (groups.size() != tables.groups_.size()) return std::nullopt;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    Group& mine = tables.groups_[g];
+    if (groups[g].kinds != mine.kinds || groups[g].weights != mine.weights ||
+        groups[g].distance.size() != mine.distance.size()) {
+      return std::nullopt;
+    }
+    mine.distance = std::move(groups[g].distance);
+  }
+  return tables;
+}
+
+PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEntries, std::nullptr_t)
     : groupOf_(static_cast<std::size_t>(model.kinds()), -1), weightOf_(static_cast<std::size_t>(model.kinds()), 0) {
   const int cells = model.cellCount();
   std::vector<int> tight;
@@ -146,7 +166,6 @@ PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEnt
     }
     group.distance.assign(entries, kUnreached);
   }
-  for (Group& group : groups_) build(model, group);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "levels/slide_model.h"
@@ -29,6 +31,10 @@ class PatternDatabases {
   // that have more solved cells than blocks, or more blocks than a table can hold, are left to
   // the distance estimate.
   explicit PatternDatabases(const SlideModel& model, std::uint64_t maxEntries = kDefaultMaxEntries);
+  // Tables built before (read back from a file): taken when their groups are the ones this
+  // model would build, else none.
+  static std::optional<PatternDatabases> fromGroups(const SlideModel& model, std::uint64_t maxEntries,
+                                                    std::vector<Group> groups);
 
   const std::vector<Group>& groups() const { return groups_; }
   bool covers(int kind) const { return kind > 0 && kind < static_cast<int>(groupOf_.size()) && groupOf_[kind] >= 0; }
@@ -40,6 +46,8 @@ class PatternDatabases {
   static std::uint32_t setRank(std::uint32_t cells);
 
  private:
+  // The groups and their indexes, with every distance still unreached.
+  PatternDatabases(const SlideModel& model, std::uint64_t maxEntries, std::nullptr_t unbuilt);
   void build(const SlideModel& model, Group& group) const;
 
   std::vector<Group> groups_;
