@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/layout_parity.h"
+#include "levels/pattern_table_cache.h"
 #include "levels/rng.h"
 #include "levels/slide_model.h"
 #include "levels/solver.h"
@@ -60,18 +61,29 @@ std::vector<levels::BoardState> hundredLayouts() {
   return layouts;
 }
 
-// The hundred, one after another, with the tables built once outside the timing: the total,
-// and the slowest one as a counter.
+// The hundred, one after another, and the tables once: read from the user's cache directory, or
+// built and written there on the first run (tables_s says which it cost). The slowest layout
+// is a counter.
 void SolveHundredFifteenPuzzles(benchmark::State& state) {
   const auto rule = fifteenRule();
   const auto layouts = hundredLayouts();
   levels::SolveOptions options;
   options.nodeLimit = 20'000'000'000;
-  options.patterns = std::make_shared<const levels::PatternDatabases>(levels::SlideModel(rule, layouts.front()));
   double slowest = 0.0;
   double nodes = 0.0;
   double moves = 0.0;
+  double tables = 0.0;
   for (auto _ : state) {
+    const auto loadBegin = std::chrono::steady_clock::now();
+    const levels::SlideModel model(rule, layouts.front());
+    if (const auto dir = levels::PatternTableCache::userDirectory()) {
+      auto kept = levels::PatternTableCache(*dir).load(model, levels::PatternDatabases::kDefaultMaxEntries);
+      state.counters["tables_read"] = kept.read ? 1 : 0;
+      options.patterns = std::move(kept.tables);
+    } else {
+      options.patterns = std::make_shared<const levels::PatternDatabases>(model);
+    }
+    tables = std::chrono::duration<double>(std::chrono::steady_clock::now() - loadBegin).count();
     for (const auto& layout : layouts) {
       const auto begin = std::chrono::steady_clock::now();
       const auto result = levels::solve(rule, layout, options);
@@ -83,6 +95,7 @@ void SolveHundredFifteenPuzzles(benchmark::State& state) {
     }
   }
   state.counters["slowest_s"] = slowest;
+  state.counters["tables_s"] = tables;
   state.counters["nodes"] = nodes;
   state.counters["mean_moves"] = moves / static_cast<double>(layouts.size());
 }
@@ -98,6 +111,24 @@ void BuildFifteenPatternTables(benchmark::State& state) {
   }
 }
 BENCHMARK(BuildFifteenPatternTables)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reading the tables back from the cache file (written by the first run).
+void ReadFifteenPatternTables(benchmark::State& state) {
+  const auto dir = levels::PatternTableCache::userDirectory();
+  if (!dir) {
+    state.SkipWithError("no cache directory");
+    return;
+  }
+  const levels::SlideModel model(fifteenRule(), fifteenLayout(kInstances[0]));
+  const levels::PatternTableCache cache(*dir);
+  cache.load(model, levels::PatternDatabases::kDefaultMaxEntries);
+  for (auto _ : state) {
+    const auto kept = cache.load(model, levels::PatternDatabases::kDefaultMaxEntries);
+    if (!kept.read) state.SkipWithError("not read from the cache");
+    benchmark::DoNotOptimize(kept.tables->groups().size());
+  }
+}
+BENCHMARK(ReadFifteenPatternTables)->Unit(benchmark::kMillisecond);
 
 // Optimal solutions with tables built once, outside the timing.
 void SolveFifteenPuzzle(benchmark::State& state) {

@@ -2,9 +2,11 @@
 
 #include "app/autoplay_bot.h"
 #include "app/level_check.h"
+#include "app/plan_keeper.h"
 #include "app/run_report.h"
 #include "app/window_run.h"
 #include "content/scenes/scene_list.h"
+#include "levels/pattern_table_cache.h"
 #include "platform/device/headless/headless_device.h"
 #include "platform/sdk/local_rewarded_video.h"
 #include "platform/sdk/services.h"
@@ -64,6 +66,9 @@ std::optional<int> GameApp::Boot() {
 }
 
 int GameApp::RunAutoplay() {
+    // The bot's plans of the hardest levels build tables that take most of a run: kept for
+    // the next run in the user's cache directory.
+    PlanKeeper::KeepTablesIn(levels::PatternTableCache::userDirectory());
     engine::HeadlessDevice device(engine_);
     AutoplayBot bot(device, out_, {options_.failEvery, options_.videos, options_.buyVehicles, options_.fromMenu});
     bot.ClaimDailyBonus(options_.daily);

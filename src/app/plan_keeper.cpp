@@ -1,6 +1,7 @@
 #include "app/plan_keeper.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace app {
 namespace {
@@ -23,6 +24,8 @@ bool MayMove(const BoardReading& reading, int block) {
 }
 
 }  // namespace
+
+void PlanKeeper::KeepTablesIn(std::optional<std::filesystem::path> directory) { tableCache_ = std::move(directory); }
 
 PlanKeeper::Next PlanKeeper::NextMove(const BoardReading& reading) {
     if (!rule_ || !(*rule_ == reading.rule)) StartLevel(reading.rule);
@@ -58,8 +61,10 @@ PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
     options.patternsAfterNodes = kPatternsAfterNodes;
     options.estimatePercent = kEstimatePercent;
     options.patterns = patterns_;
+    options.patternCache = tableCache_;
     levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
     ++searches_;
+    if (!solution.patternCacheNote.empty()) std::cerr << "roadblocks: pattern tables: " << solution.patternCacheNote << "\n";
     if (solution.patterns) patterns_ = solution.patterns;
     if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) return {std::nullopt, solution.status};
     levels::BoardState board = reading.state;
