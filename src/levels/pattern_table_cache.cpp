@@ -1,5 +1,6 @@
 #include "levels/pattern_table_cache.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
