@@ -17,6 +17,9 @@ constexpr std::uint64_t kPatternsAfterNodes = 200000;
 // cuts the search of the late levels by far more than the few slides it adds (about 2 % more
 // over the whole set).
 constexpr int kEstimatePercent = 150;
+// Tables that follow the empty cell take three times the build and save this weighted search
+// next to nothing (100 levels headless: 1.55 s against 0.96 s with a cold cache, the same warm).
+constexpr bool kTablesFollowEmptyCell = false;
 
 bool MayMove(const BoardReading& reading, int block) {
     return std::find(reading.unlockedBlocks.begin(), reading.unlockedBlocks.end(), block) !=
@@ -62,6 +65,7 @@ PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
     options.estimatePercent = kEstimatePercent;
     options.patterns = patterns_;
     options.patternCache = tableCache_;
+    options.patternsFollowEmptyCell = kTablesFollowEmptyCell;
     levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
     ++searches_;
     if (!solution.patternCacheNote.empty()) std::cerr << "roadblocks: pattern tables: " << solution.patternCacheNote << "\n";

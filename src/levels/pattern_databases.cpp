@@ -94,9 +94,9 @@ std::uint32_t PatternDatabases::setRank(std::uint32_t cells) {
   return kRanks.low[low] + kRanks.high[kRanks.lowCount[low]][cells >> kLowCells];
 }
 
-PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEntries)
+PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell)
     : PatternDatabases(model, maxEntries, nullptr) {
-  for (Group& group : groups_) build(model, group);
+  for (Group& group : groups_) build(model, group, followEmptyCell);
 }
 
 std::optional<PatternDatabases> PatternDatabases::fromGroups(const SlideModel& model, std::uint64_t maxEntries,
@@ -246,11 +246,11 @@ class Flood {
 }  // namespace
 
 // Breadth-first from the solved placement of the group, counting only the group's own slides.
-// With one empty cell the empty cell is part of what the search tracks: a group block slides
+// With one empty cell (and when asked) the empty cell is part of what the search tracks: a group block slides
 // only into it, and the other blocks move it about for free, so what matters is the region of
 // cells outside the group it can reach. With more empty cells any cell outside the group counts
 // as free (weaker, but still never more than the slides needed).
-void PatternDatabases::build(const SlideModel& model, Group& group) const {
+void PatternDatabases::build(const SlideModel& model, Group& group, bool followEmptyCell) const {
   GroupIndex decode(model, group);
   std::uint32_t solved = 0;
   std::uint32_t home = 0;
@@ -261,7 +261,7 @@ void PatternDatabases::build(const SlideModel& model, Group& group) const {
     solved += setRank(cells) * group.weights[j];
   }
   const std::uint32_t board = (1u << model.cellCount()) - 1;
-  const bool trackEmpty = model.countOf(0) == 1;
+  const bool trackEmpty = followEmptyCell && model.countOf(0) == 1;
   const Flood flood(model.cellCount());
   // By index: the cells outside the group from which the empty cell has been searched.
   std::vector<std::uint32_t> searched(trackEmpty ? group.distance.size() : 0, 0);

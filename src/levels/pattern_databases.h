@@ -30,7 +30,10 @@ class PatternDatabases {
   // Builds the tables for the model's tight kinds, each of at most `maxEntries` entries; kinds
   // that have more solved cells than blocks, or more blocks than a table can hold, are left to
   // the distance estimate.
-  explicit PatternDatabases(const SlideModel& model, std::uint64_t maxEntries = kDefaultMaxEntries);
+  // With `followEmptyCell` (and one empty cell) the build tracks where the empty cell can get
+  // to: stronger tables for about three times the build.
+  explicit PatternDatabases(const SlideModel& model, std::uint64_t maxEntries = kDefaultMaxEntries,
+                            bool followEmptyCell = true);
   // Tables built before (read back from a file): taken when their groups are the ones this
   // model would build, else none.
   static std::optional<PatternDatabases> fromGroups(const SlideModel& model, std::uint64_t maxEntries,
@@ -48,7 +51,7 @@ class PatternDatabases {
  private:
   // The groups and their indexes, with every distance still unreached.
   PatternDatabases(const SlideModel& model, std::uint64_t maxEntries, std::nullptr_t unbuilt);
-  void build(const SlideModel& model, Group& group) const;
+  void build(const SlideModel& model, Group& group, bool followEmptyCell) const;
 
   std::vector<Group> groups_;
   std::vector<int> groupOf_;

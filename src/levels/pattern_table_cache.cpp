@@ -19,9 +19,10 @@ constexpr std::uint32_t kVersion = 2;
 
 // Everything the tables depend on, as text: the version, board, table size and each kind's
 // blocks and cells.
-std::string ruleText(const SlideModel& model, std::uint64_t maxEntries) {
+std::string ruleText(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell) {
   std::string text = "v" + std::to_string(kVersion) + " cells " + std::to_string(model.cellCount()) + " entries " +
-                     std::to_string(maxEntries) + " empty " + std::to_string(model.countOf(0));
+                     std::to_string(maxEntries) + " empty " + std::to_string(model.countOf(0)) +
+                     (followEmptyCell ? " followed" : " ignored");
   for (int kind = 1; kind < model.kinds(); ++kind) {
     text += " | " + std::to_string(model.countOf(kind)) + ":";
     for (int cell : model.solvedCells(kind)) text += " " + std::to_string(cell);
@@ -168,17 +169,19 @@ std::optional<std::filesystem::path> PatternTableCache::userDirectory() {
   return std::nullopt;
 }
 
-std::filesystem::path PatternTableCache::fileFor(const SlideModel& model, std::uint64_t maxEntries) const {
-  const std::string rule = ruleText(model, maxEntries);
+std::filesystem::path PatternTableCache::fileFor(const SlideModel& model, std::uint64_t maxEntries,
+                                                 bool followEmptyCell) const {
+  const std::string rule = ruleText(model, maxEntries, followEmptyCell);
   char name[40];
   std::snprintf(name, sizeof name, "patterns-%016llx.bin",
                 static_cast<unsigned long long>(fnv1a(rule.data(), rule.size())));
   return directory_ / name;
 }
 
-PatternTableCache::Tables PatternTableCache::load(const SlideModel& model, std::uint64_t maxEntries) const {
-  const std::string rule = ruleText(model, maxEntries);
-  const std::filesystem::path file = fileFor(model, maxEntries);
+PatternTableCache::Tables PatternTableCache::load(const SlideModel& model, std::uint64_t maxEntries,
+                                                  bool followEmptyCell) const {
+  const std::string rule = ruleText(model, maxEntries, followEmptyCell);
+  const std::filesystem::path file = fileFor(model, maxEntries, followEmptyCell);
   Tables result;
   std::error_code error;
   const bool present = std::filesystem::exists(file, error);
@@ -193,7 +196,7 @@ PatternTableCache::Tables PatternTableCache::load(const SlideModel& model, std::
       }
     }
   }
-  auto built = std::make_shared<const PatternDatabases>(model, maxEntries);
+  auto built = std::make_shared<const PatternDatabases>(model, maxEntries, followEmptyCell);
   result.problem = writeWhole(file, encode(rule, *built));
   if (present && result.problem.empty()) result.problem = file.string() + " was damaged or out of date; built again";
   result.tables = std::move(built);

@@ -28,9 +28,10 @@ class PatternTableCache {
     bool read = false;    // taken from the file rather than built
     std::string problem;  // why the file could not be read or written, when it matters
   };
-  Tables load(const SlideModel& model, std::uint64_t maxEntries) const;
+  // Tables as PatternDatabases(model, maxEntries, followEmptyCell) builds them.
+  Tables load(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell = true) const;
 
-  std::filesystem::path fileFor(const SlideModel& model, std::uint64_t maxEntries) const;
+  std::filesystem::path fileFor(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell = true) const;
 
  private:
   std::filesystem::path directory_;

@@ -196,11 +196,13 @@ SolveResult solve(const SolutionRule& rule, const BoardState& start, const Solve
   std::shared_ptr<const PatternDatabases> patterns;
   std::string cacheNote;
   if (options.patternCache) {
-    auto kept = PatternTableCache(*options.patternCache).load(plain.model(), options.patternEntries);
+    auto kept = PatternTableCache(*options.patternCache)
+                    .load(plain.model(), options.patternEntries, options.patternsFollowEmptyCell);
     patterns = std::move(kept.tables);
     cacheNote = std::move(kept.problem);
   } else {
-    patterns = std::make_shared<const PatternDatabases>(plain.model(), options.patternEntries);
+    patterns = std::make_shared<const PatternDatabases>(plain.model(), options.patternEntries,
+                                                        options.patternsFollowEmptyCell);
   }
   result.patternCacheNote = cacheNote;
   if (patterns->groups().empty()) return result;

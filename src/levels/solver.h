@@ -39,6 +39,9 @@ struct SolveOptions {
   std::uint64_t patternsAfterNodes = 2'000'000;
   // Bounds the memory of each pattern table the search builds (a byte an entry).
   std::uint64_t patternEntries = PatternDatabases::kDefaultMaxEntries;
+  // Tables that follow the empty cell (PatternDatabases): stronger, about three times the
+  // build. A weighted search gains little from them.
+  bool patternsFollowEmptyCell = true;
   // Where tables are kept between runs (PatternTableCache): read from there when present,
   // written there when built. None: built in memory only.
   std::optional<std::filesystem::path> patternCache;

@@ -92,9 +92,12 @@ TEST(PlanKeeperTest, KeepsTheTablesItBuiltInTheCacheDirectory) {
     EXPECT_EQ(files, 1u);
     const levels::SlideModel model(reading.rule, reading.state);
     bool readBack = false;
+    // Whatever table size and build the bot chose: the one file there reads back.
     for (std::uint64_t entries = 1; entries <= (std::uint64_t{1} << 24) && !readBack; entries *= 2) {
-        const auto path = levels::PatternTableCache(dir).fileFor(model, entries);
-        if (std::filesystem::exists(path)) readBack = levels::PatternTableCache(dir).load(model, entries).read;
+        for (bool follow : {false, true}) {
+            const levels::PatternTableCache cache(dir);
+            if (std::filesystem::exists(cache.fileFor(model, entries, follow))) readBack = cache.load(model, entries, follow).read;
+        }
     }
     EXPECT_TRUE(readBack);
     std::filesystem::remove_all(dir);
