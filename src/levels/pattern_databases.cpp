@@ -125,8 +125,10 @@ PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEnt
     }
   }
   // Kinds whose cells lie close together share a group, which is what makes a table stronger
-  // than the distances. Each group starts from the kind left with the highest solved cell and
-  // takes, while the table has room, the kind closest to all of its kinds so far.
+  // than the distances. Each group starts from the kind left that lies farthest from the cells
+  // no table covers (where the empty cells and the free blocks end; on the fifteen-puzzle this
+  // gives the classic 6-6-3 split, the three next to the empty cell's home), and takes, while the
+  // table has room, the kind closest to all of its kinds so far. Ties go to the later cells.
   int size = 1;
   while (size * size < cells) ++size;
   const auto apart = [&](int a, int b) {
@@ -140,6 +142,21 @@ PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEnt
   };
   const auto later = [&](int a, int b) { return model.solvedCells(a).front() > model.solvedCells(b).front(); };
   std::sort(tight.begin(), tight.end(), later);
+  std::uint32_t covered = 0;
+  for (int kind : tight) {
+    for (int c : model.solvedCells(kind)) covered |= 1u << c;
+  }
+  std::vector<int> fromUncovered(static_cast<std::size_t>(model.kinds()), 0);
+  for (int kind : tight) {
+    int nearest = 0;
+    for (int u = 0; u < cells; ++u) {
+      if ((covered & (1u << u)) != 0) continue;
+      int d = 2 * size;
+      for (int p : model.solvedCells(kind)) d = std::min(d, std::abs(p / size - u / size) + std::abs(p % size - u % size));
+      nearest = nearest == 0 ? d : std::min(nearest, d);
+    }
+    fromUncovered[static_cast<std::size_t>(kind)] = nearest;
+  }
   while (!tight.empty()) {
     Group& group = groups_.emplace_back();
     std::uint64_t entries = 1;
@@ -148,7 +165,8 @@ PatternDatabases::PatternDatabases(const SlideModel& model, std::uint64_t maxEnt
       int bestSum = 0;
       for (std::size_t i = 0; i < tight.size(); ++i) {
         if (entries * binomial(cells, model.countOf(tight[i])) > maxEntries) continue;
-        int sum = 0;
+        // A group's first kind: the farthest (a larger distance scores lower).
+        int sum = group.kinds.empty() ? -fromUncovered[static_cast<std::size_t>(tight[i])] : 0;
         for (int kind : group.kinds) sum += apart(kind, tight[i]);
         if (best < 0 || sum < bestSum) {
           best = static_cast<int>(i);
