@@ -13,13 +13,10 @@ constexpr std::uint64_t kPatternEntries = std::uint64_t{1} << 20;
 // A plain search of a few hundred thousand nodes is cheaper than building the tables, so the
 // tables wait until one has run that far; smaller tables read too weakly to pay for themselves.
 constexpr std::uint64_t kPatternsAfterNodes = 200000;
-// The bot needs a way through, not the shortest one: counting the estimate half as much again
-// cuts the search of the late levels by far more than the few slides it adds (about 2 % more
-// over the whole set).
-constexpr int kEstimatePercent = 150;
-// Tables that follow the empty cell take three times the build and save this weighted search
-// next to nothing (100 levels headless: 1.55 s against 0.96 s with a cold cache, the same warm).
-constexpr bool kTablesFollowEmptyCell = false;
+// Tables that follow the empty cell take three times the build, and a weighted search gains
+// next to nothing from them (100 levels headless with a cold cache: 1.55 s against 0.96 s,
+// the same warm); a search for the shortest way, as a hint's, does gain.
+bool TablesFollowEmptyCell(int estimatePercent) { return estimatePercent <= 100; }
 
 bool MayMove(const BoardReading& reading, int block) {
     return std::find(reading.unlockedBlocks.begin(), reading.unlockedBlocks.end(), block) !=
@@ -62,10 +59,10 @@ PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
     options.tableEntries = kTableEntries;
     options.patternEntries = kPatternEntries;
     options.patternsAfterNodes = kPatternsAfterNodes;
-    options.estimatePercent = kEstimatePercent;
+    options.estimatePercent = estimatePercent_;
     options.patterns = patterns_;
     options.patternCache = tableCache_;
-    options.patternsFollowEmptyCell = kTablesFollowEmptyCell;
+    options.patternsFollowEmptyCell = TablesFollowEmptyCell(estimatePercent_);
     levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
     ++searches_;
     if (!solution.patternCacheNote.empty()) std::cerr << "roadblocks: pattern tables: " << solution.patternCacheNote << "\n";
