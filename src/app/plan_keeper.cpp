@@ -13,10 +13,10 @@ constexpr std::uint64_t kPatternEntries = std::uint64_t{1} << 20;
 // A plain search of a few hundred thousand nodes is cheaper than building the tables, so the
 // tables wait until one has run that far; smaller tables read too weakly to pay for themselves.
 constexpr std::uint64_t kPatternsAfterNodes = 200000;
-// Tables that follow the empty cell take three times the build, and a weighted search gains
-// next to nothing from them (100 levels headless with a cold cache: 1.55 s against 0.96 s,
-// the same warm); a search for the shortest way, as a hint's, does gain.
-bool TablesFollowEmptyCell(int estimatePercent) { return estimatePercent <= 100; }
+// Tables that follow the empty cell take three times the build, and on the game's boards the
+// searches are too short to win it back: 100 levels headless with a cold cache took 1.55 s
+// against 0.96 s (the same warm), the first hint on level 100 368 ms against 222 ms.
+constexpr bool kTablesFollowEmptyCell = false;
 
 bool MayMove(const BoardReading& reading, int block) {
     return std::find(reading.unlockedBlocks.begin(), reading.unlockedBlocks.end(), block) !=
@@ -62,7 +62,7 @@ PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
     options.estimatePercent = estimatePercent_;
     options.patterns = patterns_;
     options.patternCache = tableCache_;
-    options.patternsFollowEmptyCell = TablesFollowEmptyCell(estimatePercent_);
+    options.patternsFollowEmptyCell = kTablesFollowEmptyCell;
     levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
     ++searches_;
     if (!solution.patternCacheNote.empty()) std::cerr << "roadblocks: pattern tables: " << solution.patternCacheNote << "\n";
