@@ -8,6 +8,8 @@
 #include "levels/road_trace.h"
 #include "levels/other_road.h"
 #include "levels/road_census.h"
+#include "levels/level_reader.h"
+#include "levels/text_renderer.h"
 #include "test_support.h"
 
 namespace levels {
@@ -86,6 +88,28 @@ TEST(OtherRoad, WithSomePiecesAlsoFindsAShorterRoadAndShowsIt) {
   int placed = 0;
   for (int cell = 0; cell < 9; ++cell) placed += shown.blockAt(cell) == BoardState::kEmpty ? 0 : 1;
   EXPECT_EQ(placed, 8);
+}
+
+// Level 6's road is a U down column 0 and up column 2; five of its pieces also lay one across.
+TEST(OtherRoad, ShowDrawsTheOtherRoadBesideTheLayouts) {
+  const auto six = readLevelFile(testing::shippedLevelsDir() / "006.json");
+  ASSERT_TRUE(six.ok()) << six.error().message();
+  const auto& board = six.value().puzzleTiles;
+  const auto other = findOtherRoad(board, traceRoad(board).value(), RoadPieces::some);
+  ASSERT_TRUE(other);
+  const std::string shown = renderLevel(six.value());
+  EXPECT_NE(shown.find("scattered          another whole road\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("another whole road, not counted as solved: " + describeOtherRoad(*other) + "\n"),
+            std::string::npos)
+      << shown;
+  // Each row ends with the other road's layout.
+  const std::string drawn = renderLayout(board, layoutShowing(board, *other));
+  std::size_t rows = 0;
+  for (std::size_t at = 0, end; (end = drawn.find('\n', at)) != std::string::npos; at = end + 1, ++rows) {
+    EXPECT_NE(shown.find("    " + drawn.substr(at, end - at) + "\n"), std::string::npos) << rows;
+  }
+  EXPECT_EQ(rows, 3u);
+  EXPECT_EQ(renderLevel(testing::sampleDescription()).find("another whole road"), std::string::npos);
 }
 
 // Counted by a separate enumeration written apart from this code: a 3x3 board has 1228 roads from edge to edge
