@@ -13,7 +13,6 @@
 #include "content/scenes/scene_list.h"
 #include "economy/store_manager.h"
 #include "flow/level_selection_handler.h"
-#include "levels/pattern_table_cache.h"
 #include "platform/device/headless/headless_device.h"
 #include "platform/replay/input_player.h"
 #include "platform/replay/input_recorder.h"
@@ -145,8 +144,8 @@ int GameApp::RunReplay() {
 
 int GameApp::RunAutoplay() {
     // The bot's plans of the hardest levels build tables that take most of a run: kept for
-    // the next run in the user's cache directory.
-    PlanKeeper::KeepTablesIn(levels::PatternTableCache::userDirectory());
+    // the next run.
+    PlanKeeper::KeepTablesIn(options_.tableCacheDirectory);
     engine::HeadlessDevice device(engine_);
     // A recorded run sits through its videos: ending one early is not input a replay could give.
     AutoplayBot bot(device, out_,

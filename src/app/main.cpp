@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "levels/pattern_table_cache.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
         std::cerr << "roadblocks: " << error->message << "\n";
         return 2;
     }
-    const auto& options = std::get<app::AppOptions>(parsed);
+    auto& options = std::get<app::AppOptions>(parsed);
+    options.tableCacheDirectory = levels::PatternTableCache::userDirectory();
     if (options.help) {
         std::cout << app::UsageText();
         return 0;
