@@ -1,6 +1,7 @@
 #include "content/anim/toggle_controller.h"
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
+#include "content/ui/style.h"
 #include "services/ad_manager.h"
 #include "services/settings.h"
 
@@ -8,21 +9,23 @@ namespace content::ui {
 namespace sp = art::sprite;
 namespace {
 
-// A row with an icon, a name and a toggle whose click flips it and then runs `apply`.
+// A row with an icon, a name and a toggle; a tap anywhere on the row flips the toggle and then
+// runs `apply`.
 engine::Animator& ToggleRow(Page& page, Settings& settings, const char* name, const char* icon, float y,
                             void (Settings::*apply)(engine::Animator&)) {
-    auto& row = Widget(page.object, name, {kCentre, {0, y}, {760, 150}});
-    AddImage(Widget(row, "Icon", {{0, 0.5f}, {80, 0}, {100, 100}}), icon);
-    Label(row, "Name", {kCentre, {-60, 0}, {360, 120}}, name, 60);
-    auto& toggle = Widget(row, "Toggle", {{1, 0.5f}, {-120, 0}, {180, 90}});
-    AddImage(toggle, sp::kPanel);
+    auto& row = Widget(page.object, name, {kCentre, {0, y}, {860, style::kControl + 10}});
+    AddImage(row, sp::kCard, style::kCardRow);
+    AddImage(Widget(row, "Icon", {{0, 0.5f}, {90, 0}, {100, 100}}), icon).raycastTarget = false;
+    Label(row, "Name", {kCentre, {-60, 0}, {400, 120}}, name, style::kHeadingType);
+    auto& toggle = Widget(row, "Toggle", {{1, 0.5f}, {-130, 0}, {180, 90}});
+    AddImage(toggle, sp::kPanel).raycastTarget = false;
     AddImage(Widget(toggle, std::string(kToggleKnobName), {kCentre, {kToggleKnobTravel, 0}, {80, 80}}), sp::kCircle)
         .raycastTarget = false;
     auto& animator = toggle.AddComponent<engine::Animator>();
     animator.controller = ToggleController();
     // Toggles keep moving while the game's time stands still.
     animator.unscaledTime = true;
-    auto& button = toggle.AddComponent<engine::Button>();
+    auto& button = row.AddComponent<engine::Button>();
     button.AddListener([&settings, &animator, apply] {
         settings.OnOrOFF(animator);
         (settings.*apply)(animator);
@@ -38,20 +41,21 @@ engine::SceneObject& BuildSettingsPage(PageContext& context) {
     auto& handler = context.handler;
     Page page = NewPage(context, "Page 4 Settings", true);
     Title(page, "SETTINGS");
+    Card(page, {kCentre, {0, 120}, {940, 640}});
     auto& settings = page.object.AddComponent<Settings>();
     settings.soundBtn = engine::Ref<engine::Animator>(&ToggleRow(page, settings, "Sound", sp::kSoundOn, 300, &Settings::OnOffSounds));
     settings.musicBtn = engine::Ref<engine::Animator>(&ToggleRow(page, settings, "Music", sp::kMusic, 120, &Settings::OnOffMuisc));
     settings.vibrationBtn =
         engine::Ref<engine::Animator>(&ToggleRow(page, settings, "Vibration", sp::kVibration, -60, &Settings::OnOffVibration));
 
-    auto& privacy = Hold(page, ButtonWidget(page.object, "Privacy", {kBottom, {-200, 520}, {340, 120}}, sp::kButtonGrey,
+    auto& privacy = Hold(page, ButtonWidget(page.object, "Privacy", {kBottom, {-210, 520}, style::kWordButton}, sp::kButtonGrey,
                                             nullptr, [&settings] { settings.Privacypolicyclicked(); }));
-    Label(privacy.object(), "Text", {kCentre, {}, {320, 100}}, "PRIVACY", 44);
-    auto& rate = Hold(page, ButtonWidget(page.object, "Rate", {kBottom, {200, 520}, {340, 120}}, sp::kButtonBlue,
+    Label(privacy.object(), "Text", {kCentre, {}, {360, 100}}, "PRIVACY", style::kCaptionType);
+    auto& rate = Hold(page, ButtonWidget(page.object, "Rate", {kBottom, {210, 520}, style::kWordButton}, sp::kButtonBlue,
                                          sp::kStar, [&settings] { settings.CallRate(); }));
-    auto& reset = Hold(page, ButtonWidget(page.object, "Reset", {kBottom, {0, 700}, {340, 120}}, sp::kButtonOrange,
+    auto& reset = Hold(page, ButtonWidget(page.object, "Reset", {kBottom, {0, 710}, style::kWordButton}, sp::kButtonOrange,
                                           nullptr, [&handler] { handler.ResetGame(); }));
-    Label(reset.object(), "Text", {kCentre, {}, {320, 100}}, "RESET", 44);
+    Label(reset.object(), "Text", {kCentre, {}, {360, 100}}, "RESET", style::kCaptionType);
     auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 300}, {220, 180}}, sp::kButtonRed,
                                                      sp::kClose, [&handler] { handler.CloseSettings(); })));
     page.animation.bottomElements.elements = {&reset.object(), &privacy.object(), &rate.object(), &close.object()};
