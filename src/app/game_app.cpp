@@ -148,9 +148,6 @@ int GameApp::RunReplay() {
 }
 
 int GameApp::RunAutoplay() {
-    // The bot's plans of the hardest levels build tables that take most of a run: kept for
-    // the next run.
-    PlanKeeper::KeepTablesIn(options_.tableCacheDirectory);
     engine::HeadlessDevice device(engine_);
     // A recorded run sits through its videos: ending one early is not input a replay could give.
     AutoplayBot bot(device, out_,
@@ -164,6 +161,9 @@ int GameApp::RunAutoplay() {
 }
 
 int GameApp::Run() {
+    // The plans of the hardest levels (the bot's, a hint's) build tables that take most of a
+    // headless run and a good part of a first hint: kept for the next run.
+    PlanKeeper::KeepTablesIn(options_.tableCacheDirectory);
     if (!options_.replayFile.empty())
         if (std::optional<int> refused = LoadReplay()) return *refused;
     if (std::optional<int> refused = Boot()) return *refused;
