@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/game_enums.h"
+#include "economy/delayed_payment.h"
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
 #include "page_scene.h"
@@ -26,10 +27,11 @@ TEST_F(ScoreScreenTest, WithoutLabelsOrDisplaysTheScoreIsStillPaidAndStored) {
     EXPECT_LE(coins, 346);
     EXPECT_EQ(engine::CurrentPrefs().GetInt(GameEnums::bestScore, 0), GameManager::Score);
     EXPECT_EQ(engine::ActiveTweenCount(), 0) << "no count-ups without labels";
+    EXPECT_EQ(StoreManager::GetCoins(), coins) << "paid as they are worked out";
     device.RunSeconds(1.9f);
-    EXPECT_EQ(StoreManager::GetCoins(), 0);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), coins);
     device.RunSeconds(0.1f);
-    EXPECT_EQ(StoreManager::GetCoins(), coins);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), 0);
 }
 
 }  // namespace
