@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "levels/layout_parity.h"
+#include "levels/pattern_table_cache.h"
+#include "levels/rng.h"
 #include "levels/slide_model.h"
 #include "levels/solver.h"
 
@@ -33,6 +38,69 @@ const std::vector<std::vector<int>> kInstances = {
     {15, 14, 5, 11, 4, 3, 6, 13, 12, 10, 7, 0, 8, 1, 9, 2},   // 57 moves, the most nodes
 };
 
+// A hundred layouts drawn uniformly with levels::Rng(1000): a shuffle of the sixteen cells, the
+// two last tiles swapped where the parity forbids a solution. Such layouts need 53 moves on
+// average, about as many as the classic test set of a hundred.
+std::vector<levels::BoardState> hundredLayouts() {
+  const auto rule = fifteenRule();
+  levels::Rng rng(1000);
+  std::vector<levels::BoardState> layouts;
+  while (layouts.size() < 100) {
+    std::vector<int> cells(16);
+    for (int i = 0; i < 16; ++i) cells[static_cast<std::size_t>(i)] = i;
+    rng.shuffle(cells);
+    levels::BoardState layout = fifteenLayout(cells);
+    if (levels::parityAllowsSolution(rule, layout) == false) {
+      auto a = std::find(cells.begin(), cells.end(), 14);
+      auto b = std::find(cells.begin(), cells.end(), 15);
+      std::iter_swap(a, b);
+      layout = fifteenLayout(cells);
+    }
+    layouts.push_back(layout);
+  }
+  return layouts;
+}
+
+// The hundred, one after another, and the tables once: read from the user's cache directory, or
+// built and written there on the first run (tables_s says which it cost). The slowest layout
+// is a counter.
+void SolveHundredFifteenPuzzles(benchmark::State& state) {
+  const auto rule = fifteenRule();
+  const auto layouts = hundredLayouts();
+  levels::SolveOptions options;
+  options.nodeLimit = 20'000'000'000;
+  double slowest = 0.0;
+  double nodes = 0.0;
+  double moves = 0.0;
+  double tables = 0.0;
+  for (auto _ : state) {
+    const auto loadBegin = std::chrono::steady_clock::now();
+    const levels::SlideModel model(rule, layouts.front());
+    if (const auto dir = levels::PatternTableCache::userDirectory()) {
+      auto kept = levels::PatternTableCache(*dir).load(model, levels::PatternDatabases::kDefaultMaxEntries);
+      state.counters["tables_read"] = kept.read ? 1 : 0;
+      options.patterns = std::move(kept.tables);
+    } else {
+      options.patterns = std::make_shared<const levels::PatternDatabases>(model);
+    }
+    tables = std::chrono::duration<double>(std::chrono::steady_clock::now() - loadBegin).count();
+    for (const auto& layout : layouts) {
+      const auto begin = std::chrono::steady_clock::now();
+      const auto result = levels::solve(rule, layout, options);
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+      if (result.status != levels::SolveStatus::solved) state.SkipWithError("not solved");
+      slowest = std::max(slowest, took.count());
+      nodes += static_cast<double>(result.nodes);
+      moves += static_cast<double>(result.moves.size());
+    }
+  }
+  state.counters["slowest_s"] = slowest;
+  state.counters["tables_s"] = tables;
+  state.counters["nodes"] = nodes;
+  state.counters["mean_moves"] = moves / static_cast<double>(layouts.size());
+}
+BENCHMARK(SolveHundredFifteenPuzzles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Building the pattern tables (6-6-3 tiles) for the fifteen-puzzle.
 void BuildFifteenPatternTables(benchmark::State& state) {
   const auto rule = fifteenRule();
@@ -43,6 +111,24 @@ void BuildFifteenPatternTables(benchmark::State& state) {
   }
 }
 BENCHMARK(BuildFifteenPatternTables)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reading the tables back from the cache file (written by the first run).
+void ReadFifteenPatternTables(benchmark::State& state) {
+  const auto dir = levels::PatternTableCache::userDirectory();
+  if (!dir) {
+    state.SkipWithError("no cache directory");
+    return;
+  }
+  const levels::SlideModel model(fifteenRule(), fifteenLayout(kInstances[0]));
+  const levels::PatternTableCache cache(*dir);
+  cache.load(model, levels::PatternDatabases::kDefaultMaxEntries);
+  for (auto _ : state) {
+    const auto kept = cache.load(model, levels::PatternDatabases::kDefaultMaxEntries);
+    if (!kept.read) state.SkipWithError("not read from the cache");
+    benchmark::DoNotOptimize(kept.tables->groups().size());
+  }
+}
+BENCHMARK(ReadFifteenPatternTables)->Unit(benchmark::kMillisecond);
 
 // Optimal solutions with tables built once, outside the timing.
 void SolveFifteenPuzzle(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks for.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct AppOptions {
     std::optional<int> autoplayLevels;
     std::string dataDirectory;
     std::string levelsDirectory;
+    // Where the bot's pattern tables are kept between runs (none: built every run). Set by the
+    // program from the user's cache directory, not by a flag.
+    std::optional<std::filesystem::path> tableCacheDirectory;
     // Plays this level at every level start when positive (for level designers).
     int level = 0;
     std::uint64_t seed = 1;

@@ -4,6 +4,7 @@
 #include "app/hint_planner.h"
 #include "app/level_check.h"
 #include "app/level_set_version.h"
+#include "app/plan_keeper.h"
 #include "app/recording_facts.h"
 #include "app/run_report.h"
 #include "app/shutdown_signals.h"
@@ -160,6 +161,9 @@ int GameApp::RunAutoplay() {
 }
 
 int GameApp::Run() {
+    // The plans of the hardest levels (the bot's, a hint's) build tables that take most of a
+    // headless run and a good part of a first hint: kept for the next run.
+    PlanKeeper::KeepTablesIn(options_.tableCacheDirectory);
     if (!options_.replayFile.empty())
         if (std::optional<int> refused = LoadReplay()) return *refused;
     if (std::optional<int> refused = Boot()) return *refused;

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/shutdown_signals.h"
+#include "levels/pattern_table_cache.h"
 #include "platform/log/log_text.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
         std::cerr << "roadblocks: " << engine::EscapeControlCharacters(error->message) << "\n";
         return 2;
     }
-    const auto& options = std::get<app::AppOptions>(parsed);
+    auto& options = std::get<app::AppOptions>(parsed);
+    options.tableCacheDirectory = levels::PatternTableCache::userDirectory();
     if (options.help) {
         std::cout << app::UsageText();
         return 0;

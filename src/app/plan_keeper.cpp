@@ -1,6 +1,7 @@
 #include "app/plan_keeper.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace app {
 namespace {
@@ -12,6 +13,10 @@ constexpr std::uint64_t kPatternEntries = std::uint64_t{1} << 20;
 // A plain search of a few hundred thousand nodes is cheaper than building the tables, so the
 // tables wait until one has run that far; smaller tables read too weakly to pay for themselves.
 constexpr std::uint64_t kPatternsAfterNodes = 200000;
+// Tables that follow the empty cell take three times the build, and on the game's boards the
+// searches are too short to win it back: 100 levels headless with a cold cache took 1.55 s
+// against 0.96 s (the same warm), the first hint on level 100 368 ms against 222 ms.
+constexpr bool kTablesFollowEmptyCell = false;
 
 bool MayMove(const BoardReading& reading, int block) {
     return std::find(reading.unlockedBlocks.begin(), reading.unlockedBlocks.end(), block) !=
@@ -19,6 +24,8 @@ bool MayMove(const BoardReading& reading, int block) {
 }
 
 }  // namespace
+
+void PlanKeeper::KeepTablesIn(std::optional<std::filesystem::path> directory) { tableCache_ = std::move(directory); }
 
 PlanKeeper::Next PlanKeeper::NextMove(const BoardReading& reading) {
     if (!rule_ || !(*rule_ == reading.rule)) StartLevel(reading.rule);
@@ -54,8 +61,11 @@ PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
     options.patternsAfterNodes = kPatternsAfterNodes;
     options.estimatePercent = estimatePercent_;
     options.patterns = patterns_;
+    options.patternCache = tableCache_;
+    options.patternsFollowEmptyCell = kTablesFollowEmptyCell;
     levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
     ++searches_;
+    if (!solution.patternCacheNote.empty()) std::cerr << "roadblocks: pattern tables: " << solution.patternCacheNote << "\n";
     if (solution.patterns) patterns_ = solution.patterns;
     if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) return {std::nullopt, solution.status};
     levels::BoardState board = reading.state;

@@ -3,7 +3,9 @@
 // where the plan expects it, the next slide needs no search. A board anywhere else (a slide that
 // did not happen, one the player made, a level started again) is planned afresh. The pattern
 // tables a search builds for a level are kept while that level is played, so a new plan on it
-// costs no new tables, and freed as soon as another level's board comes up.
+// costs no new tables, and freed as soon as another level's board comes up. Where a cache
+// directory is given the tables are also kept there between runs.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +31,9 @@ public:
     };
 
     Next NextMove(const BoardReading& reading);
+    // Where every keeper reads and writes its tables between runs; none (the default): built
+    // in memory each run.
+    static void KeepTablesIn(std::optional<std::filesystem::path> directory);
     // How many searches it has made; following a plan costs none.
     int searches() const { return searches_; }
 
@@ -37,6 +42,7 @@ private:
     std::optional<levels::Move> FollowPlan(const BoardReading& reading);
     Next Replan(const BoardReading& reading);
 
+    static inline std::optional<std::filesystem::path> tableCache_;
     std::optional<levels::SolutionRule> rule_;
     std::shared_ptr<const levels::PatternDatabases> patterns_;
     // The plan's slides still to come, each with the layout it starts from.

@@ -20,7 +20,9 @@ std::vector<std::string> templatesFor(TemplateKind kind, LevelInfo::theme theme)
 
 float quarterTurns(int q) { return 90.0f * static_cast<float>(q); }
 
-PuzzleTile roadTile(const RoadStep& step, Rng& rng) {
+}  // namespace
+
+PuzzleTile roadTileFor(const RoadStep& step, Rng& rng) {
   if (step.isStraight()) {
     const bool acrossForward = step.entrySide == Direction::forward || step.entrySide == Direction::back;
     const int q = (acrossForward ? 0 : 1) + 2 * rng.below(2);  // half turns look the same
@@ -33,6 +35,8 @@ PuzzleTile roadTile(const RoadStep& step, Rng& rng) {
   const int q = (a + 1) % 4 == b ? a : b;
   return PuzzleTile{"road_curve", {0.0f, quarterTurns(q), 0.0f}, {}};
 }
+
+namespace {
 
 // Identical tiles list each other, and ground blocks also the empty cells: with the road whole
 // they may stand on any of those.
@@ -71,7 +75,7 @@ PuzzleTilesDescription buildBoard(const BoardPlan& plan, Rng& rng) {
   std::sort(board.blanks.begin(), board.blanks.end());
   const int cells = plan.size * plan.size;
   board.tiles.assign(static_cast<std::size_t>(cells), std::nullopt);
-  for (const RoadStep& step : plan.road.steps) board.tiles[static_cast<std::size_t>(step.cell)] = roadTile(step, rng);
+  for (const RoadStep& step : plan.road.steps) board.tiles[static_cast<std::size_t>(step.cell)] = roadTileFor(step, rng);
 
   const std::string ground = templatesFor(TemplateKind::filler, plan.theme).front();
   const std::vector<std::string> decorations = templatesFor(TemplateKind::decoration, plan.theme);

@@ -17,6 +17,9 @@ struct BoardPlan {
   int stars = 1;
 };
 
+// The road tile that joins a step's two sides (a straight takes one of its two looks at random).
+PuzzleTile roadTileFor(const RoadStep& step, Rng& rng);
+
 // The solved board of a plan: road tiles along the road, the theme's ground block elsewhere,
 // every tile listing the cells of its identical tiles as alternates, stars spread over road
 // cells, and the theme's decorations on about half the ground blocks. The scatter order is

@@ -8,13 +8,13 @@
 #include "levels/board_geometry.h"
 #include "levels/drive_layout.h"
 #include "levels/level_validator.h"
+#include "levels/other_road.h"
 #include "levels/road_course.h"
 #include "levels/road_generator.h"
 #include "levels/road_integrity.h"
 #include "levels/road_shape.h"
 #include "levels/rng.h"
 #include "levels/scatter_walk.h"
-#include "levels/second_route.h"
 #include "levels/solution_rule.h"
 #include "levels/tutorial_plan.h"
 
@@ -44,8 +44,8 @@ std::optional<LevelError> badOptions(const GeneratorOptions& o) {
 
 class Generator {
  public:
-  explicit Generator(const GeneratorOptions& options)
-      : o_(options), rng_(options.seed), target_(options.moves.value_or(defaultMoves(options.size))) {
+  Generator(const GeneratorOptions& options, RoadTally& tally)
+      : o_(options), tally_(tally), rng_(options.seed), target_(options.moves.value_or(defaultMoves(options.size))) {
     if (!o_.tutorialScript.empty()) target_ = static_cast<int>(o_.tutorialScript.size());
   }
 
@@ -64,6 +64,7 @@ class Generator {
     const int length = rng_.between(shortest, cells - o_.blanks - 1);
     const auto road = generateRoad(o_.size, length, rng_);
     if (!road) return std::nullopt;
+    ++tally_.drawn;
     std::vector<int> offRoad;
     for (int c = 0; c < cells; ++c) {
       if (!road->passes(c)) offRoad.push_back(c);
@@ -105,7 +106,15 @@ class Generator {
   bool soleRoadOfItsShape(const BoardPlan& plan) {
     Rng scratch(0);
     const PuzzleTilesDescription board = buildBoard(plan, scratch);
-    return !findSecondRoute(board, plan.road) && !o_.avoidShapes.contains(roadShapeKey(board));
+    if (findOtherRoad(board, plan.road, o_.soleRoad ? RoadPieces::some : RoadPieces::all)) {
+      ++tally_.anotherWholeRoad;
+      return false;
+    }
+    if (o_.avoidShapes.contains(roadShapeKey(board))) {
+      ++tally_.shapeTaken;
+      return false;
+    }
+    return true;
   }
 
   LevelDescription dress(const BoardPlan& plan) {
@@ -138,8 +147,10 @@ class Generator {
     }
   }
 
-  static Result<LevelDescription> finish(LevelDescription level) {
-    const ValidationReport report = validateLevel(level);
+  Result<LevelDescription> finish(LevelDescription level) const {
+    ValidationOptions validation;
+    validation.soleRoad = o_.soleRoad;
+    const ValidationReport report = validateLevel(level, "", validation);
     if (!report.ok()) {
       LevelError e = report.errors.front();
       e.reason = "generated level fails validation: " + e.reason;
@@ -149,6 +160,7 @@ class Generator {
   }
 
   const GeneratorOptions& o_;
+  RoadTally& tally_;
   Rng rng_;
   int target_;
 };
@@ -163,9 +175,10 @@ int reachableMoves(int size) {
   return size <= 3 ? 31 : (size == 4 ? 80 : 60);
 }
 
-Result<LevelDescription> generateLevel(const GeneratorOptions& options) {
+Result<LevelDescription> generateLevel(const GeneratorOptions& options, RoadTally* tally) {
   if (auto e = badOptions(options)) return *e;
-  return Generator(options).run();
+  RoadTally own;
+  return Generator(options, tally ? *tally : own).run();
 }
 
 }  // namespace levels

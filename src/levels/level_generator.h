@@ -23,6 +23,8 @@ struct GeneratorOptions {
   // slid in order, solve in the optimal number of moves.
   std::vector<int> tutorialScript;
   int attempts = 400;
+  // Only roads whose pieces lay no other whole road even with some of them (ValidationOptions).
+  bool soleRoad = false;
   // Road shapes (roadShapeKey) already taken by other levels of the set.
   std::set<std::string> avoidShapes;
 };
@@ -32,7 +34,15 @@ int defaultMoves(int size);
 // all blocks distinct (identical blocks and alternates only shorten solutions).
 int reachableMoves(int size);
 
+// What became of the candidate roads a generation drew: the rest were kept or failed later on
+// their scatter.
+struct RoadTally {
+  int drawn = 0;
+  int anotherWholeRoad = 0;  // their pieces lay another whole road (with all of them, or some)
+  int shapeTaken = 0;        // another level of the set has a road of that shape
+};
+
 // A complete level that passes validation; the same options always give the same level.
-Result<LevelDescription> generateLevel(const GeneratorOptions& options);
+Result<LevelDescription> generateLevel(const GeneratorOptions& options, RoadTally* tally = nullptr);
 
 }  // namespace levels

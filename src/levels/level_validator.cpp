@@ -3,11 +3,11 @@
 #include "levels/board_state.h"
 #include "levels/drive_check.h"
 #include "levels/format_bounds.h"
+#include "levels/other_road.h"
 #include "levels/road_course.h"
 #include "levels/road_integrity.h"
 #include "levels/road_trace.h"
 #include "levels/rule_proof.h"
-#include "levels/second_route.h"
 #include "levels/solution_rule.h"
 #include "levels/structure_check.h"
 #include "levels/theme_names.h"
@@ -36,7 +36,7 @@ class Validator {
       checkDriveAlong(road.value());
       checkScatterBreaksRoad(road.value());
       take(proveSolutionRule(board_, road.value()));
-      checkSingleRoute(road.value());
+      checkSingleRoad(road.value());
     } else {
       report_.errors.push_back(road.error());
     }
@@ -112,14 +112,14 @@ class Validator {
     }
   }
 
-  // A second whole road would look finished to the player while the check waits for the first.
-  void checkSingleRoute(const RoadPath& road) {
-    const auto route = findSecondRoute(board_, road);
-    if (!route) return;
-    std::string cells;
-    for (int cell : *route) cells += (cells.empty() ? "" : " ") + std::to_string(cell);
-    report("puzzleTiles.tiles", "the road pieces also make a whole road through cells " + cells +
-                                    ", which the check does not count as solved");
+  // Another whole road would look finished to the player while the check waits for the
+  // level's own.
+  void checkSingleRoad(const RoadPath& road) {
+    const auto other = findOtherRoad(board_, road, options_.soleRoad ? RoadPieces::some : RoadPieces::all);
+    if (!other) return;
+    report("puzzleTiles.tiles", "the check does not count another whole road from the entry to the gate, with " +
+                                    std::to_string(other->path.steps.size()) + " of the " +
+                                    std::to_string(road.steps.size()) + " road pieces: " + describeOtherRoad(*other));
   }
 
   void checkDriveAlong(const RoadPath& road) {
@@ -161,6 +161,7 @@ class Validator {
   void checkOptimum() {
     const SolveResult result = solve(SolutionRule::fromDescription(board_), BoardState::scattered(board_), options_.solver);
     report_.solverNodes = result.nodes;
+    report_.patternCacheNote = result.patternCacheNote;
     if (result.status == SolveStatus::unsolvable) {
       report("puzzleTiles.randomOrder", std::string("the scattered board cannot be solved by slides (proved: ") +
                                             (result.byParity ? "the layout has the wrong parity"

@@ -13,6 +13,9 @@ namespace levels {
 
 struct ValidationOptions {
   bool solve = true;  // search the optimal move count (the only costly check)
+  // Also refuse a whole road from the entry to the gate that only some of the road pieces lay
+  // (by default only one laid by all of them is refused).
+  bool soleRoad = false;
   SolveOptions solver;
 };
 
@@ -20,6 +23,7 @@ struct ValidationReport {
   std::vector<LevelError> errors;
   std::optional<int> optimalMoves;  // when the solver ran and found the optimum
   std::uint64_t solverNodes = 0;
+  std::string patternCacheNote;  // from the solver (SolveResult::patternCacheNote)
 
   bool ok() const { return errors.empty(); }
 };

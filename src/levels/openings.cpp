@@ -10,6 +10,18 @@ int Openings::count() const {
   return n;
 }
 
+char Openings::glyph() const {
+  using D = Direction;
+  if (empty()) return '#';
+  if (*this == Openings{D::forward, D::back}) return '|';
+  if (*this == Openings{D::left, D::right}) return '-';
+  if (*this == Openings{D::forward, D::right}) return 'L';
+  if (*this == Openings{D::right, D::back}) return 'F';
+  if (*this == Openings{D::back, D::left}) return '7';
+  if (*this == Openings{D::left, D::forward}) return 'J';
+  return '?';
+}
+
 Openings Openings::rotated(int quarterTurns) const {
   Openings out;
   for (Direction d : kAllDirections) {

@@ -21,6 +21,10 @@ class Openings {
   int count() const;
   // The openings of the same tile turned by quarter turns about y (+1 is +90 degrees).
   Openings rotated(int quarterTurns) const;
+  // How level text draws the piece: | - straight; L F 7 J curves shaped like the letters'
+  // corners (L joins forward and right, F right and back, 7 back and left, J left and
+  // forward); # no road; ? any other set of sides.
+  char glyph() const;
 
   friend bool operator==(Openings, Openings) = default;
 

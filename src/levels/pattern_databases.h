@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "levels/slide_model.h"
@@ -28,7 +30,14 @@ class PatternDatabases {
   // Builds the tables for the model's tight kinds, each of at most `maxEntries` entries; kinds
   // that have more solved cells than blocks, or more blocks than a table can hold, are left to
   // the distance estimate.
-  explicit PatternDatabases(const SlideModel& model, std::uint64_t maxEntries = kDefaultMaxEntries);
+  // With `followEmptyCell` (and one empty cell) the build tracks where the empty cell can get
+  // to: stronger tables for about three times the build.
+  explicit PatternDatabases(const SlideModel& model, std::uint64_t maxEntries = kDefaultMaxEntries,
+                            bool followEmptyCell = true);
+  // Tables built before (read back from a file): taken when their groups are the ones this
+  // model would build, else none.
+  static std::optional<PatternDatabases> fromGroups(const SlideModel& model, std::uint64_t maxEntries,
+                                                    std::vector<Group> groups);
 
   const std::vector<Group>& groups() const { return groups_; }
   bool covers(int kind) const { return kind > 0 && kind < static_cast<int>(groupOf_.size()) && groupOf_[kind] >= 0; }
@@ -40,7 +49,9 @@ class PatternDatabases {
   static std::uint32_t setRank(std::uint32_t cells);
 
  private:
-  void build(const SlideModel& model, Group& group) const;
+  // The groups and their indexes, with every distance still unreached.
+  PatternDatabases(const SlideModel& model, std::uint64_t maxEntries, std::nullptr_t unbuilt);
+  void build(const SlideModel& model, Group& group, bool followEmptyCell) const;
 
   std::vector<Group> groups_;
   std::vector<int> groupOf_;

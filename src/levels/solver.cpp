@@ -5,6 +5,7 @@
 
 #include "levels/layout_parity.h"
 #include "levels/pattern_estimate.h"
+#include "levels/pattern_table_cache.h"
 #include "levels/reachability.h"
 #include "levels/slide_model.h"
 #include "levels/transposition_table.h"
@@ -192,11 +193,23 @@ SolveResult solve(const SolutionRule& rule, const BoardState& start, const Solve
   IdaSearch plain(rule, start, options, nullptr, mayBuild ? options.patternsAfterNodes : options.nodeLimit);
   SolveResult result = plain.run();
   if (result.status != SolveStatus::limitReached || !mayBuild) return result;
-  auto patterns = std::make_shared<const PatternDatabases>(plain.model(), options.patternEntries);
+  std::shared_ptr<const PatternDatabases> patterns;
+  std::string cacheNote;
+  if (options.patternCache) {
+    auto kept = PatternTableCache(*options.patternCache)
+                    .load(plain.model(), options.patternEntries, options.patternsFollowEmptyCell);
+    patterns = std::move(kept.tables);
+    cacheNote = std::move(kept.problem);
+  } else {
+    patterns = std::make_shared<const PatternDatabases>(plain.model(), options.patternEntries,
+                                                        options.patternsFollowEmptyCell);
+  }
+  result.patternCacheNote = cacheNote;
   if (patterns->groups().empty()) return result;
   SolveResult strong = IdaSearch(rule, start, options, patterns.get(), options.nodeLimit - result.nodes).run();
   strong.nodes += result.nodes;
   strong.patterns = std::move(patterns);
+  strong.patternCacheNote = std::move(cacheNote);
   return strong;
 }
 

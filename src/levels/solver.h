@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,12 @@ struct SolveOptions {
   std::uint64_t patternsAfterNodes = 2'000'000;
   // Bounds the memory of each pattern table the search builds (a byte an entry).
   std::uint64_t patternEntries = PatternDatabases::kDefaultMaxEntries;
+  // Tables that follow the empty cell (PatternDatabases): stronger, about three times the
+  // build. A weighted search gains little from them.
+  bool patternsFollowEmptyCell = true;
+  // Where tables are kept between runs (PatternTableCache): read from there when present,
+  // written there when built. None: built in memory only.
+  std::optional<std::filesystem::path> patternCache;
   // The estimate counts this many hundredths of a slide (100 to 300). Above 100 the search
   // trusts the estimate more than it may: far fewer nodes, and a solution at most that many
   // hundredths of the fewest slides long, for a player that needs a way through rather than
@@ -52,6 +60,8 @@ struct SolveResult {
   bool byParity = false;
   // The pattern tables the search was given or built, for later searches under the same rule.
   std::shared_ptr<const PatternDatabases> patterns;
+  // What went wrong keeping the tables in the cache, if anything (the answer is not affected).
+  std::string patternCacheNote;
 };
 
 // Optimal solver for single-cell slides: iterative-deepening A* over layouts, with the sum over

@@ -1,11 +1,13 @@
 #include "levels/text_renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "levels/block_numbering.h"
 #include "levels/drive_check.h"
+#include "levels/other_road.h"
 #include "levels/road_trace.h"
 #include "levels/theme_names.h"
 #include "levels/tile_openings.h"
@@ -13,20 +15,6 @@
 namespace levels {
 
 namespace {
-
-using D = Direction;
-
-char glyphOf(const PuzzleTile& tile) {
-  const Openings o = openingsOf(tile);
-  if (o.empty()) return '#';
-  if (o == Openings{D::forward, D::back}) return '|';
-  if (o == Openings{D::left, D::right}) return '-';
-  if (o == Openings{D::forward, D::right}) return 'L';
-  if (o == Openings{D::right, D::back}) return 'F';
-  if (o == Openings{D::back, D::left}) return '7';
-  if (o == Openings{D::left, D::forward}) return 'J';
-  return '?';
-}
 
 bool listed(const std::vector<int>& cells, int cell) {
   return std::find(cells.begin(), cells.end(), cell) != cells.end();
@@ -38,7 +26,7 @@ std::string cellText(const PuzzleTilesDescription& board, int block) {
   if (number.size() < 2) number.insert(0, " ");
   const auto& tile = board.tiles[static_cast<std::size_t>(block)];
   const char mark = listed(board.starPosIndexes, block) ? '*' : (listed(board.extraObjectIndexes, block) ? '^' : ' ');
-  return " " + number + (tile ? glyphOf(*tile) : '?') + mark;
+  return " " + number + (tile ? openingsOf(*tile).glyph() : '?') + mark;
 }
 
 std::vector<std::string> rows(const PuzzleTilesDescription& board, const BoardState& state) {
@@ -79,8 +67,16 @@ std::string renderLevel(const LevelDescription& level) {
   const auto solved = rows(board, BoardState::solved(board));
   const auto scattered = rows(board, BoardState::scattered(board));
   const std::size_t width = solved.front().size() + 4;
-  out << "solved" << std::string(width - 6, ' ') << "scattered\n";
-  for (std::size_t r = 0; r < solved.size(); ++r) out << solved[r] << "    " << scattered[r] << "\n";
+  // A road the check would not count is drawn beside the others, so the fault can be seen.
+  std::optional<OtherRoad> other;
+  if (const auto traced = traceRoad(board)) other = findOtherRoad(board, traced.value(), RoadPieces::some);
+  const auto otherRows = other ? rows(board, layoutShowing(board, *other)) : std::vector<std::string>{};
+  out << "solved" << std::string(width - 6, ' ') << "scattered" << (other ? std::string(width - 9, ' ') + "another whole road" : "")
+      << "\n";
+  for (std::size_t r = 0; r < solved.size(); ++r) {
+    out << solved[r] << "    " << scattered[r] << (other ? "    " + otherRows[r] : "") << "\n";
+  }
+  if (other) out << "another whole road, not counted as solved: " << describeOtherRoad(*other) << "\n";
   if (level.tutorial) {
     const BlockNumbering numbering(board);
     out << "tutorial (hierarchy number = block name):";

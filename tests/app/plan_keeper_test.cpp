@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "levels/pattern_table_cache.h"
+#include "levels/slide_model.h"
+
 namespace {
 
 constexpr int E = levels::BoardState::kEmpty;
@@ -61,6 +66,41 @@ TEST(PlanKeeperTest, SaysWhyThereIsNoMove) {
     auto next = keeper.NextMove(swapped);
     EXPECT_FALSE(next.move);
     EXPECT_EQ(next.status, levels::SolveStatus::unsolvable);
+}
+
+// A board hard enough for tables (a fifteen-puzzle layout of 55 slides): with a cache directory
+// the tables its plan built are left there, whole, for the next run to read.
+TEST(PlanKeeperTest, KeepsTheTablesItBuiltInTheCacheDirectory) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("rb-plan-tables-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dir);
+    std::vector<std::vector<int>> allowed(16);
+    for (int cell = 1; cell < 16; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
+    std::vector<int> cells = {13, 5, 4, 10, 9, 12, 8, 14, 2, 3, 7, 1, 0, 15, 11, 6};
+    for (int& c : cells) c = c == 0 ? E : c;
+    std::vector<int> everyBlock;
+    for (int b = 1; b < 16; ++b) everyBlock.push_back(b);
+    const app::BoardReading reading{levels::BoardState(4, cells), levels::SolutionRule(4, allowed), everyBlock};
+
+    app::PlanKeeper::KeepTablesIn(dir);
+    app::PlanKeeper keeper;
+    const auto planned = keeper.NextMove(reading);
+    app::PlanKeeper::KeepTablesIn(std::nullopt);
+    ASSERT_TRUE(planned.move);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.path().extension() == ".bin" ? 1 : 0;
+    EXPECT_EQ(files, 1u);
+    const levels::SlideModel model(reading.rule, reading.state);
+    bool readBack = false;
+    // Whatever table size and build the bot chose: the one file there reads back.
+    for (std::uint64_t entries = 1; entries <= (std::uint64_t{1} << 24) && !readBack; entries *= 2) {
+        for (bool follow : {false, true}) {
+            const levels::PatternTableCache cache(dir);
+            if (std::filesystem::exists(cache.fileFor(model, entries, follow))) readBack = cache.load(model, entries, follow).read;
+        }
+    }
+    EXPECT_TRUE(readBack);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "levels/drive_path.h"
 #include "levels/road_course.h"
 #include "levels/road_trace.h"
-#include "levels/second_route.h"
+#include "levels/other_road.h"
+#include "levels/road_census.h"
+#include "levels/level_reader.h"
+#include "levels/text_renderer.h"
 #include "test_support.h"
 
 namespace levels {
@@ -32,9 +35,9 @@ TEST(RoadTrace, FollowsTheSampleRoadInDrivingOrder) {
 
 // Road from the back of cell 6 up to the forward side of cell 1: straight 6, curves 3 and 4,
 // straight 1. The same four pieces also lay 6 (curve), 7 (curve), 4 and 1 (straights).
-TEST(SecondRoute, IsFoundWhenThePiecesLayAnotherRoadAndNotOtherwise) {
+TEST(OtherRoad, WithAllPiecesIsFoundWhenThePiecesLayAnotherRoadAndNotOtherwise) {
   LevelDescription level = testing::sampleDescription();
-  EXPECT_FALSE(findSecondRoute(level.puzzleTiles, traceRoad(level.puzzleTiles).value()));
+  EXPECT_FALSE(findOtherRoad(level.puzzleTiles, traceRoad(level.puzzleTiles).value(), RoadPieces::all));
 
   auto& tiles = level.puzzleTiles.tiles;
   const PuzzleTile grass{"ground_grass", {}, {}};
@@ -46,10 +49,80 @@ TEST(SecondRoute, IsFoundWhenThePiecesLayAnotherRoadAndNotOtherwise) {
   tiles[1] = PuzzleTile{"road_straight", {}, {}};
   const auto road = traceRoad(level.puzzleTiles);
   ASSERT_TRUE(road.ok()) << road.error().message();
-  const auto second = findSecondRoute(level.puzzleTiles, road.value());
+  const auto second = findOtherRoad(level.puzzleTiles, road.value(), RoadPieces::all);
   ASSERT_TRUE(second);
-  const bool fromSix = second->front() == 6;
-  EXPECT_EQ(*second, fromSix ? (std::vector<int>{6, 7, 4, 1}) : (std::vector<int>{1, 4, 7, 6}));
+  std::vector<int> cells;
+  for (const RoadStep& step : second->path.steps) cells.push_back(step.cell);
+  const bool fromSix = cells.front() == 6;
+  EXPECT_EQ(cells, fromSix ? (std::vector<int>{6, 7, 4, 1}) : (std::vector<int>{1, 4, 7, 6}));
+}
+
+// A U down column 0, along the last row and up column 2 (entry and exit on the top edge).
+// Its pieces lay no other road of all seven, but five of them lay 0 |, 3 L, 4 -, 5 J, 2 |,
+// and the other two stand wherever they like.
+TEST(OtherRoad, WithSomePiecesAlsoFindsAShorterRoadAndShowsIt) {
+  PuzzleTilesDescription board;
+  board._pSize = 3;
+  board.blanks = {4};
+  board.tiles.assign(9, PuzzleTile{"ground_grass", {}, {}});
+  board.tiles[4].reset();
+  for (int c : {0, 3, 5, 2}) board.tiles[static_cast<std::size_t>(c)] = PuzzleTile{"road_straight", {}, {}};
+  board.tiles[6] = PuzzleTile{"road_curve", {}, {}};             // forward and right
+  board.tiles[7] = PuzzleTile{"road_straight", {0, 90, 0}, {}};  // left and right
+  board.tiles[8] = PuzzleTile{"road_curve", {0, 270, 0}, {}};    // left and forward
+  const auto road = traceRoad(board);
+  ASSERT_TRUE(road.ok()) << road.error().message();
+  EXPECT_FALSE(findOtherRoad(board, road.value(), RoadPieces::all));
+  const auto other = findOtherRoad(board, road.value(), RoadPieces::some);
+  ASSERT_TRUE(other);
+  std::vector<int> cells;
+  for (const RoadStep& step : other->path.steps) cells.push_back(step.cell);
+  const bool fromZero = cells.front() == 0;
+  EXPECT_EQ(cells, fromZero ? (std::vector<int>{0, 3, 4, 5, 2}) : (std::vector<int>{2, 5, 4, 3, 0}));
+  EXPECT_EQ(describeOtherRoad(*other), fromZero ? "cells 0 3 4 5 2, pieces | L - J |, blocks 1 7 8 9 4"
+                                                : "cells 2 5 4 3 0, pieces | J - L |, blocks 3 9 8 7 1");
+
+  // The layout shown for it: the other road's pieces on its cells, every block somewhere.
+  const BoardState shown = layoutShowing(board, *other);
+  for (std::size_t k = 0; k < cells.size(); ++k) EXPECT_EQ(shown.blockAt(cells[k]), other->blocks[k]);
+  int placed = 0;
+  for (int cell = 0; cell < 9; ++cell) placed += shown.blockAt(cell) == BoardState::kEmpty ? 0 : 1;
+  EXPECT_EQ(placed, 8);
+}
+
+// Level 6's road is a U down column 0 and up column 2; five of its pieces also lay one across.
+TEST(OtherRoad, ShowDrawsTheOtherRoadBesideTheLayouts) {
+  const auto six = readLevelFile(testing::shippedLevelsDir() / "006.json");
+  ASSERT_TRUE(six.ok()) << six.error().message();
+  const auto& board = six.value().puzzleTiles;
+  const auto other = findOtherRoad(board, traceRoad(board).value(), RoadPieces::some);
+  ASSERT_TRUE(other);
+  const std::string shown = renderLevel(six.value());
+  EXPECT_NE(shown.find("scattered          another whole road\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("another whole road, not counted as solved: " + describeOtherRoad(*other) + "\n"),
+            std::string::npos)
+      << shown;
+  // Each row ends with the other road's layout.
+  const std::string drawn = renderLayout(board, layoutShowing(board, *other));
+  std::size_t rows = 0;
+  for (std::size_t at = 0, end; (end = drawn.find('\n', at)) != std::string::npos; at = end + 1, ++rows) {
+    EXPECT_NE(shown.find("    " + drawn.substr(at, end - at) + "\n"), std::string::npos) << rows;
+  }
+  EXPECT_EQ(rows, 3u);
+  EXPECT_EQ(renderLevel(testing::sampleDescription()).find("another whole road"), std::string::npos);
+}
+
+// Counted by a separate enumeration written apart from this code: a 3x3 board has 1228 roads from edge to edge
+// (each way), 228 of them the only whole road their pieces lay, in 19 shapes; of the roads of
+// 5 cells or more, 104 in 8 shapes.
+TEST(RoadCensus, CountsTheRoadsWhosePiecesLayNoOtherWholeRoad) {
+  const RoadCensus all = takeRoadCensus(3, 1);
+  EXPECT_EQ(all.roads, 1228u);
+  EXPECT_EQ(all.soleRoads, 228u);
+  EXPECT_EQ(all.soleShapes(), 19);
+  const RoadCensus long5 = takeRoadCensus(3, 5);
+  EXPECT_EQ(long5.soleRoads, 104u);
+  EXPECT_EQ(long5.soleShapesByLength, (std::map<int, int>{{5, 5}, {7, 3}}));
 }
 
 TEST(RoadTrace, RejectsALoopBesideTheRoad) {

@@ -32,6 +32,7 @@ int runGenerate(Arguments args) {
   const auto avoid = args.takeValue("--avoid");
   const auto output = args.takeValue("-o");
   options.boss = args.takeFlag("--boss");
+  options.soleRoad = args.takeFlag("--sole-road");
   const auto rest = args.operands();
   if (args.failed()) return usageError(args.error());
   if (!rest.empty()) return usageError("generate takes no operand '" + rest.front() + "'");
@@ -57,7 +58,10 @@ int runGenerate(Arguments args) {
     for (const auto& loaded : taken.levels) options.avoidShapes.insert(levels::roadShapeKey(loaded.level.puzzleTiles));
   }
 
-  const auto level = levels::generateLevel(options);
+  levels::RoadTally tally;
+  const auto level = levels::generateLevel(options, &tally);
+  std::cerr << "candidate roads: " << tally.drawn << " drawn, " << tally.anotherWholeRoad
+            << " refused for another whole road, " << tally.shapeTaken << " refused for a taken shape\n";
   if (!level) {
     // An option out of range is a usage error; a search that found nothing is not.
     if (level.error().field.starts_with("--")) return usageError(level.error().field + ": " + level.error().reason);

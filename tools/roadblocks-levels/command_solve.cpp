@@ -15,6 +15,7 @@ int runSolve(Arguments args) {
   const LevelFile& file = std::get<LevelFile>(loaded);
   const auto& board = file.level.puzzleTiles;
   levels::SolveOptions options;
+  keepTablesBetweenRuns(options);
   if (limit) options.nodeLimit = static_cast<std::uint64_t>(*limit);
   if (unlocked) {
     const levels::BlockNumbering numbering(board);
@@ -27,6 +28,7 @@ int runSolve(Arguments args) {
   }
   const auto result =
       levels::solve(levels::SolutionRule::fromDescription(board), levels::BoardState::scattered(board), options);
+  sayCacheNote(result.patternCacheNote);
   if (result.status != levels::SolveStatus::solved) {
     std::cerr << file.path << ": " << levels::statusName(result.status) << " after " << result.nodes << " nodes\n";
     return 1;

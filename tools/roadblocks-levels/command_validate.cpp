@@ -29,6 +29,7 @@ bool validateFile(const std::filesystem::path& file, const levels::ValidationOpt
     return false;
   }
   const levels::ValidationReport report = levels::validateLevel(read.value(), file.string(), options);
+  sayCacheNote(report.patternCacheNote);
   for (const levels::LevelError& e : report.errors) std::cout << e.message() << "\n";
   if (report.ok()) std::cout << file.string() << ": ok, optimal move count " << *report.optimalMoves << "\n";
   return report.ok();
@@ -38,11 +39,14 @@ bool validateFile(const std::filesystem::path& file, const levels::ValidationOpt
 
 int runValidate(Arguments args) {
   const auto limit = args.takeNumber("--limit");
+  const bool soleRoad = args.takeFlag("--sole-road");
   const auto paths = args.operands();
   if (args.failed()) return usageError(args.error());
   if (paths.empty()) return usageError("validate needs at least one file or directory");
   if (limit && *limit < 1) return usageError("--limit must be at least 1");
   levels::ValidationOptions options;
+  options.soleRoad = soleRoad;
+  keepTablesBetweenRuns(options.solver);
   if (limit) options.solver.nodeLimit = static_cast<std::uint64_t>(*limit);
   int files = 0;
   int failed = 0;

@@ -5,6 +5,7 @@
 
 #include "arguments.h"
 #include "levels/level_description.h"
+#include "levels/solver.h"
 
 namespace tool {
 
@@ -14,8 +15,14 @@ int runValidate(Arguments args);
 int runSolve(Arguments args);
 int runGenerate(Arguments args);
 int runShow(Arguments args);
+int runRoads(Arguments args);
 
 int usageError(const std::string& message);
+
+// The solver keeps the pattern tables it builds in the user's cache directory, so the next run
+// reads them instead of building them again; a problem with that is said on standard error.
+void keepTablesBetweenRuns(levels::SolveOptions& options);
+void sayCacheNote(const std::string& note);
 
 struct LevelFile {
   std::string path;

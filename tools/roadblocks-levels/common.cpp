@@ -2,12 +2,21 @@
 
 #include "commands.h"
 #include "levels/level_reader.h"
+#include "levels/pattern_table_cache.h"
 
 namespace tool {
 
 int usageError(const std::string& message) {
   std::cerr << "roadblocks-levels: " << message << "\n(see roadblocks-levels --help)\n";
   return 2;
+}
+
+void keepTablesBetweenRuns(levels::SolveOptions& options) {
+  options.patternCache = levels::PatternTableCache::userDirectory();
+}
+
+void sayCacheNote(const std::string& note) {
+  if (!note.empty()) std::cerr << "roadblocks-levels: pattern tables: " << note << "\n";
 }
 
 std::variant<LevelFile, int> singleLevelFile(Arguments& args, const std::string& command) {
