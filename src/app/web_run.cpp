@@ -21,6 +21,7 @@
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
+#include "puzzle/slide_hint.h"
 
 namespace app {
 
@@ -86,13 +87,15 @@ void WriteBlocks(std::ostream& out) {
 // answered as JSON.
 extern "C" {
 
-// The game's state: the level, whether the board takes swipes, whether the car drives.
+// The game's state: the level, whether the board takes swipes, whether the car drives, whether a
+// hint's arrow is up.
 EMSCRIPTEN_KEEPALIVE const char* rb_game_state() {
     auto* car = engine::Engine::Current().FindObjectOfType<DriveCarOnComplete>();
     std::ostringstream out;
     out << "{\"level\":" << LevelSelectionHandler::currentLevel
         << ",\"swipes\":" << (PuzzleController::movingActive ? "true" : "false")
-        << ",\"driving\":" << (car && car->driving() ? "true" : "false") << ",\"blocks\":";
+        << ",\"driving\":" << (car && car->driving() ? "true" : "false")
+        << ",\"hint\":" << (SlideHint::Instance && SlideHint::Instance->showing() ? "true" : "false") << ",\"blocks\":";
     // Where each block of the board stands on the canvas.
     WriteBlocks(out);
     out << "}";

@@ -1,0 +1,56 @@
+// Undo, the hint and tap to slide with a finger on a phone, from level 12 on (the tutorial
+// levels have no undo and no hint).
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+
+import { launchBrowser, PHONE } from "./support/browser.mjs";
+import { GamePage } from "./support/game_page.mjs";
+import { serveSite } from "./support/site_server.mjs";
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+const near = (a, b) => a.every((p, i) => Math.abs(p[0] - b[i][0]) + Math.abs(p[1] - b[i][1]) < 3);
+
+describe("the in-game aids by touch", () => {
+  test("a tap slides a block into its one free cell, Undo takes it back and the bulb shows a hint", async () => {
+    const site = await serveSite();
+    const context = await browser.newContext(PHONE);
+    try {
+      // A save at level 12, a level with one empty cell.
+      await context.addInitScript(() => {
+        if (localStorage.getItem("challangesDone") === null) localStorage.setItem("challangesDone", "12");
+      });
+      const game = await GamePage.open(context, site.url);
+      await game.waitFor((s) => s.swipes && s.level === 12, "level 12 taking swipes");
+      await game.waitForFrames(60);
+      assert.equal(await game.text("Slide count"), "SLIDES 0");
+      const before = (await game.state()).blocks;
+
+      // The solver's block stands next to the one empty cell: a tap on it slides it there.
+      const slide = await game.nextSlide();
+      const at = await game.toPage(slide.from);
+      await game.touch("touchStart", [{ x: at.x, y: at.y, id: 1 }]);
+      await game.waitForFrames(2);
+      await game.touch("touchEnd", []);
+      await game.waitFor((s) => s.swipes, "the slide's end");
+      const moved = (await game.state()).blocks;
+      assert.ok(!near(moved, before), "the tapped block slid");
+      assert.equal(await game.text("Slide count"), "SLIDES 1");
+
+      await game.tap("Undo");
+      await game.waitFor((s) => s.swipes, "the undo's end");
+      await game.waitForFrames(20);
+      assert.ok(near((await game.state()).blocks, before), "the board is back where it was");
+      assert.equal(await game.text("Slide count"), "SLIDES 0");
+
+      await game.tap("Hint");
+      await game.waitFor((s) => s.hint, "the hint's arrow");
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await context.close();
+      await site.close();
+    }
+  });
+});
