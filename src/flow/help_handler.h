@@ -44,6 +44,8 @@ private:
     const int* StepBlock(int level, int step) const;
     // One step of the script of levels 2 to 5.
     void FinishStep(engine::SceneObject& hint, int level);
+    // Hides the hint, marks the level done and frees every block.
+    void EndScript(engine::SceneObject& hint, int level) const;
     void LockAllBut(int block) const;
     void ResetFlags() const;
 };

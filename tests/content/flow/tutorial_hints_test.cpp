@@ -178,6 +178,32 @@ TEST_F(TutorialTest, LevelFourLeftAfterTwoStepsDoesNotRunAgain) {
     EXPECT_EQ(HelpHandler::Instance->ShownHint(4), nullptr);
 }
 
+// The way the trap was found: level 4's block goes down as the first arrow shows, then back up
+// instead of left, and after that the arrows are followed where the board lets them (else the
+// block goes another way). The script is over, the road is not whole, and the board is the
+// player's again.
+TEST_F(TutorialTest, LevelFourPlayedAgainstAnArrowEndsWithEveryBlockFree) {
+    Open(4);
+    auto arrowOf = [](std::size_t k) { return HelpHandler::Instance->ShownHint(4)->child(k).forward(); };
+    auto freeBlock = [&]() -> const engine::SceneObject& {
+        return Blocks()[static_cast<std::size_t>(FreeBlocks().at(0))]->object();
+    };
+    Swipe(freeBlock(), arrowOf(0));
+    Swipe(freeBlock(), arrowOf(0) * -1.0f);
+    for (std::size_t k = 2; k < 5; ++k) {
+        ASSERT_NE(HelpHandler::Instance->ShownHint(4), nullptr);
+        const auto before = Positions();
+        const engine::Vec3 arrow = arrowOf(k);
+        for (engine::Vec3 way : {arrow, engine::Vec3{arrow.z, 0, -arrow.x}, engine::Vec3{-arrow.z, 0, arrow.x}, arrow * -1.0f})
+            if (Positions() == before) Swipe(freeBlock(), way);
+        ASSERT_NE(Positions(), before) << "step " << k << "'s block has a way to go";
+    }
+    ASSERT_FALSE(Driving());
+    EXPECT_EQ(HelpHandler::Instance->ShownHint(4), nullptr);
+    EXPECT_EQ(FreeBlocks().size(), Blocks().size());
+    EXPECT_EQ(Flag(4), 1);
+}
+
 // After a vehicle unlock, Next starts the next level in the same scene, and the garage's back
 // button and the settings page's close button lead back into it without a reload: its script
 // begins at its first step, whichever step the level before ended on.
