@@ -6,6 +6,7 @@
 #include "content/levels/level_catalogue.h"
 #include "content/ui/game_sound.h"
 #include "content/ui/level_select_page.h"
+#include "flow/level_selection_handler.h"
 #include "content/ui/widgets.h"
 #include "economy/game_enums.h"
 #include "flow/loading_anim.h"
@@ -55,7 +56,7 @@ void AddLevelsButton(engine::SceneObject& start, BaseGame::UIHandlerBase& handle
     auto& levels = ui::ButtonWidget(start, "Levels", {ui::kCentre, {0, -340}, {460, 170}}, sp::kButtonBlue, nullptr,
                                     [&handler, count, label] {
                                         handler.ShowPage(kReplayPage);
-                                        const int progress = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1);
+                                        const int progress = LevelSelectionHandler::StoredProgress();
                                         // The count starts from 0 while the page comes in.
                                         if (label) label->text = std::to_string(0);
                                         if (count) count->ShowValue(std::max(progress - 1, 0));

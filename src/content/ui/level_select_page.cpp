@@ -82,7 +82,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     auto& caption = Label(page, "Levels done caption", {kTop, {-70, -250}, {320, 80}}, "COMPLETED", 44);
     animation.topElements.elements.emplace_back(&caption.object());
     // Shown at once for the ways in that do not count it up (the retry, back from the garage).
-    const int progress = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1);
+    const int progress = LevelSelectionHandler::StoredProgress();
     auto& done = Label(page, "Levels done", {kTop, {110, -250}, {160, 80}}, std::to_string(std::max(progress - 1, 0)), 56);
     done.object().AddComponent<ValueScrollAnim>();
     animation.topElements.elements.emplace_back(&done.object());
@@ -100,7 +100,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     pager.pageWidth = kPageWidth;
     pager.pageCount = (options.levelCount + kPerPage - 1) / kPerPage;
     // It opens on the page of the highest unlocked level.
-    pager.startPage = [] { return (engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1) - 1) / kPerPage; };
+    pager.startPage = [] { return (LevelSelectionHandler::StoredProgress() - 1) / kPerPage; };
 
     const float rowY = kGridY - kCell * kRows / 2 - 110;
     std::vector<engine::Button*> buttons = {
