@@ -16,7 +16,6 @@ constexpr int kRewardStep = 1000;
 constexpr int kPressesToDisable = kLastReward / kRewardStep;
 constexpr float kRewardDelay = 1.5f;
 constexpr float kCloseFadeSeconds = 0.1f;
-constexpr int kSettingsPage = 4;
 }  // namespace
 
 std::string UpgradeHandler::DescribeSelected() const {
@@ -87,7 +86,7 @@ void UpgradeHandler::SoundOn() {
 void UpgradeHandler::MoreGames() { engine::CurrentServices().urlOpener().Open(moreGamesUrl); }
 
 void UpgradeHandler::BackFromUpgrade() {
-    if (auto* pages = UIHandlerBase::Instance.get()) pages->ShowPage(kSettingsPage);
+    if (auto* pages = UIHandlerBase::Instance.get()) pages->LeaveFishSelection();
     else engine().log().Info("BackFromUpgrade without a page controller ", selectedUpgrade);
 }
 

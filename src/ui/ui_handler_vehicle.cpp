@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "economy/game_enums.h"
 #include "flow/game_manager.h"
@@ -52,6 +54,7 @@ void UIHandlerBase::ShowFishBtn(bool _action) {
 }
 
 void UIHandlerBase::ShowFishSelection() {
+    pageBeforeFishSelection = currentPageIndex;
     StartRoutine(ShowPageFun(kVehiclePage, 0));
     GameManager::gameActive = false;
 }
@@ -60,6 +63,14 @@ void UIHandlerBase::ShowFishSelectionFromFishUnlock() {
     SetPageShown(pages, kStorePage, false);
     SetPageShown(pages, kVehiclePage, true);
     GameManager::gameActive = false;
+}
+
+void UIHandlerBase::LeaveFishSelection() {
+    // Opened by its button, which stopped play; after a vehicle unlock the next level's start
+    // has set play going as it should be (a tutorial hint may hold it).
+    const std::optional<int> openedFrom = std::exchange(pageBeforeFishSelection, std::nullopt);
+    if (openedFrom) GameManager::gameActive = true;
+    StartRoutine(ShowPageFun(openedFrom.value_or(0), 0));
 }
 
 void UIHandlerBase::CloseFishSelection() {

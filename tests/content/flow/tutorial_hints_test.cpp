@@ -205,8 +205,8 @@ TEST_F(TutorialTest, LevelFourPlayedAgainstAnArrowEndsWithEveryBlockFree) {
 }
 
 // After a vehicle unlock, Next starts the next level in the same scene, and the garage's back
-// button and the settings page's close button lead back into it without a reload: its script
-// begins at its first step, whichever step the level before ended on.
+// button leads into it without a reload: its script begins at its first step, whichever step
+// the level before ended on.
 TEST_F(TutorialTest, TheNextLevelStartedInPlaceRunsItsScriptFromTheFirstStep) {
     Open(3);
     PlayScript(kScripts[2]);
@@ -218,9 +218,6 @@ TEST_F(TutorialTest, TheNextLevelStartedInPlaceRunsItsScriptFromTheFirstStep) {
     controller.NextLevel();
     device.RunSeconds(2);
     TapShown("Back");
-    device.RunSeconds(2);
-    ASSERT_EQ(controller.currentPageIndex, 4);
-    TapShown("Close");
     device.RunSeconds(2);
     ASSERT_EQ(controller.currentPageIndex, 0);
     ASSERT_EQ(HelpHandler::Instance.get(), sameScene) << "no scene load between the levels";
