@@ -32,6 +32,27 @@ engine::Animator& ToggleRow(Page& page, Settings& settings, const char* name, co
     return animator;
 }
 
+// Asked before the progress goes: over the whole page, so nothing else takes a tap meanwhile,
+// with the way out ("NO") the bigger and greener button.
+engine::SceneObject& ResetQuestion(Page& page, BaseGame::UiHandler& handler) {
+    auto& question = Hidden(FullScreen(page.object, "Reset question"));
+    AddImage(question, sp::kWhite, engine::Color{0, 0, 0, 0.6f});
+    auto& panel = Widget(question, "Panel", {kCentre, {0, 0}, {860, 560}});
+    AddImage(panel, sp::kPanel, engine::Color::Hex(0x26323f));
+    Label(panel, "Text", {kTop, {0, -130}, {800, 120}}, "Reset all progress?", 64);
+    Label(panel, "Detail", {kTop, {0, -230}, {800, 80}}, "Your levels start again from level 1.", 40);
+    auto& no = Hold(page, ButtonWidget(panel, "Keep progress", {kBottom, {-190, 120}, {360, 150}}, sp::kButtonGreen, nullptr,
+                                       [&question] { question.SetActive(false); }));
+    Label(no.object(), "Text", {kCentre, {}, {340, 130}}, "NO", 64);
+    auto& yes = Hold(page, ButtonWidget(panel, "Confirm reset", {kBottom, {220, 120}, {300, 120}}, sp::kButtonRed, nullptr,
+                                        [&question, &handler] {
+                                            question.SetActive(false);
+                                            handler.ResetGame();
+                                        }));
+    Label(yes.object(), "Text", {kCentre, {}, {280, 100}}, "YES, RESET", 40);
+    return question;
+}
+
 }  // namespace
 
 engine::SceneObject& BuildSettingsPage(PageContext& context) {
@@ -50,11 +71,14 @@ engine::SceneObject& BuildSettingsPage(PageContext& context) {
     auto& rate = Hold(page, ButtonWidget(page.object, "Rate", {kBottom, {200, 520}, {340, 120}}, sp::kButtonBlue,
                                          sp::kStar, [&settings] { settings.CallRate(); }));
     auto& reset = Hold(page, ButtonWidget(page.object, "Reset", {kBottom, {0, 700}, {340, 120}}, sp::kButtonOrange,
-                                          nullptr, [&handler] { handler.ResetGame(); }));
+                                          nullptr, nullptr));
     Label(reset.object(), "Text", {kCentre, {}, {320, 100}}, "RESET", 44);
     auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 300}, {220, 180}}, sp::kButtonRed,
                                                      sp::kClose, [&handler] { handler.CloseSettings(); })));
     page.animation.bottomElements.elements = {&reset.object(), &privacy.object(), &rate.object(), &close.object()};
+    // Made last, so that it lies over the rest of the page.
+    auto& question = ResetQuestion(page, handler);
+    reset.AddListener([&question] { question.SetActive(true); });
     return page.object;
 }
 
