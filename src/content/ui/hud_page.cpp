@@ -1,6 +1,7 @@
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
 #include "flow/timer.h"
+#include "services/sound_switch.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -33,6 +34,9 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     handler.soundOff = engine::Ref<engine::SceneObject>(&soundOff.object());
     top.emplace_back(&soundOn.object());
     top.emplace_back(&soundOff.object());
+    auto& speaker = page.object.AddComponent<SoundButtonsView>();
+    speaker.soundOn = handler.sounOn;
+    speaker.soundOff = handler.soundOff;
 
     auto& coins = CoinCounter(page.object, {kTopRight, {-200, -270}, {300, 90}});
     top.emplace_back(&coins);
