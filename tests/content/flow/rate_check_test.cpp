@@ -25,7 +25,9 @@ protected:
     void CompleteLevel(int level) {
         StoreProgress(level);
         BootIntoGame();
-        engine.FindObjectOfType<PuzzleController>()->developmentKeys = true;
+        auto* swipes = engine.FindObjectOfType<PuzzleController>();
+        ASSERT_NE(swipes, nullptr) << "level " << level << " is open";
+        swipes->developmentKeys = true;
         device.PressKey(static_cast<int>(engine::Key::L));
         device.RunSeconds(8);
     }
