@@ -115,6 +115,12 @@ protected:
         engine::SceneObject* hint = HelpHandler::Instance->ShownHint(script.level);
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(BaseGame::GameManager::gameActive, script.level == 1) << "later tutorials hold the in-game page back";
+        LevelInfo* info = BaseGame::GameManager::currentLvlInfo.get();
+        ASSERT_NE(info, nullptr);
+        if (script.level > 1) {
+            ASSERT_TRUE(info->helpBlock);
+            EXPECT_TRUE(info->helpBlock->activeSelf()) << "the marker comes up with the hint";
+        }
         for (std::size_t k = 0; k < script.freeBlock.size(); ++k) {
             SCOPED_TRACE("step " + std::to_string(k));
             ASSERT_FALSE(Driving());
