@@ -67,7 +67,7 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     top.emplace_back(&keys);
 
     auto& vehicle = ButtonWidget(page.object, "Vehicle", {kBottomLeft, {130, 150}, {170, 170}}, sp::kButtonOrange,
-                                 sp::kGift, [&handler] { handler.ShowFishSelection(); });
+                                 sp::kCar, [&handler] { handler.ShowFishSelection(); });
     handler.FishBtn = engine::Ref<engine::SceneObject>(&vehicle.object());
     page.animation.leftElements.elements.emplace_back(&vehicle.object());
     return page.object;

@@ -3,6 +3,7 @@
 
 #include "game_flow_fixture.h"
 #include "platform/anim/animator.h"
+#include "platform/ui/image.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/widget_layout.h"
 
@@ -75,6 +76,24 @@ TEST_F(HudButtons, TheSpeakerAndTheSettingsSwitchesShowOneSavedState) {
     OpenSettings();
     EXPECT_FALSE(ToggleOn("Sound"));
     EXPECT_FALSE(ToggleOn("Music"));
+}
+
+std::string IconOf(const engine::SceneObject& button) {
+    const engine::SceneObject* icon = button.FindChild("Icon");
+    return icon ? icon->GetComponent<engine::Image>()->sprite : std::string();
+}
+
+// The vehicle button, the daily bonus and the level-complete page's bonus each show their own
+// picture.
+TEST_F(HudButtons, TheVehicleDailyBonusAndBonusButtonsEachHaveTheirOwnIcon) {
+    BootIntoGame();
+    const std::string vehicle = IconOf(Shown("Vehicle"));
+    const std::string daily = IconOf(Shown("Daily bonus"));
+    const std::string bonus = IconOf(*controller().bonusBtn);
+    EXPECT_FALSE(vehicle.empty());
+    EXPECT_NE(vehicle, daily);
+    EXPECT_NE(vehicle, bonus);
+    EXPECT_NE(daily, bonus);
 }
 
 }  // namespace
