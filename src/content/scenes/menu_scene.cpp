@@ -16,7 +16,6 @@
 #include "platform/store/prefs_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
-#include "ui/button_sound.h"
 #include "ui/ui_base.h"
 #include "ui/ui_handler_base.h"
 #include "ui/value_scroll_anim.h"
@@ -61,7 +60,6 @@ void AddLevelsButton(engine::SceneObject& start, BaseGame::UIHandlerBase& handle
                                         if (label) label->text = std::to_string(0);
                                         if (count) count->ShowValue(std::max(progress - 1, 0));
                                     });
-    levels.object().AddComponent<ButtonSound>();
     ui::Label(levels.object(), "Text", {ui::kCentre, {}, {440, 140}}, "LEVELS", 64);
     start.GetComponent<BaseGame::UIBase>()->buttons.emplace_back(&levels);
     start.GetComponent<BaseGame::UIBase>()->scaleElements.elements.emplace_back(&levels.object());

@@ -5,6 +5,7 @@
 #include "content/ui/game_sound.h"
 #include "content/ui/page_frame.h"
 #include "platform/ui/canvas.h"
+#include "ui/button_sound.h"
 
 namespace content {
 namespace {
@@ -25,6 +26,7 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) 
     handler.comingSoonPopup = notice("Coming soon", "MORE LEVELS SOON");
     // After the last level there is nowhere further to go: a tap on the notice leads home.
     handler.comingSoonPopup->AddComponent<engine::Button>().AddListener([&handler] { handler.GoMenu(); });
+    handler.comingSoonPopup->AddComponent<ButtonSound>();
     handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED");
     handler.bossIntro = notice("Boss intro", "BOSS LEVEL");
 

@@ -9,7 +9,6 @@
 #include "economy/game_enums.h"
 #include "flow/level_selection_handler.h"
 #include "platform/store/prefs_service.h"
-#include "ui/button_sound.h"
 #include "ui/paged_panel.h"
 #include "ui/ui_base.h"
 #include "ui/ui_handler_base.h"
@@ -35,11 +34,6 @@ const std::vector<std::string> kOtherApps = {
     "market://details?id=org.roadblocks.trainlines",    "market://details?id=org.roadblocks.bridgebuilder",
 };
 
-engine::Button& Sounding(engine::Button& button) {
-    button.object().AddComponent<ButtonSound>();
-    return button;
-}
-
 engine::Button& Captioned(engine::Button& button, const char* caption, float width, float size = 52) {
     Label(button.object(), "Text", {kCentre, {}, {width - 20, 120}}, caption, size);
     return button;
@@ -61,7 +55,6 @@ void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, 
             BaseGame::UIHandlerBase::StartPageIndex = 0;
             screen.SelectLevel(object);
         });
-        Sounding(button);
         // Locked until the screen's start unlocks the levels reached: the page is up for a frame
         // before its start runs.
         button.SetEnabled(false);
@@ -104,29 +97,28 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
 
     const float rowY = kGridY - kCell * kRows / 2 - 110;
     std::vector<engine::Button*> buttons = {
-        &Sounding(ButtonWidget(page, "Previous", {kCentre, {-380, rowY}, {170, 150}}, sp::kButtonOrange, sp::kArrowLeft,
-                               [&pager] { pager.Previous(); })),
-        &Sounding(ButtonWidget(page, "Start", {kCentre, {0, rowY}, {400, 170}}, sp::kButtonGreen, sp::kPlay,
-                               options.start)),
-        &Sounding(ButtonWidget(page, "Next", {kCentre, {380, rowY}, {170, 150}}, sp::kButtonOrange, sp::kArrowRight,
-                               [&pager] { pager.Next(); })),
+        &ButtonWidget(page, "Previous", {kCentre, {-380, rowY}, {170, 150}}, sp::kButtonOrange, sp::kArrowLeft,
+                      [&pager] { pager.Previous(); }),
+        &ButtonWidget(page, "Start", {kCentre, {0, rowY}, {400, 170}}, sp::kButtonGreen, sp::kPlay, options.start),
+        &ButtonWidget(page, "Next", {kCentre, {380, rowY}, {170, 150}}, sp::kButtonOrange, sp::kArrowRight,
+                      [&pager] { pager.Next(); }),
     };
     if (options.garage)
-        buttons.push_back(&Captioned(Sounding(ButtonWidget(page, "Garage", {kCentre, {-250, rowY - 200}, {340, 140}},
-                                                           sp::kButtonGreen, nullptr,
-                                                           [&screen, page = options.menuPage] {
-                                                               BaseGame::UIHandlerBase::StartPageIndex = page;
-                                                               screen.GotoUpgrade();
-                                                           })),
+        buttons.push_back(&Captioned(ButtonWidget(page, "Garage", {kCentre, {-250, rowY - 200}, {340, 140}},
+                                                  sp::kButtonGreen, nullptr,
+                                                  [&screen, page = options.menuPage] {
+                                                      BaseGame::UIHandlerBase::StartPageIndex = page;
+                                                      screen.GotoUpgrade();
+                                                  }),
                                      "GARAGE", 340));
     if (options.unlockAll)
-        buttons.push_back(&Captioned(Sounding(ButtonWidget(page, "Unlock all", {kCentre, {250, rowY - 200}, {340, 140}},
-                                                           sp::kButtonRed, nullptr, [&screen] { screen.UnlockAllLevels(); })),
+        buttons.push_back(&Captioned(ButtonWidget(page, "Unlock all", {kCentre, {250, rowY - 200}, {340, 140}},
+                                                  sp::kButtonRed, nullptr, [&screen] { screen.UnlockAllLevels(); }),
                                      "UNLOCK ALL", 340, 44));
     for (int i = 0; i < static_cast<int>(kOtherApps.size()); ++i)
-        buttons.push_back(&Sounding(ButtonWidget(page, "Other app " + std::to_string(i + 1),
-                                                 {kBottom, {150.0f * (static_cast<float>(i) - 2.5f), 110}, {130, 130}},
-                                                 sp::kButtonGrey, sp::kGift, [&screen, i] { screen.AdClick(i); })));
+        buttons.push_back(&ButtonWidget(page, "Other app " + std::to_string(i + 1),
+                                        {kBottom, {150.0f * (static_cast<float>(i) - 2.5f), 110}, {130, 130}},
+                                        sp::kButtonGrey, sp::kGift, [&screen, i] { screen.AdClick(i); }));
     for (auto* button : buttons) {
         animation.buttons.emplace_back(button);
         animation.bottomElements.elements.emplace_back(&button->object());

@@ -3,7 +3,6 @@
 #include "content/art/sprites.h"
 #include "content/sound/clips.h"
 #include "economy/coins_status.h"
-#include "ui/button_sound.h"
 #include "ui/page_back_button.h"
 #include "platform/audio/audio_source.h"
 
@@ -49,7 +48,6 @@ engine::SceneObject& FlyingCoinTemplate(engine::SceneObject& parent) {
 
 engine::Button& Hold(Page& page, engine::Button& button) {
     page.animation.buttons.emplace_back(&button);
-    button.object().AddComponent<ButtonSound>();
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include "content/ui/page_frame.h"
 #include "services/ad_manager.h"
 #include "services/settings.h"
+#include "ui/button_sound.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -23,6 +24,7 @@ engine::Animator& ToggleRow(Page& page, Settings& settings, const char* name, co
     // Toggles keep moving while the game's time stands still.
     animator.unscaledTime = true;
     auto& button = toggle.AddComponent<engine::Button>();
+    toggle.AddComponent<ButtonSound>();
     button.AddListener([&settings, &animator, apply] {
         settings.OnOrOFF(animator);
         (settings.*apply)(animator);

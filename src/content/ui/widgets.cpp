@@ -1,6 +1,7 @@
 #include "content/ui/widgets.h"
 
 #include "platform/ui/rect_transform.h"
+#include "ui/button_sound.h"
 
 namespace content::ui {
 
@@ -53,6 +54,8 @@ engine::Button& ButtonWidget(engine::SceneObject& parent, const std::string& nam
         AddImage(mark, icon).raycastTarget = false;
     }
     auto& button = w.AddComponent<engine::Button>();
+    // Every button clicks, the same click, whatever it does.
+    w.AddComponent<ButtonSound>();
     if (onClick) button.AddListener(std::move(onClick));
     return button;
 }

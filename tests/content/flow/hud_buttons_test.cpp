@@ -3,6 +3,11 @@
 
 #include "game_flow_fixture.h"
 #include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
+#include "services/sound_manager.h"
+#include "ui/daily_bonus_popup.h"
+#include "ui/button_sound.h"
 #include "platform/ui/image.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/widget_layout.h"
@@ -94,6 +99,52 @@ TEST_F(HudButtons, TheVehicleDailyBonusAndBonusButtonsEachHaveTheirOwnIcon) {
     EXPECT_NE(vehicle, daily);
     EXPECT_NE(vehicle, bonus);
     EXPECT_NE(daily, bonus);
+}
+
+// The click sound plays on the button channel (quiet before each press), or, for a press that
+// loads another scene, from an object of its own that outlives the load.
+TEST_F(HudButtons, TheStartVehicleDailyBonusAndGarageButtonsClick) {
+    auto clicks = [this](const engine::SceneObject& button) {
+        engine::AudioSource& channel = *SoundManager::obj->SOURCE3;
+        channel.Stop();
+        Click(button);
+        device.RunFrames(1);
+        return channel.isPlaying();
+    };
+    Boot();
+    device.RunSeconds(1.5f);
+    // The start button loads the game scene: its click goes on sounding into the new scene.
+    Click(Shown("Start"));
+    device.RunFrames(2);
+    ASSERT_EQ(engine.scenes().activeName(), "GameScene 1");
+    const engine::SceneObject* click = engine.Find("Click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->GetComponent<engine::AudioSource>()->isPlaying());
+    device.RunSeconds(2.5f);
+    EXPECT_EQ(engine.Find("Click"), nullptr) << "gone once it has sounded";
+    EXPECT_TRUE(clicks(*controller().pages[0]->FindChild("Daily bonus")));
+    device.RunSeconds(1);
+    Click(*engine.FindObjectOfType<BaseGame::DailyBonusPopup>(true)->object().FindChild("Panel")->FindChild("Close"));
+    device.RunSeconds(1);
+    EXPECT_TRUE(clicks(Shown("Vehicle")));
+    device.RunSeconds(1);
+    ASSERT_TRUE(PageUp(3));
+    EXPECT_TRUE(clicks(Shown("Vehicle 2")));
+}
+
+// Every button of the menu and game scenes, the chest room's among them, has the click.
+TEST_F(HudButtons, EveryButtonOfTheMenuAndGameScenesClicks) {
+    Boot();
+    for (const char* scene : {"Menu", "GameScene 1"}) {
+        engine.scenes().Load(scene);
+        RunUntilScene(scene);
+        int buttons = 0;
+        for (engine::Button* button : engine.FindObjectsOfType<engine::Button>(true)) {
+            ++buttons;
+            EXPECT_NE(button->object().GetComponent<ButtonSound>(), nullptr) << scene << ": " << button->object().name();
+        }
+        EXPECT_GT(buttons, 5) << scene;
+    }
 }
 
 }  // namespace
