@@ -9,6 +9,7 @@
 #include "ui/daily_bonus_popup.h"
 #include "ui/button_sound.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widget_input.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/widget_layout.h"
 
@@ -99,6 +100,24 @@ TEST_F(HudButtons, TheVehicleDailyBonusAndBonusButtonsEachHaveTheirOwnIcon) {
     EXPECT_NE(vehicle, daily);
     EXPECT_NE(vehicle, bonus);
     EXPECT_NE(daily, bonus);
+}
+
+// The level-complete page tells what comes next (a boss level, a bonus) with badges: they do
+// not look or act like buttons that then do nothing.
+TEST_F(HudButtons, TheBossAndBonusMarksOfTheLevelCompletePageAreBadgesNotButtons) {
+    StoreProgress(9);
+    BootIntoGame();
+    controller().ShowPage(2);
+    device.RunSeconds(3);
+    for (const auto* mark : {&controller().bossLvlBtn, &controller().bonusBtn}) {
+        engine::SceneObject& badge = **mark;
+        badge.SetActive(true);
+        SCOPED_TRACE(badge.name());
+        EXPECT_EQ(badge.GetComponent<engine::Button>(), nullptr);
+        EXPECT_EQ(engine.System<engine::WidgetInput>().ButtonAt(engine.System<engine::WidgetInput>().ScreenCenterOf(badge)),
+                  nullptr);
+        EXPECT_EQ(std::string(badge.GetComponent<engine::Image>()->sprite).rfind("ui/button", 0), std::string::npos);
+    }
 }
 
 // The click sound plays on the button channel (quiet before each press), or, for a press that
