@@ -120,6 +120,8 @@ void HelpHandler::FinishStep(engine::SceneObject& hint, int level) {
     engine().log().Info("FinishHelp ", record.logNumber);
     PrefsCodec::SetBool(FlagKey(record.flagNumber), true);
     SetChildActive(hint, n, false);
+    // The marker shows the first block; once that has moved, the arrows lead on alone.
+    if (LevelInfo* info = GameManager::currentLvlInfo.get(); info && info->helpBlock) info->helpBlock->SetActive(false);
     if (static_cast<std::size_t>(n) + 1 == steps) {
         EndScript(hint, level);
         return;

@@ -17,8 +17,8 @@ constexpr int kTextfieldCount = 7;
 
 // Notices and templates that live beside the pages.
 void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
-    auto notice = [&](const char* name, const char* text) {
-        auto& object = ui::Widget(canvas, name, {kCentre, {}, {800, 300}}, false);
+    auto notice = [&](const char* name, const char* text, ui::Place place = {kCentre, {}, {800, 300}}) {
+        auto& object = ui::Widget(canvas, name, place, false);
         ui::AddImage(object, sp::kPanel, engine::Color::Hex(0x26323f));
         ui::Label(object, "Text", {kCentre, {}, {760, 200}}, text, 64);
         return engine::Ref<engine::SceneObject>(&object);
@@ -28,7 +28,8 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) 
     handler.comingSoonPopup->AddComponent<engine::Button>().AddListener([&handler] { handler.GoMenu(); });
     handler.comingSoonPopup->AddComponent<ButtonSound>();
     handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED");
-    handler.bossIntro = notice("Boss intro", "BOSS LEVEL");
+    // Above the board, under the HUD's rows, so the board and a tutorial arrow stay in sight.
+    handler.bossIntro = notice("Boss intro", "BOSS LEVEL", {ui::kTop, {0, -560}, {800, 200}});
 
     auto& video = ui::ButtonWidget(canvas, "Test video", {ui::kBottomLeft, {90, 90}, {120, 120}}, sp::kButtonGrey,
                                    sp::kVideo, nullptr);

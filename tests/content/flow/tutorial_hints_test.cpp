@@ -1,6 +1,7 @@
 // The tutorial of the shipped levels 1 to 5, played through real swipes in the game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/device/headless/headless_device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/widget_layout.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget_input.h"
@@ -208,6 +211,45 @@ TEST_F(TutorialTest, LevelFourPlayedAgainstAnArrowEndsWithEveryBlockFree) {
     EXPECT_EQ(HelpHandler::Instance->ShownHint(4), nullptr);
     EXPECT_EQ(FreeBlocks().size(), Blocks().size());
     EXPECT_EQ(Flag(4), 1);
+}
+
+// Where a drawn object covers the screen: the box around its mesh's corners, projected.
+engine::Rect ScreenBoxOf(const engine::SceneObject& object) {
+    const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+    engine::Rect box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const engine::Vec3& p : renderer->mesh->positions) {
+        const engine::Vec3 s = engine::Camera::Main()->WorldToScreenPoint(object.TransformPoint(p));
+        box.min = {std::min(box.min.x, s.x), std::min(box.min.y, s.y)};
+        box.max = {std::max(box.max.x, s.x), std::max(box.max.y, s.y)};
+    }
+    return box;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The marker and the boss banner leave the arrow to move readable, at every step.
+TEST_P(TutorialScriptTest, NothingCoversTheArrowOfAStep) {
+    const Script& script = GetParam();
+    if (script.level == 1) GTEST_SKIP() << "level 1 has no marker";
+    Open(script.level);
+    engine::SceneObject* hint = HelpHandler::Instance->ShownHint(script.level);
+    ASSERT_NE(hint, nullptr);
+    const engine::SceneObject* marker = BaseGame::GameManager::currentLvlInfo->helpBlock.get();
+    const engine::SceneObject* banner = BaseGame::UIHandlerBase::Instance->bossIntro.get();
+    for (std::size_t k = 0; k < script.freeBlock.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        const engine::SceneObject& arrow = hint->child(k);
+        const engine::Rect arrowBox = ScreenBoxOf(arrow);
+        if (marker && marker->activeInHierarchy()) {
+            EXPECT_FALSE(Overlap(ScreenBoxOf(*marker), arrowBox)) << "the marker";
+        }
+        if (banner && banner->activeInHierarchy()) {
+            EXPECT_FALSE(Overlap(engine::LayoutOf(*banner)->rect, arrowBox)) << "the boss banner";
+        }
+        Swipe(Blocks()[static_cast<std::size_t>(script.freeBlock[k])]->object(), arrow.forward());
+    }
 }
 
 // After a vehicle unlock, Next starts the next level in the same scene, and the garage's back
