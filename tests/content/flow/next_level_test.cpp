@@ -95,15 +95,22 @@ TEST_F(AtLevelComplete, NextHidesTheMiniAdAndMovesItsButtonOn) {
     EXPECT_EQ(ads->adnum, before % 3 + 1);
 }
 
-TEST_F(NextLevelTest, ResetGameStartsAgainAtLevelOneEvenFromAPausedSettingsPage) {
-    StoreProgress(7);
-    BootIntoGame();
-    ClickNamed("Pause");
-    device.RunFrames(2);
-    ClickNamed("Settings");
-    device.RunFrames(2);
-    ClickNamed("Reset");
-    device.RunFrames(2);
+// On level 7, reset pressed on the settings page over the paused game: the question is up.
+class AtTheResetQuestion : public GameFlowTest {
+protected:
+    void SetUp() override {
+        StoreProgress(7);
+        BootIntoGame();
+        ClickNamed("Pause");
+        device.RunFrames(2);
+        ClickNamed("Settings");
+        device.RunFrames(2);
+        ClickNamed("Reset");
+        device.RunFrames(2);
+    }
+};
+
+TEST_F(AtTheResetQuestion, YesStartsAgainAtLevelOneEvenFromAPausedSettingsPage) {
     ClickNamed("Confirm reset");
     RunThroughReload("GameScene 1");
     EXPECT_EQ(StoredProgress(), 1);
@@ -115,15 +122,7 @@ TEST_F(NextLevelTest, ResetGameStartsAgainAtLevelOneEvenFromAPausedSettingsPage)
 
 // Reset asks first; its no keeps everything as it was, and the page's other buttons wait for
 // the answer.
-TEST_F(NextLevelTest, ResetAsksFirstAndNoKeepsTheProgress) {
-    StoreProgress(7);
-    BootIntoGame();
-    ClickNamed("Pause");
-    device.RunFrames(2);
-    ClickNamed("Settings");
-    device.RunFrames(2);
-    ClickNamed("Reset");
-    device.RunFrames(2);
+TEST_F(AtTheResetQuestion, ItAsksFirstAndNoKeepsTheProgress) {
     const engine::SceneObject& question = Shown("Reset question");
     ASSERT_TRUE(question.activeInHierarchy());
     EXPECT_EQ(question.FindChild("Panel")->FindChild("Text")->GetComponent<engine::Text>()->text, "Reset all progress?");
