@@ -229,26 +229,29 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// The marker and the boss banner leave the arrow to move readable, at every step.
-TEST_P(TutorialScriptTest, NothingCoversTheArrowOfAStep) {
-    const Script& script = GetParam();
-    if (script.level == 1) GTEST_SKIP() << "level 1 has no marker";
-    Open(script.level);
-    engine::SceneObject* hint = HelpHandler::Instance->ShownHint(script.level);
-    ASSERT_NE(hint, nullptr);
-    const engine::SceneObject* marker = BaseGame::GameManager::currentLvlInfo->helpBlock.get();
-    const engine::SceneObject* banner = BaseGame::UIHandlerBase::Instance->bossIntro.get();
-    for (std::size_t k = 0; k < script.freeBlock.size(); ++k) {
-        SCOPED_TRACE("step " + std::to_string(k));
-        const engine::SceneObject& arrow = hint->child(k);
-        const engine::Rect arrowBox = ScreenBoxOf(arrow);
-        if (marker && marker->activeInHierarchy()) {
-            EXPECT_FALSE(Overlap(ScreenBoxOf(*marker), arrowBox)) << "the marker";
+// The marker and the boss banner leave the arrow to move readable, at every step of levels 2
+// to 5 (level 1 has neither).
+TEST_F(TutorialTest, NothingCoversTheArrowOfAStep) {
+    for (const Script& script : kScripts) {
+        if (script.level == 1) continue;
+        SCOPED_TRACE("level " + std::to_string(script.level));
+        Open(script.level);
+        engine::SceneObject* hint = HelpHandler::Instance->ShownHint(script.level);
+        ASSERT_NE(hint, nullptr);
+        const engine::SceneObject* marker = BaseGame::GameManager::currentLvlInfo->helpBlock.get();
+        const engine::SceneObject* banner = BaseGame::UIHandlerBase::Instance->bossIntro.get();
+        for (std::size_t k = 0; k < script.freeBlock.size(); ++k) {
+            SCOPED_TRACE("step " + std::to_string(k));
+            const engine::SceneObject& arrow = hint->child(k);
+            const engine::Rect arrowBox = ScreenBoxOf(arrow);
+            if (marker && marker->activeInHierarchy()) {
+                EXPECT_FALSE(Overlap(ScreenBoxOf(*marker), arrowBox)) << "the marker";
+            }
+            if (banner && banner->activeInHierarchy()) {
+                EXPECT_FALSE(Overlap(engine::LayoutOf(*banner)->rect, arrowBox)) << "the boss banner";
+            }
+            Swipe(Blocks()[static_cast<std::size_t>(script.freeBlock[k])]->object(), arrow.forward());
         }
-        if (banner && banner->activeInHierarchy()) {
-            EXPECT_FALSE(Overlap(engine::LayoutOf(*banner)->rect, arrowBox)) << "the boss banner";
-        }
-        Swipe(Blocks()[static_cast<std::size_t>(script.freeBlock[k])]->object(), arrow.forward());
     }
 }
 
