@@ -40,6 +40,14 @@ struct AppOptions {
     bool daily = false;
     // The bot opens the chest room whenever it holds three keys.
     bool chests = false;
+    // The bot takes back every K-th slide with the undo key (0: never).
+    int undoEvery = 0;
+    // The bot asks for hints (a free one and a paid one a level).
+    bool hints = false;
+    // Where the run's input is written when it ends.
+    std::string recordFile;
+    // A recording to play back instead of taking input.
+    std::string replayFile;
 };
 
 }  // namespace app

@@ -20,6 +20,8 @@
 #include "platform/ui/widget_input.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
+#include "puzzle/slide_hint.h"
+#include "puzzle/slide_log.h"
 #include "puzzle/puzzle_tiles.h"
 #include "services/rate_pop_handler.h"
 #include "ui/ui_handler_base.h"
@@ -36,6 +38,9 @@ constexpr int kFramesForVideo = 10 * 60;
 // The page pays 3.3 s after the car arrives, 5.3 s with a key, and counts the time up until 7.6 s.
 constexpr int kFramesForLevelComplete = 12 * 60;
 constexpr int kMaxSlidesPerLevel = 200;
+// The hint key, and the slide of a level at which the bot asks for its paid hint.
+constexpr int kHintKey = 'H';
+constexpr int kPaidHintSlide = 3;
 constexpr int kFramesBarStill = 30;
 // Two fails continue at once or through the pre-fail page; the fourth leaves the level.
 constexpr int kFailsPerGiveUp = 4;
@@ -177,12 +182,47 @@ bool AutoplayBot::SlideOnce(BotResult& result) {
     ++result.slides;
     out_ << (plan.slide->hinted ? "hint: slide " : "slide ") << plan.slide->blockName << " " << plan.slide->direction
          << "\n";
+    if (ended && plan_.undoEvery > 0 && !Solved() && ++slidesForUndo_ % plan_.undoEvery == 0)
+        UndoSlide(block, before, plan.slide->blockName, result);
     return ended;
+}
+
+bool AutoplayBot::AskForHint(BotResult& result) {
+    auto* hint = SlideHint::Instance.get();
+    if (!hint || !hint->CanShow()) return false;
+    const bool free = hint->freeHintLeft();
+    device_.PressKey(kHintKey);
+    // A video closed early pays no hint, and the transcript has said so.
+    if (!free && (!AnswerOfferedVideo("hint", result) || plan_.videos == BotVideos::Close)) return false;
+    if (!device_.RunUntil([hint] { return hint->showing(); }, kFramesForPage)) {
+        out_ << "hint: none shown\n";
+        return false;
+    }
+    ++result.hints;
+    out_ << (free ? "hint: free\n" : "hint: for a video\n");
+    return true;
+}
+
+void AutoplayBot::UndoSlide(const engine::SceneObject& block, engine::Vec3 before, const std::string& name,
+                            BotResult& result) {
+    if (!SlideLog::Instance || !SlideLog::Instance->CanChange()) return;
+    device_.PressKey(static_cast<int>(engine::Key::Back));
+    device_.RunUntil([] { return PuzzleController::movingActive; }, kFramesPerSlide);
+    if ((block.position() - before).Length() >= kMovedDistance) {
+        out_ << "undo did not take back " << name << "\n";
+        return;
+    }
+    ++result.undos;
+    out_ << "undo: " << name << " back\n";
 }
 
 bool AutoplayBot::SolveLevel(BotResult& result) {
     int slides = 0;
-    while (!Solved() && slides < kMaxSlidesPerLevel && SlideOnce(result)) ++slides;
+    while (!Solved() && slides < kMaxSlidesPerLevel) {
+        if (plan_.hints && (slides == 0 || slides == kPaidHintSlide)) AskForHint(result);
+        if (!SlideOnce(result)) break;
+        ++slides;
+    }
     if (!Solved()) return false;
     out_ << "solved level " << LevelSelectionHandler::currentLevel << " in " << slides << " slides\n";
     return device_.RunUntil([this] { return !Solved(); }, kFramesForDrive);
@@ -297,7 +337,7 @@ void AutoplayBot::AnswerVideo(engine::LocalRewardedVideo& video, BotResult& resu
         out_ << "video closed early\n";
     } else {
         // Headless runs need not sit through the clip.
-        video.FinishShowing();
+        if (!plan_.sitThroughVideos) video.FinishShowing();
         ++result.videosWatched;
         out_ << "video watched\n";
     }

@@ -36,6 +36,8 @@ struct BotResult {
     int videosWatched = 0;
     int videosClosed = 0;
     int vehiclesBought = 0;
+    int undos = 0;
+    int hints = 0;
     // Why the bot stopped.
     std::string stop;
 };
@@ -47,6 +49,13 @@ struct BotPlan {
     bool buyVehicles = false;
     // Enter the game through the level-select page instead of the start button.
     bool fromMenu = false;
+    // Watched videos run to their end instead of being cut short (a recorded run holds only
+    // input).
+    bool sitThroughVideos = false;
+    // Takes back every K-th slide with the undo key, where undo is allowed (0: never).
+    int undoEvery = 0;
+    // Asks for the free hint at a level's first slide and a paid one at its fourth.
+    bool hints = false;
 };
 
 class AutoplayBot {
@@ -76,6 +85,10 @@ private:
     bool FollowLevelComplete();
     // One slide chosen by the solver; false when no slide could be made.
     bool SlideOnce(BotResult& result);
+    // The hint key, and the video it may offer; true when an arrow came up.
+    bool AskForHint(BotResult& result);
+    // The undo key after a slide, where undo is allowed; says whether it took the slide back.
+    void UndoSlide(const engine::SceneObject& block, engine::Vec3 before, const std::string& name, BotResult& result);
     bool Solved() const;
     // The score screen has paid its coins and its vehicle bar has come to rest.
     bool WaitForScoreScreen();
@@ -120,6 +133,7 @@ private:
     // The level's car, found once rather than by a walk over the whole scene on every frame
     // the bot waits; looked for again once it is gone or inactive.
     mutable engine::Ref<DriveCarOnComplete> car_;
+    int slidesForUndo_ = 0;
     bool claimDaily_ = false;
     bool visitChests_ = false;
 };

@@ -69,6 +69,13 @@ const std::map<std::string, Flag>& Flags() {
                      "YYYY-MM-DDTHH:MM:SS+HH:MM"}},
         {"--daily", {false, [](AppOptions& o, const std::string&) { return o.daily = true; }, ""}},
         {"--chests", {false, [](AppOptions& o, const std::string&) { return o.chests = true; }, ""}},
+        {"--undo-every", {true, [](AppOptions& o, const std::string& v) {
+                              // Every slide taken back would never finish a level.
+                              return ParseNumber(v, o.undoEvery) && o.undoEvery >= 2;
+                          }, "K, at least 2"}},
+        {"--hints", {false, [](AppOptions& o, const std::string&) { return o.hints = true; }, ""}},
+        {"--record", {true, [](AppOptions& o, const std::string& v) { o.recordFile = v; return !v.empty(); }, "FILE"}},
+        {"--replay", {true, [](AppOptions& o, const std::string& v) { o.replayFile = v; return !v.empty(); }, "FILE"}},
         {"--help", {false, [](AppOptions& o, const std::string&) { return o.help = true; }, ""}},
     };
     return flags;
@@ -94,10 +101,19 @@ std::variant<AppOptions, CommandLineError> ParseCommandLine(const std::vector<st
         if (!it->second.apply(options, value))
             return CommandLineError{"bad value '" + value + "' for " + name + " (expected " + it->second.valueHint + ")"};
     }
-    if (options.json && !options.autoplayLevels) return CommandLineError{"--json reports an --autoplay run"};
-    if ((options.failEvery || options.videos != BotVideos::Complete || options.buyVehicles || options.fromMenu) &&
+    const bool replay = !options.replayFile.empty();
+    if (options.json && !options.autoplayLevels && !replay)
+        return CommandLineError{"--json reports an --autoplay or --replay run"};
+    // A replay starts as its recording did; these would make it another run.
+    if (replay && (options.autoplayLevels || !options.recordFile.empty() || options.clock || options.level ||
+                   options.seed != AppOptions{}.seed))
+        return CommandLineError{"--replay plays a recording as it was made: it takes no --autoplay, --record, "
+                                "--clock, --level or --seed"};
+    if ((options.failEvery || options.videos != BotVideos::Complete || options.buyVehicles || options.fromMenu ||
+         options.undoEvery || options.hints) &&
         !options.autoplayLevels)
-        return CommandLineError{"--fail-every, --videos, --buy-vehicles and --from-menu steer an --autoplay run"};
+        return CommandLineError{
+            "--fail-every, --videos, --buy-vehicles, --from-menu, --undo-every and --hints steer an --autoplay run"};
     if ((options.daily || options.chests) && !options.autoplayLevels)
         return CommandLineError{"--daily and --chests tell the --autoplay bot what to do"};
     return options;
@@ -131,6 +147,10 @@ Options:
   --from-menu        with --autoplay: enter the game through the menu's level-select page:
                      the garage from there and back (buying with --buy-vehicles), then the
                      next level (through the loading screen)
+  --undo-every K      with --autoplay: take back every K-th slide with the undo key (K at
+                     least 2; not on the tutorial levels)
+  --hints            with --autoplay: ask for the free hint at a level's first slide and for a
+                     paid one (a video, per --videos) at its fourth, and follow them
   --json             with --autoplay: end with a JSON object of the saved keys and counters
   --daily            with --autoplay: the bot claims the daily bonus at every level start
   --chests           with --autoplay: the bot opens the chest room whenever it holds three keys
@@ -138,7 +158,13 @@ Options:
   --clock TIME       start the game's clock at TIME (2026-06-01T09:00:00+02:00) instead of
                      the machine's time; it then runs with the game, so saves can be driven
                      across days
-  --screenshot FILE  render --frames N frames (after --autoplay, if given) and write a PNG
+  --record FILE      write this run's input, frame by frame, to FILE when the game ends (a
+                     bug report that plays again)
+  --replay FILE      play a recording headless, exactly as it was made, from the save it
+                     started with (the saved progress here is not touched); with --json, end
+                     with the same JSON object as --autoplay
+  --screenshot FILE  render --frames N frames (after --autoplay or --replay, if given) and
+                     write a PNG
   --frames N         frames to render before the screenshot (default 1)
   --help             show this help
 )";

@@ -1,13 +1,24 @@
 #include "app/game_app.h"
 
 #include "app/autoplay_bot.h"
+#include "app/hint_planner.h"
 #include "app/level_check.h"
+#include "app/level_set_version.h"
+#include "app/recording_facts.h"
 #include "app/run_report.h"
 #include "app/window_run.h"
+#include <fstream>
+
 #include "content/scenes/scene_list.h"
+#include "economy/store_manager.h"
+#include "flow/level_selection_handler.h"
 #include "platform/device/headless/headless_device.h"
+#include "platform/replay/input_player.h"
+#include "platform/replay/input_recorder.h"
+#include "platform/replay/save_read_recorder.h"
 #include "platform/sdk/local_rewarded_video.h"
 #include "platform/sdk/services.h"
+#include "platform/store/memory_prefs.h"
 #include "platform/store/prefs_service.h"
 #include "platform/store/user_prefs.h"
 #ifdef RB_HAVE_WEB
@@ -31,6 +42,10 @@ std::unique_ptr<engine::Prefs> OpenStore(const AppOptions& options, engine::Log&
     return engine::OpenUserPrefs(options.dataDirectory, engine::ProcessEnvironment, log);
 #endif
 }
+
+std::filesystem::path LevelsDirectory(const AppOptions& options) {
+    return options.levelsDirectory.empty() ? RB_LEVELS_DIR : options.levelsDirectory;
+}
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err)
@@ -46,26 +61,92 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
 std::optional<int> GameApp::Boot() {
     engine_.System<engine::Services>().SetApplicationId(kApplicationId);
     content::GameSceneOptions game;
-    game.levelsDirectory = options_.levelsDirectory.empty() ? RB_LEVELS_DIR : options_.levelsDirectory;
+    game.levelsDirectory = LevelsDirectory(options_);
     game.testingLevel = options_.level;
     game.developmentKeys = options_.developmentKeys;
+    game.hintPlanner = HintPlanner();
     if (std::optional<int> refused = CheckLevels(game.levelsDirectory, options_.level, engine_.log(), err_))
         return refused;
     auto& prefs = engine_.System<engine::PrefsService>();
-    prefs.Install(OpenStore(options_, engine_.log()));
+    prefs.Install(RunStore());
     prefs.BatchUntilEndOfFrame();
     content::RegisterScenes(engine_.scenes(), game);
     // An ad network with nothing to serve: the first load fails and none is tried again.
-    if (options_.autoplayLevels && options_.videos == BotVideos::None)
+    if (options_.videos == BotVideos::None)
         if (auto* video = dynamic_cast<engine::LocalRewardedVideo*>(&engine_.System<engine::Services>().rewardedVideo()))
             video->FailNextLoad(engine::AdLoadError::NoFill);
+    if (!options_.recordFile.empty()) {
+        auto& clock = engine_.System<engine::WallClock>();
+        // The clock moves with the game's frames, so the replay sees the same dates.
+        if (!options_.clock) clock.StartAt(clock.Now());
+        auto& recorder = engine_.System<engine::InputRecorder>();
+        recorder.taken().facts = RecordingFacts(options_, LevelSetVersion(game.levelsDirectory), clock.Now());
+        recorder.Start();
+    }
     engine_.scenes().LoadNow(0);
     return std::nullopt;
 }
 
+std::unique_ptr<engine::Prefs> GameApp::RunStore() {
+    if (replay_) {
+        // A replay plays from the save its recording started with, and keeps nothing.
+        auto store = std::make_unique<engine::MemoryPrefs>();
+        for (const auto& [key, value] : replay_->startingSave) store->Put(key, value);
+        return store;
+    }
+    auto store = OpenStore(options_, engine_.log());
+    if (options_.recordFile.empty()) return store;
+    auto front = std::make_unique<engine::SaveReadRecorder>(std::move(store));
+    saveReads_ = front.get();
+    return front;
+}
+
+std::optional<int> GameApp::LoadReplay() {
+    std::ifstream file(options_.replayFile, std::ios::binary);
+    if (!file) {
+        err_ << "roadblocks: cannot read the recording " << options_.replayFile << "\n";
+        return 2;
+    }
+    auto read = engine::ReadRecording(file);
+    if (auto* error = std::get_if<engine::RecordingReadError>(&read)) {
+        err_ << "roadblocks: " << options_.replayFile << ", line " << error->line << ": " << error->message << "\n";
+        return 2;
+    }
+    replay_ = std::move(std::get<engine::InputRecording>(read));
+    if (auto refused = ReplayOptions(*replay_, LevelSetVersion(LevelsDirectory(options_)), options_)) {
+        err_ << "roadblocks: cannot replay " << options_.replayFile << ": " << *refused << "\n";
+        return 2;
+    }
+    engine_.random().Seed(options_.seed);
+    engine_.System<engine::WallClock>().StartAt(*options_.clock);
+    return std::nullopt;
+}
+
+bool GameApp::SaveRecording() {
+    auto& recording = engine_.System<engine::InputRecorder>().taken();
+    if (saveReads_) recording.startingSave = saveReads_->startingSave();
+    std::ofstream file(options_.recordFile, std::ios::binary | std::ios::trunc);
+    if (file) engine::WriteRecording(recording, file);
+    if (file.flush()) return true;
+    err_ << "roadblocks: cannot write the recording " << options_.recordFile << "\n";
+    return false;
+}
+
+int GameApp::RunReplay() {
+    engine::InputPlayer player(*replay_);
+    while (!player.done()) player.PlayFrame(engine_);
+    out_ << "replay played " << player.frame() << " frames: level " << LevelSelectionHandler::currentLevel << ", "
+         << StoreManager::GetCoins() << " coins\n";
+    if (options_.json) out_ << RunReport(BotResult{.stop = "the recording ended"}) << "\n";
+    return 0;
+}
+
 int GameApp::RunAutoplay() {
     engine::HeadlessDevice device(engine_);
-    AutoplayBot bot(device, out_, {options_.failEvery, options_.videos, options_.buyVehicles, options_.fromMenu});
+    // A recorded run sits through its videos: ending one early is not input a replay could give.
+    AutoplayBot bot(device, out_,
+                    {options_.failEvery, options_.videos, options_.buyVehicles, options_.fromMenu,
+                     !options_.recordFile.empty(), options_.undoEvery, options_.hints});
     bot.ClaimDailyBonus(options_.daily);
     bot.VisitChestRooms(options_.chests);
     BotResult result = bot.Play(*options_.autoplayLevels);
@@ -74,7 +155,15 @@ int GameApp::RunAutoplay() {
 }
 
 int GameApp::Run() {
+    if (!options_.replayFile.empty())
+        if (std::optional<int> refused = LoadReplay()) return *refused;
     if (std::optional<int> refused = Boot()) return *refused;
+    int status = Play();
+    if (!options_.recordFile.empty() && !SaveRecording() && status == 0) status = 1;
+    return status;
+}
+
+int GameApp::Play() {
     if (!options_.screenshotFile.empty()) {
         if (options_.headless) {
             err_ << "roadblocks: --screenshot draws the game, so it cannot be --headless\n";
@@ -82,11 +171,15 @@ int GameApp::Run() {
         }
         int botStatus = 0;
         auto bot = [&] {
-            if (options_.autoplayLevels) botStatus = RunAutoplay();
+            if (replay_)
+                botStatus = RunReplay();
+            else if (options_.autoplayLevels)
+                botStatus = RunAutoplay();
         };
         int status = TakeScreenshot(engine_, options_, bot, out_, err_);
         return status != 0 ? status : botStatus;
     }
+    if (replay_) return RunReplay();
     if (options_.autoplayLevels) return RunAutoplay();
     if (options_.headless) {
         err_ << "roadblocks: --headless has nothing to show; add --autoplay N to let the bot play\n";

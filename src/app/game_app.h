@@ -1,12 +1,17 @@
 #pragma once
-// One run of the game: the engine with its store, the scenes, and either the headless bot or a
-// window.
+// One run of the game: the engine with its store, the scenes, and either the headless bot, a
+// replay or a window; with --record the run's input is written out when it ends.
 #include <memory>
 #include <optional>
 #include <ostream>
 
 #include "app/app_options.h"
 #include "platform/core/engine.h"
+#include "platform/replay/input_recording.h"
+
+namespace engine {
+class SaveReadRecorder;
+}  // namespace engine
 
 namespace app {
 
@@ -17,14 +22,24 @@ public:
     int Run();
 
 private:
+    int Play();
     int RunAutoplay();
+    int RunReplay();
     // The exit status when the game cannot start.
     std::optional<int> Boot();
+    std::unique_ptr<engine::Prefs> RunStore();
+    // Reads the --replay file and takes the run's settings from it; the exit status on failure.
+    std::optional<int> LoadReplay();
+    // Writes the --record file; false (said on standard error) when it cannot be written.
+    bool SaveRecording();
 
     AppOptions options_;
     std::ostream& out_;
     std::ostream& err_;
     engine::Engine engine_;
+    std::optional<engine::InputRecording> replay_;
+    // The store's front while recording: it knows the save the run started from.
+    engine::SaveReadRecorder* saveReads_ = nullptr;
 };
 
 }  // namespace app

@@ -12,10 +12,6 @@ constexpr std::uint64_t kPatternEntries = std::uint64_t{1} << 20;
 // A plain search of a few hundred thousand nodes is cheaper than building the tables, so the
 // tables wait until one has run that far; smaller tables read too weakly to pay for themselves.
 constexpr std::uint64_t kPatternsAfterNodes = 200000;
-// The bot needs a way through, not the shortest one: counting the estimate half as much again
-// cuts the search of the late levels by far more than the few slides it adds (about 2 % more
-// over the whole set).
-constexpr int kEstimatePercent = 150;
 
 bool MayMove(const BoardReading& reading, int block) {
     return std::find(reading.unlockedBlocks.begin(), reading.unlockedBlocks.end(), block) !=
@@ -56,7 +52,7 @@ PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
     options.tableEntries = kTableEntries;
     options.patternEntries = kPatternEntries;
     options.patternsAfterNodes = kPatternsAfterNodes;
-    options.estimatePercent = kEstimatePercent;
+    options.estimatePercent = estimatePercent_;
     options.patterns = patterns_;
     levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
     ++searches_;

@@ -15,6 +15,13 @@ namespace app {
 
 class PlanKeeper {
 public:
+    // The bot needs a way through, not the shortest one: counting the estimate half as much
+    // again cuts the search of the late levels by far more than the few slides it adds (about
+    // 2 % more over the whole set). 100 asks for the shortest.
+    static constexpr int kBotEstimatePercent = 150;
+
+    explicit PlanKeeper(int estimatePercent = kBotEstimatePercent) : estimatePercent_(estimatePercent) {}
+
     struct Next {
         std::optional<levels::Move> move;
         // Why there is no move, when there is none.
@@ -36,6 +43,7 @@ private:
     std::vector<levels::Move> moves_;
     std::vector<levels::BoardState> from_;
     int searches_ = 0;
+    int estimatePercent_;
 };
 
 }  // namespace app

@@ -57,6 +57,8 @@ std::string RunReport(const BotResult& result) {
         {"videosWatched", result.videosWatched},
         {"videosClosed", result.videosClosed},
         {"vehiclesBought", result.vehiclesBought},
+        {"undos", result.undos},
+        {"hints", result.hints},
         {"stoppedBecause", result.stop},
         {"saved", saved},
         {"reminders", Reminders()},

@@ -9,6 +9,7 @@
 #include "flow/level_selection_handler.h"
 #include "platform/render/camera.h"
 #include "puzzle/puzzle_tiles.h"
+#include "puzzle/slide_hint.h"
 
 namespace app {
 namespace {
@@ -19,20 +20,27 @@ levels::Direction DirectionOf(engine::Vec3 v) {
     return v.z > 0 ? levels::Direction::forward : levels::Direction::back;
 }
 
-// The slide of the block under the shown arrow of the current level's hint.
+// The slide of the block an arrow lies on, the way it points.
+std::optional<levels::Move> MoveUnder(const engine::SceneObject& arrow) {
+    const auto& blocks = PuzzleTiles::Instance->blocksList;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (!blocks[b]) continue;
+        engine::Vec3 d = blocks[b]->position() - arrow.position();
+        if (d.x * d.x + d.z * d.z < 1e-4f) return levels::Move{static_cast<int>(b), DirectionOf(arrow.forward())};
+    }
+    return std::nullopt;
+}
+
+// The slide a shown arrow points out: the tutorial's, or the hint the player asked for.
 std::optional<levels::Move> HintedMove() {
+    if (auto* asked = SlideHint::Instance.get(); asked && asked->showing()) return MoveUnder(*asked->arrow);
     auto* help = BaseGame::HelpHandler::Instance.get();
     engine::SceneObject* hint = help ? help->ShownHint(LevelSelectionHandler::currentLevel) : nullptr;
     if (!hint) return std::nullopt;
-    const auto& blocks = PuzzleTiles::Instance->blocksList;
     for (std::size_t i = 0; i < hint->childCount(); ++i) {
         const engine::SceneObject& arrow = hint->child(i);
         if (!arrow.activeSelf()) continue;
-        for (std::size_t b = 0; b < blocks.size(); ++b) {
-            if (!blocks[b]) continue;
-            engine::Vec3 d = blocks[b]->position() - arrow.position();
-            if (d.x * d.x + d.z * d.z < 1e-4f) return levels::Move{static_cast<int>(b), DirectionOf(arrow.forward())};
-        }
+        if (auto move = MoveUnder(arrow)) return move;
     }
     return std::nullopt;
 }

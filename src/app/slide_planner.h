@@ -1,7 +1,7 @@
 #pragma once
 // The next slide on the active board, as a swipe on the screen: where to press and where to let
-// go (screen pixels, y up). While a tutorial hint is up it is the slide the hint shows (the block
-// under its arrow, the way the arrow points); otherwise the solver's. The autoplay bot plays through it, and the browser
+// go (screen pixels, y up). While a tutorial hint or an asked-for hint is up it is the slide the
+// hint shows (the block under its arrow, the way the arrow points); otherwise the solver's. The autoplay bot plays through it, and the browser
 // page offers it to its tests.
 #include <optional>
 #include <string>

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "economy/game_enums.h"
+#include "flow/best_slides.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
+#include "puzzle/slide_log.h"
 #include "services/ad_manager.h"
 #include "services/rate_pop_handler.h"
 #include "ui/ui_handler_base.h"
@@ -41,6 +43,7 @@ UIHandlerBase* OpenPage(engine::Routine (UIHandlerBase::*scores)()) {
 
 engine::Routine GameManager::LevelComplete() {
     isPause = true;
+    if (SlideLog::Instance) BestSlides::Keep(LevelSelectionHandler::currentLevel, SlideLog::Instance->slides());
     ++totalCompletes;
     ++completesCount;
     ++completesForChest;

@@ -10,6 +10,8 @@ public:
     bool isBossLevel = false;
     theme levelTheme = theme::green;
     engine::Ref<engine::SceneObject> helpBlock;
+    // The fewest slides that finish the level (its proven optimum).
+    int par = 0;
 
     void Start() override { SetTheme(); }
     void RemapRefs(const engine::RefRemap& map) override { map(helpBlock); }

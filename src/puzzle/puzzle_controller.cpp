@@ -1,17 +1,22 @@
 #include "puzzle/puzzle_controller.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "flow/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widget_input.h"
+#include "puzzle/slide_log.h"
 #include "ui/ui_handler_base.h"
 
 namespace {
 constexpr float kPickRayLength = 1000.0f;
 constexpr float kVehicleButtonBand = 0.1f;
+// A drag shorter than this share of the screen's short side is a tap (about 10 px on a phone).
+constexpr float kDeadZoneShare = 0.028f;
 
 // The block a hit object stands for, or none when it is locked.
 engine::Ref<PuzzleBlock> Pickable(const engine::SceneObject& o) {
@@ -54,10 +59,21 @@ engine::Vec3 PuzzleController::DirectionOfDrag(engine::Vec3 drag) {
     return d.y > 0 ? engine::Vec3::Forward() : -engine::Vec3::Forward();
 }
 
+float PuzzleController::DeadZone(const engine::Screen& screen) {
+    return kDeadZoneShare * static_cast<float>(std::min(screen.width, screen.height));
+}
+
 void PuzzleController::Release(engine::Vec2 pointer) {
     engine::Vec3 drag = engine::Vec3{pointer.x, pointer.y, 0} - dragStart;
     engine().log().Error("dragDistance ", drag.Normalized());
-    engine::Vec3 dir = DirectionOfDrag(drag);
-    if (dir.SqrLength() == 0) return;
-    targTile->RayDirection(dir);
+    std::optional<engine::Vec3> dir;
+    if (drag.Length() < DeadZone(engine().screen())) {
+        // A tap: the block goes where it can go, if there is exactly one such cell.
+        dir = targTile->OnlyWayOut();
+        if (!dir) targTile->Shake();
+    } else {
+        dir = DirectionOfDrag(drag);
+    }
+    if (!dir || dir->SqrLength() == 0) return;
+    if (targTile->RayDirection(*dir) && SlideLog::Instance) SlideLog::Instance->Record(*targTile, *dir);
 }

@@ -18,8 +18,8 @@
 class AdManager final : public engine::CopyableBehaviour<AdManager> {
 public:
     // What a video can pay for, in the order one reward pays them.
-    enum class Offer { SkipLevel, Coins, Vehicle, Keys };
-    static constexpr std::size_t kOfferCount = 4;
+    enum class Offer { SkipLevel, Coins, Vehicle, Keys, Hint };
+    static constexpr std::size_t kOfferCount = 5;
     struct OfferHandler {
         // The pending flag on the screen's live instance; null while no such screen exists.
         std::function<bool*()> pendingFlag;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/autoplay_bot.h"
+#include "app/hint_planner.h"
 #include "app/run_report.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/scene_list.h"
@@ -277,6 +278,57 @@ TEST(AutoplayTest, FromTheMenuItVisitsTheGarageAndChoosesTheNextLevelOnTheLevelS
         EXPECT_EQ(result.vehiclesBought, c.buyVehicles ? 2 : 0);
         const std::vector<bool> bought = PrefsCodec::GetBoolArray(GameEnums::charactersBought);
         EXPECT_EQ(bought.size() > 5 && bought[2] && bought[5], c.buyVehicles);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Undo on the real key, level after level: the tutorial levels keep their slides, the others
+// take back every third and are finished all the same.
+TEST(AutoplayTest, TakingBackEveryThirdSlideStillFinishesEveryLevel) {
+    FreshRun();
+    engine::Engine e(7);
+    content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels()});
+    e.scenes().LoadNow(0);
+    engine::HeadlessDevice device(e);
+    std::ostringstream out;
+    app::AutoplayBot bot(device, out, {.undoEvery = 3});
+    const app::BotResult result = bot.Play(12);
+    const std::string transcript = out.str();
+    EXPECT_EQ(result.levelsSolved, 12) << transcript;
+    EXPECT_GT(result.undos, 5);
+    EXPECT_EQ(transcript.find("undo did not"), std::string::npos) << transcript;
+    const auto tutorialEnd = transcript.find("solved level 5 ");
+    ASSERT_NE(tutorialEnd, std::string::npos);
+    EXPECT_EQ(transcript.rfind("undo: ", tutorialEnd), std::string::npos) << "no undo on the tutorial levels";
+    EXPECT_NE(transcript.find("undo: ", tutorialEnd), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The hint on the real key, level after level: a free arrow at each level's start, a paid one
+// later for a video, both followed; a closed video pays no hint.
+TEST(AutoplayTest, FollowingFreeAndPaidHintsFinishesEveryLevel) {
+    for (app::BotVideos videos : {app::BotVideos::Complete, app::BotVideos::Close}) {
+        FreshRun();
+        engine::Engine e(7);
+        content::RegisterScenes(e.scenes(), {.levelsDirectory = ShippedLevels(), .hintPlanner = app::HintPlanner()});
+        e.scenes().LoadNow(0);
+        engine::HeadlessDevice device(e);
+        std::ostringstream out;
+        app::AutoplayBot bot(device, out, {.videos = videos, .hints = true});
+        const app::BotResult result = bot.Play(10);
+        const std::string transcript = out.str();
+        EXPECT_EQ(result.levelsSolved, 10) << transcript;
+        const bool watched = videos == app::BotVideos::Complete;
+        EXPECT_EQ(result.hints, watched ? 10 : 5) << "levels 6 to 10, one free and one paid each";
+        EXPECT_EQ(transcript.find("hint: for a video") != std::string::npos, watched);
+        EXPECT_EQ(transcript.find("hint: none shown"), std::string::npos) << transcript;
+        EXPECT_NE(transcript.find("hint: free\nhint: slide "), std::string::npos) << "the arrow is followed";
     }
 }
 

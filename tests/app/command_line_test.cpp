@@ -12,7 +12,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     auto parsed = ParseCommandLine({"--headless", "--autoplay", "3", "--data-dir", "/tmp/x", "--seed", "42", "--json",
                                     "--size", "720x1280", "--fullscreen", "--dev", "--screenshot", "a.png", "--frames",
                                     "9", "--level", "12", "--levels", "lv", "--fail-every", "4", "--videos", "close",
-                                    "--from-menu"});
+                                    "--from-menu", "--record", "r.rec"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
     const auto& o = std::get<AppOptions>(parsed);
     EXPECT_TRUE(o.headless);
@@ -31,6 +31,10 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.failEvery, 4);
     EXPECT_EQ(o.videos, app::BotVideos::Close);
     EXPECT_TRUE(o.fromMenu);
+    EXPECT_EQ(o.recordFile, "r.rec");
+    auto replay = ParseCommandLine({"--replay", "r.rec", "--json"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(replay));
+    EXPECT_EQ(std::get<AppOptions>(replay).replayFile, "r.rec");
 }
 
 TEST(CommandLineTest, DevelopmentKeysAreOffUnlessAskedFor) {
@@ -46,6 +50,10 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
         {"--videos", "sometimes", "--autoplay", "2"}, {"--fail-every", "0", "--autoplay", "2"}, {"--fail-every", "2"},
         {"--videos", "none"}, {"--from-menu"},
         {"--size", "99999x10"}, {"--size", "540x16385"}, {"--data-dir", "--headless"}, {"--levels", "--dev"},
+        // A replay is started by its recording alone.
+        {"--replay", "r.rec", "--autoplay", "2"}, {"--replay", "r.rec", "--seed", "3"},
+        {"--replay", "r.rec", "--record", "s.rec"}, {"--replay", ""}, {"--record", ""},
+        {"--undo-every", "1", "--autoplay", "2"}, {"--undo-every", "3"}, {"--hints"},
     };
     for (const auto& args : bad) {
         auto parsed = ParseCommandLine(args);
@@ -63,7 +71,7 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
 TEST(CommandLineTest, HelpListsEveryFlag) {
     std::string usage = app::UsageText();
     for (const char* flag : {"--data-dir", "--levels", "--size", "--fullscreen", "--dev", "--seed", "--headless",
-                             "--autoplay", "--fail-every", "--videos", "--from-menu", "--json", "--screenshot", "--frames", "--level", "--help"})
+                             "--autoplay", "--fail-every", "--videos", "--from-menu", "--json", "--screenshot", "--frames", "--level", "--record", "--replay", "--undo-every", "--hints", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

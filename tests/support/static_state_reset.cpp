@@ -18,6 +18,8 @@
 #include "flow/timer.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
+#include "puzzle/slide_hint.h"
+#include "puzzle/slide_log.h"
 #include "services/sound_manager.h"
 #include "ui/ui_handler_base.h"
 
@@ -45,7 +47,8 @@ public:
         Keep(StoreManager::totalCoins, StoreManager::coinsUpdatedEvent);
         Keep(GameEnums::totalCoins, GameEnums::charactersBought, GameEnums::levelsCompleted, GameEnums::bestScore,
              GameEnums::keysCollected, GameEnums::fishesAvailable);
-        Keep(PuzzleTiles::gapCheck, PuzzleTiles::Instance, PuzzleController::movingActive);
+        Keep(PuzzleTiles::gapCheck, PuzzleTiles::Instance, PuzzleController::movingActive, SlideLog::Instance,
+             SlideHint::Instance);
         Keep(DailyBonus::lasttime, DailyBonus::keyy, DailyBonus::daycoins, DailyBonus::Instance);
         Keep(ChestHandler::Instance, WatchVideoCoins::Instance, StorePageHandler::_instance);
         Keep(BaseGame::Timer::Instance, BaseGame::Timer::timeSpend);

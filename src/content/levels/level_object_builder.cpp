@@ -116,6 +116,7 @@ engine::SceneObject& BuildLevelObject(engine::Engine& engine, std::shared_ptr<co
     auto& info = levelObject.AddComponent<LevelInfo>();
     info.isBossLevel = level.levelInfo.isBossLevel;
     info.levelTheme = static_cast<LevelInfo::theme>(level.levelInfo.levelTheme);
+    info.par = level.meta.optimalMoves;
 
     auto& contents = levelObject.AddComponent<LevelContents>();
     contents.level = std::move(loaded);

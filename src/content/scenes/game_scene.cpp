@@ -1,7 +1,10 @@
 #include "content/scenes/game_scene.h"
 
 #include <memory>
+#include <string>
 
+#include "content/art/cursor_frame_art.h"
+#include "content/art/hint_arrow_art.h"
 #include "content/art/scenery_art.h"
 #include "content/art/sprites.h"
 #include "content/layout.h"
@@ -18,6 +21,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "puzzle/puzzle_controller.h"
+#include "puzzle/board_cursor.h"
+#include "puzzle/slide_log.h"
 
 namespace content {
 namespace {
@@ -78,6 +83,17 @@ void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
     }
 }
 
+// A marker laid over the board (the hint's arrow, the keyboard's cursor), hidden until it is
+// needed.
+engine::SceneObject& BoardMarker(engine::Engine& engine, const std::string& name,
+                                 std::shared_ptr<const engine::Mesh> mesh) {
+    auto& marker = engine.CreateObject(name, nullptr, false);
+    auto& renderer = marker.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.material = std::make_shared<engine::Material>();
+    return marker;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
@@ -87,7 +103,15 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
 
     auto& manager = engine.CreateObject("GameManager").AddComponent<BaseGame::GameManager>();
     manager.testingLevel = options.testingLevel;
-    auto& controller = engine.CreateObject("PuzzleController").AddComponent<PuzzleController>();
+    auto& controllerObject = engine.CreateObject("PuzzleController");
+    auto& controller = controllerObject.AddComponent<PuzzleController>();
+    controllerObject.AddComponent<SlideLog>();
+    controllerObject.AddComponent<BoardCursor>().marker =
+        engine::Ref<engine::SceneObject>(&BoardMarker(engine, "Board cursor", art::CursorFrameMesh()));
+    auto& hint = controllerObject.AddComponent<SlideHint>();
+    hint.planner = options.hintPlanner;
+    // The tutorial's arrow, for the hint the player asks for.
+    hint.arrow = engine::Ref<engine::SceneObject>(&BoardMarker(engine, "Hint arrow", art::HintArrowMesh()));
     controller.starRef = engine::Ref<engine::SceneObject>(&templates->Star());
     controller.developmentKeys = options.developmentKeys;
     AddBorders(engine, manager);

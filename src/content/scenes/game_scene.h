@@ -2,8 +2,11 @@
 // "GameScene 1": the camera and light, the game controller with every level object, the swipe
 // controller, the board borders, the theme scenery and the templates they are copied from.
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "platform/core/engine.h"
+#include "puzzle/slide_hint.h"
 
 namespace content {
 
@@ -13,6 +16,8 @@ struct GameSceneOptions {
     int testingLevel = 0;
     // The development keys work (L completes the level, Delete resets the tutorial).
     bool developmentKeys = false;
+    // The hint's solver (the app's); without one the game offers no hint.
+    std::function<std::optional<SuggestedSlide>()> hintPlanner;
 };
 
 void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options);

@@ -8,7 +8,30 @@
 
 namespace engine {
 
-enum class Key { L = 'L', Delete = 127, Escape = 27, F11 = 300, Back = 301 };
+enum class Key {
+    Tab = 9,
+    Enter = 13,
+    Space = ' ',
+    L = 'L',
+    Delete = 127,
+    Escape = 27,
+    F11 = 300,
+    Back = 301,
+    Left = 302,
+    Right = 303,
+    Up = 304,
+    Down = 305,
+};
+
+// One device event as the frame received it. Positions are screen pixels, y growing upwards.
+struct InputEvent {
+    enum class Kind { Down, Up, Move, Key };
+    Kind kind;
+    Vec2 position;
+    int key;
+
+    bool operator==(const InputEvent&) const = default;
+};
 
 class Input {
 public:
@@ -28,17 +51,16 @@ public:
     bool keyWentDown(int keyCode) const { return keysDown_.count(keyCode) > 0; }
     bool keyWentDown(Key key) const { return keyWentDown(static_cast<int>(key)); }
 
+    // The events this frame took, in the order they arrived (what a recording keeps).
+    const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
+    void Queue(const InputEvent& event) { queue_.push_back(event); }
+
     // Called by the engine at the start of each frame.
     void BeginFrame();
 
 private:
-    enum class EventKind { Down, Up, Move, Key };
-    struct Event {
-        EventKind kind;
-        Vec2 position;
-        int key;
-    };
-    std::vector<Event> queue_;
+    std::vector<InputEvent> queue_;
+    std::vector<InputEvent> frameEvents_;
     bool wentDown_ = false;
     bool wentUp_ = false;
     bool held_ = false;

@@ -24,6 +24,9 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "");
     bool SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key);
+    // The stored value as it stands, and a write of one: for a store kept in front of another.
+    std::optional<PrefValue> Value(const std::string& key) { return Read(key); }
+    bool Put(const std::string& key, const PrefValue& value) { return Write(key, value); }
 
     // Writes between these two reach the disk as one transaction: many values for one sync. A
     // kill before the commit loses all of them together, so only values that are made again

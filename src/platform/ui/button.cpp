@@ -24,7 +24,8 @@ Graphic* Button::tintTarget() const {
 Color Button::TintColor() const {
     if (transition == Transition::None) return Color::White();
     if (!IsInteractable()) return disabledColor;
-    return pressed_ ? pressedColor : normalColor;
+    if (pressed_) return pressedColor;
+    return focused_ ? focusedColor : normalColor;
 }
 
 void Button::RemapRefs(const RefRemap& remap) {

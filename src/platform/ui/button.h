@@ -26,6 +26,8 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // The tint while the keyboard's focus is on it.
+    Color focusedColor{1.0f, 0.86f, 0.3f, 1};
 
     void AddListener(std::function<void()> listener);
     void RemoveAllListeners() { listeners_.clear(); }
@@ -38,6 +40,7 @@ public:
     void Click();
 
     bool isPressed() const { return pressed_; }
+    bool isFocused() const { return focused_; }
     Graphic* tintTarget() const;
     // The tint of the current state; white when the button does not tint.
     Color TintColor() const;
@@ -46,8 +49,10 @@ public:
 
 private:
     friend class WidgetInput;
+    friend class WidgetFocus;
     std::vector<std::function<void()>> listeners_;
     bool pressed_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace engine

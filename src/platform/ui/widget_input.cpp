@@ -67,10 +67,12 @@ void WidgetInput::AfterInput() {
     if (in.pointerWentUp() && in.pointerWentDown() && in.pointerHeld()) {
         SetPressed(nullptr);
         Press(in.pressPosition());
+        focus_.Step(engine(), *this);
         return;
     }
     if (in.pointerWentDown()) Press(in.pressPosition());
     if (in.pointerWentUp()) Release(in.pointerPosition());
+    focus_.Step(engine(), *this);
 }
 
 }  // namespace engine

@@ -89,10 +89,7 @@ TEST_F(SwipeTest, BackDragMovesTheUpperBlockDown) {
     EXPECT_EQ(CellOf(5), 8);
 }
 
-TEST_F(SwipeTest, NothingMovesForZeroDragsBlockedWaysOrTheBoardEdge) {
-    Swipe(7, {0, 0});
-    device.RunFrames(15);
-    EXPECT_EQ(CellOf(7), 7);
+TEST_F(SwipeTest, NothingMovesForBlockedWaysOrTheBoardEdge) {
     // Block 4 has blocks on all sides but the empty cell is not next to it.
     Swipe(4, {100, 0});
     device.RunFrames(15);
@@ -102,6 +99,47 @@ TEST_F(SwipeTest, NothingMovesForZeroDragsBlockedWaysOrTheBoardEdge) {
     device.RunFrames(15);
     EXPECT_EQ(CellOf(6), 6);
     EXPECT_TRUE(PuzzleController::movingActive);
+}
+
+// The reference screen is 1080 pixels wide: drags under about 30 pixels are taps.
+TEST_F(SwipeTest, ATapSlidesABlockToItsOneFreeCellAndShakesABlockWithNone) {
+    Swipe(7, {0, 0});
+    FinishSlide();
+    EXPECT_EQ(CellOf(7), 8);
+    Swipe(4, {12, 9});
+    FinishSlide();
+    EXPECT_EQ(CellOf(4), 7) << "a short drag the wrong way is a tap too";
+
+    const engine::Quat still = block(0).rotation();
+    Swipe(0, {0, 0});
+    device.RunFrames(4);
+    EXPECT_NE(block(0).rotation(), still) << "it shakes";
+    EXPECT_EQ(CellOf(0), 0);
+    device.RunSeconds(0.5f);
+    EXPECT_EQ(block(0).rotation(), still);
+    EXPECT_TRUE(PuzzleController::movingActive);
+}
+
+TEST_F(SwipeTest, ADragPastTheDeadZoneIsASwipeNotATap) {
+    // Left of block 5 stands block 4: as a tap this would slide it back into the free cell.
+    Swipe(5, {-40, 0});
+    device.RunFrames(15);
+    EXPECT_EQ(CellOf(5), 5);
+}
+
+class TwoWaysTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        AddLevel({.size = 3, .blanks = {5, 7}});
+        Start();
+        device.RunSeconds(1.05f);
+    }
+};
+
+TEST_F(TwoWaysTest, ATapOnABlockWithTwoFreeCellsPicksNeither) {
+    Swipe(8, {0, 0});
+    device.RunFrames(15);
+    EXPECT_EQ(CellOf(8), 8);
 }
 
 TEST_F(SwipeTest, LockedBlocksAndPausedGamesIgnoreSwipes) {
@@ -158,7 +196,7 @@ TEST_F(SwipeTest, PressOnScenerySelectsNothing) {
 
 // A press on nothing at all drops the block the last press picked: the drag after it slides nothing.
 TEST_F(SwipeTest, APressThatHitsNoColliderPicksNothing) {
-    Swipe(7, {0, 0});  // picks block 7, which may slide right, and moves nothing
+    Swipe(7, {-100, 0});  // picks block 7, which may slide right, and moves it nothing (left is taken)
     device.RunFrames(2);
     const engine::Vec2 nowhere{5, static_cast<float>(engine.screen().height) - 5};
     auto* camera = engine::Camera::Main();

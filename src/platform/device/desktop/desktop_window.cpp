@@ -88,10 +88,16 @@ bool DesktopWindow::ShouldClose() const {
 
 void DesktopWindow::PollEvents() {
     glfwPollEvents();
+    PollGamepad();
 }
 
 void DesktopWindow::WaitEvents(double seconds) {
     glfwWaitEventsTimeout(seconds);
+    PollGamepad();
+}
+
+void DesktopWindow::PollGamepad() {
+    for (int code : gamepad_.Poll()) input_.QueueKeyCode(code);
 }
 
 void DesktopWindow::SwapBuffers() {

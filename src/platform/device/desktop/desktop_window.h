@@ -2,13 +2,14 @@
 // A GLFW window with an OpenGL 3.3 core context. Resizable and high-DPI aware: the engine
 // works in framebuffer pixels, which on such screens outnumber the window's coordinates.
 // F11 toggles fullscreen and Escape leaves it. Mouse, touch and keys go to the engine through
-// an InputBridge.
+// an InputBridge, a game pad's buttons as the keys they stand for.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/vec.h"
 #include "platform/device/desktop/expected.h"
+#include "platform/device/desktop/gamepad_keys.h"
 #include "platform/device/desktop/input_bridge.h"
 
 struct GLFWwindow;
@@ -65,8 +66,11 @@ private:
     static DesktopWindow* From(GLFWwindow* window);
     void SizesChanged(Vec2 windowSize, Vec2 framebufferSize);
 
+    void PollGamepad();
+
     GLFWwindow* window_;
     InputBridge input_;
+    GamepadKeys gamepad_;
     Vec2 windowSize_, framebufferSize_;
     bool fullscreen_ = false;
     // Where the window was before going fullscreen, to come back to.

@@ -47,7 +47,17 @@ std::optional<int> InputBridge::KeyCode(int windowKey) {
             return static_cast<int>(Key::F11);
         case GLFW_KEY_ENTER:
         case GLFW_KEY_KP_ENTER:
-            return '\r';
+            return static_cast<int>(Key::Enter);
+        case GLFW_KEY_TAB:
+            return static_cast<int>(Key::Tab);
+        case GLFW_KEY_LEFT:
+            return static_cast<int>(Key::Left);
+        case GLFW_KEY_RIGHT:
+            return static_cast<int>(Key::Right);
+        case GLFW_KEY_UP:
+            return static_cast<int>(Key::Up);
+        case GLFW_KEY_DOWN:
+            return static_cast<int>(Key::Down);
         default:
             return std::nullopt;
     }

@@ -24,6 +24,8 @@ public:
     // A key went down (repeats excluded by the caller). Keys the game has no code for are
     // dropped.
     void KeyPressed(int windowKey);
+    // A key in the engine's own codes (a game pad's button standing for it).
+    void QueueKeyCode(int code) { input_.QueueKeyDown(code); }
 
     // The engine's code for a window key, if it has one.
     static std::optional<int> KeyCode(int windowKey);

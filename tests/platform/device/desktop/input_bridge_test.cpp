@@ -55,7 +55,10 @@ TEST(InputBridge, KeyCodes) {
          {Case{GLFW_KEY_A, 'A'}, Case{GLFW_KEY_L, 'L'}, Case{GLFW_KEY_Z, 'Z'}, Case{GLFW_KEY_7, '7'},
           Case{GLFW_KEY_SPACE, ' '}, Case{GLFW_KEY_DELETE, 127}, Case{GLFW_KEY_ESCAPE, 27},
           Case{GLFW_KEY_BACKSPACE, static_cast<int>(Key::Back)}, Case{GLFW_KEY_F11, static_cast<int>(Key::F11)},
-          Case{GLFW_KEY_ENTER, '\r'}, Case{GLFW_KEY_F1, std::nullopt}, Case{GLFW_KEY_LEFT_SHIFT, std::nullopt}}) {
+          Case{GLFW_KEY_ENTER, '\r'}, Case{GLFW_KEY_KP_ENTER, '\r'}, Case{GLFW_KEY_TAB, static_cast<int>(Key::Tab)},
+          Case{GLFW_KEY_LEFT, static_cast<int>(Key::Left)}, Case{GLFW_KEY_RIGHT, static_cast<int>(Key::Right)},
+          Case{GLFW_KEY_UP, static_cast<int>(Key::Up)}, Case{GLFW_KEY_DOWN, static_cast<int>(Key::Down)},
+          Case{GLFW_KEY_F1, std::nullopt}, Case{GLFW_KEY_LEFT_SHIFT, std::nullopt}}) {
         EXPECT_EQ(InputBridge::KeyCode(c.windowKey), c.code) << "window key " << c.windowKey;
     }
 }

@@ -1,0 +1,36 @@
+#pragma once
+// Stands in front of the run's store and notes each value the run reads before it writes that
+// key: together they are the save the run started from, which a replay starts from again
+// without the player's files.
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/store/prefs.h"
+
+namespace engine {
+
+class SaveReadRecorder final : public Prefs {
+public:
+    explicit SaveReadRecorder(std::unique_ptr<Prefs> store) : store_(std::move(store)) {}
+
+    // In the order the run first read them; keys that were absent are left out.
+    const std::vector<std::pair<std::string, PrefValue>>& startingSave() const { return startingSave_; }
+
+    void BeginBatch() override { store_->BeginBatch(); }
+    void CommitBatch() override { store_->CommitBatch(); }
+
+protected:
+    std::optional<PrefValue> Read(const std::string& key) override;
+    bool Write(const std::string& key, const PrefValue& value) override;
+
+private:
+    std::unique_ptr<Prefs> store_;
+    // Keys whose starting value is known (read) or no longer matters (written first).
+    std::set<std::string, std::less<>> settled_;
+    std::vector<std::pair<std::string, PrefValue>> startingSave_;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "puzzle/slide_hint.h"
+
+#include <cmath>
+
+#include "flow/game_manager.h"
+#include "flow/help_handler.h"
+#include "flow/level_selection_handler.h"
+#include "platform/core/engine.h"
+#include "puzzle/puzzle_controller.h"
+#include "puzzle/slide_log.h"
+#include "services/ad_manager.h"
+
+namespace {
+constexpr int kHintLetter = 'H';
+
+int Slides() { return SlideLog::Instance ? SlideLog::Instance->slides() : 0; }
+}  // namespace
+
+void SlideHint::Awake() {
+    Instance = engine::Ref<SlideHint>(this);
+    AdManager::RegisterOffer(AdManager::Offer::Hint, {[] { return Instance ? &Instance->videoPending : nullptr; },
+                                                      [] {
+                                                          if (Instance) Instance->PaidHint();
+                                                      }});
+}
+
+void SlideHint::Follow() {
+    if (board_ == PuzzleTiles::Instance) return;
+    board_ = PuzzleTiles::Instance;
+    used_ = paid_ = 0;
+    Hide();
+}
+
+void SlideHint::Hide() {
+    if (arrow) arrow->SetActive(false);
+}
+
+void SlideHint::Update() {
+    Follow();
+    if (showing() && (Slides() != slidesAtShow_ || !BaseGame::GameManager::gameActive)) Hide();
+    if (engine().input().keyWentDown(kHintLetter) && !Show() && CanShow()) OfferVideo();
+}
+
+bool SlideHint::CanShow() {
+    Follow();
+    return board_ && planner && PuzzleController::movingActive && !BaseGame::GameManager::isPause &&
+           BaseGame::GameManager::gameActive &&
+           LevelSelectionHandler::currentLevel > BaseGame::HelpHandler::kTutorialLevels;
+}
+
+bool SlideHint::freeHintLeft() {
+    Follow();
+    return used_ < kFreeHints;
+}
+
+bool SlideHint::Show() {
+    if (!CanShow() || !arrow) return false;
+    if (showing()) return true;
+    if (!freeHintLeft() && paid_ == 0) return false;
+    std::optional<SuggestedSlide> slide = planner();
+    if (!slide || !slide->block) return false;
+    if (freeHintLeft())
+        ++used_;
+    else
+        --paid_;
+    arrow->SetPosition(slide->block->position());
+    const engine::Vec3 d = slide->direction;
+    arrow->SetEulerAngles({0, std::atan2(d.x, d.z) * 180.0f / 3.14159265f, 0});
+    arrow->SetActive(true);
+    slidesAtShow_ = Slides();
+    return true;
+}
+
+bool SlideHint::OfferVideo() {
+    auto* ads = AdManager::Instance();
+    return ads && CanShow() && ads->OfferVideo(AdManager::Offer::Hint);
+}
+
+void SlideHint::PaidHint() {
+    ++paid_;
+    Show();
+}
