@@ -1,11 +1,11 @@
 // No input a player can give leaves a level that cannot be finished. Random and adversarial
 // sequences go through the real input path (swipes on any block in any direction, against the
 // tutorial's arrow, back and forth, a pause in the middle of a slide, giving up and taking the
-// continue) on the tutorial levels and a sample of the others. After each sequence the solver is
-// asked for a way to finish with the inputs the game then accepts: while a tutorial script runs
-// only its step's block is free and every slide of it moves the script on; when the script ends,
-// or without one, the blocks the board leaves free. The way it finds is then played, and the car
-// must drive.
+// continue, a tap instead of a swipe, undo and restart) on the tutorial levels and a sample of the
+// others. After each sequence the solver is asked for a way to finish with the inputs the game
+// then accepts: while a tutorial script runs only its step's block is free and every slide of it
+// moves the script on; when the script ends, or without one, the blocks the board leaves free.
+// The way it finds is then played, and the car must drive.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -25,6 +25,7 @@
 #include "flow/level_selection_handler.h"
 #include "levels/solver.h"
 #include "platform/device/headless/headless_device.h"
+#include "platform/input/input.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/widget_input.h"
 #include "puzzle/drive_car_on_complete.h"
@@ -189,7 +190,7 @@ protected:
         const std::optional<int> free = TheFreeBlock();
         const int anyBlock = blocks[random() % blocks.size()];
         const int block = free && random() % 3 != 0 ? *free : anyBlock;
-        switch (random() % 6) {
+        switch (random() % 8) {
             case 0:
             case 1: Swipe({block, way}, 20); break;
             case 2:  // back and forth
@@ -215,6 +216,16 @@ protected:
                     Tap("Continue");
                     device.RunSeconds(2.5f);
                 }
+                break;
+            case 6: {  // a tap on the block rather than a swipe
+                const auto swipe = app::PlanSwipe({block, way});
+                if (swipe) device.Tap(swipe->from);
+                device.RunFrames(20);
+                break;
+            }
+            case 7:  // take the last slide back, or start the board again, where the game allows it
+                device.PressKey(random() % 2 == 0 ? static_cast<int>(engine::Key::Back) : 'R');
+                device.RunFrames(20);
                 break;
         }
         device.RunUntil([this] { return PuzzleController::movingActive || Driving(); }, 60);
