@@ -43,6 +43,13 @@ std::unique_ptr<engine::Prefs> OpenStore(const AppOptions& options, engine::Log&
 #endif
 }
 
+#ifdef RB_HAVE_WEB
+// The browser build keeps every run's recording, for the pause page's download.
+constexpr bool kAlwaysRecords = true;
+#else
+constexpr bool kAlwaysRecords = false;
+#endif
+
 std::filesystem::path LevelsDirectory(const AppOptions& options) {
     return options.levelsDirectory.empty() ? RB_LEVELS_DIR : options.levelsDirectory;
 }
@@ -75,17 +82,16 @@ std::optional<int> GameApp::Boot() {
     if (options_.videos == BotVideos::None)
         if (auto* video = dynamic_cast<engine::LocalRewardedVideo*>(&engine_.System<engine::Services>().rewardedVideo()))
             video->FailNextLoad(engine::AdLoadError::NoFill);
-    if (!options_.recordFile.empty()) {
-        auto& clock = engine_.System<engine::WallClock>();
-        // The clock moves with the game's frames, so the replay sees the same dates.
-        if (!options_.clock) clock.StartAt(clock.Now());
+    if (Records()) {
         auto& recorder = engine_.System<engine::InputRecorder>();
-        recorder.taken().facts = RecordingFacts(options_, LevelSetVersion(game.levelsDirectory), clock.Now());
+        recorder.taken().facts = RecordingFacts(options_, LevelSetVersion(game.levelsDirectory));
         recorder.Start();
     }
     engine_.scenes().LoadNow(0);
     return std::nullopt;
 }
+
+bool GameApp::Records() const { return !replay_ && (kAlwaysRecords || !options_.recordFile.empty()); }
 
 std::unique_ptr<engine::Prefs> GameApp::RunStore() {
     if (replay_) {
@@ -95,9 +101,9 @@ std::unique_ptr<engine::Prefs> GameApp::RunStore() {
         return store;
     }
     auto store = OpenStore(options_, engine_.log());
-    if (options_.recordFile.empty()) return store;
+    if (!Records()) return store;
     auto front = std::make_unique<engine::SaveReadRecorder>(std::move(store));
-    saveReads_ = front.get();
+    engine_.System<engine::InputRecorder>().SetStartingSave([saves = front->sharedStartingSave()] { return *saves; });
     return front;
 }
 
@@ -118,24 +124,22 @@ std::optional<int> GameApp::LoadReplay() {
         return 2;
     }
     engine_.random().Seed(options_.seed);
-    engine_.System<engine::WallClock>().StartAt(*options_.clock);
+    player_ = std::make_unique<engine::InputPlayer>(*replay_);
+    player_->Prepare(engine_);
     return std::nullopt;
 }
 
 bool GameApp::SaveRecording() {
-    auto& recording = engine_.System<engine::InputRecorder>().taken();
-    if (saveReads_) recording.startingSave = saveReads_->startingSave();
     std::ofstream file(options_.recordFile, std::ios::binary | std::ios::trunc);
-    if (file) engine::WriteRecording(recording, file);
+    if (file) file << engine_.System<engine::InputRecorder>().Text();
     if (file.flush()) return true;
     err_ << "roadblocks: cannot write the recording " << options_.recordFile << "\n";
     return false;
 }
 
 int GameApp::RunReplay() {
-    engine::InputPlayer player(*replay_);
-    while (!player.done()) player.PlayFrame(engine_);
-    out_ << "replay played " << player.frame() << " frames: level " << LevelSelectionHandler::currentLevel << ", "
+    while (!player_->done()) player_->PlayFrame(engine_);
+    out_ << "replay played " << player_->frame() << " frames: level " << LevelSelectionHandler::currentLevel << ", "
          << StoreManager::GetCoins() << " coins\n";
     if (options_.json) out_ << RunReport(BotResult{.stop = "the recording ended"}) << "\n";
     return 0;

@@ -7,11 +7,8 @@
 
 #include "app/app_options.h"
 #include "platform/core/engine.h"
+#include "platform/replay/input_player.h"
 #include "platform/replay/input_recording.h"
-
-namespace engine {
-class SaveReadRecorder;
-}  // namespace engine
 
 namespace app {
 
@@ -30,6 +27,8 @@ private:
     std::unique_ptr<engine::Prefs> RunStore();
     // Reads the --replay file and takes the run's settings from it; the exit status on failure.
     std::optional<int> LoadReplay();
+    // Whether this run keeps its input (--record, and always in the browser).
+    bool Records() const;
     // Writes the --record file; false (said on standard error) when it cannot be written.
     bool SaveRecording();
 
@@ -38,8 +37,7 @@ private:
     std::ostream& err_;
     engine::Engine engine_;
     std::optional<engine::InputRecording> replay_;
-    // The store's front while recording: it knows the save the run started from.
-    engine::SaveReadRecorder* saveReads_ = nullptr;
+    std::unique_ptr<engine::InputPlayer> player_;
 };
 
 }  // namespace app

@@ -16,14 +16,12 @@ std::string Missing(const char* fact) { return std::string("the recording has no
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> RecordingFacts(const AppOptions& options,
-                                                                const std::string& levelsVersion,
-                                                                engine::WallTime clockStart) {
+                                                                const std::string& levelsVersion) {
     return {
         {"levels", levelsVersion},
         {"seed", std::to_string(options.seed)},
         {"level", std::to_string(options.level)},
         {"dev", options.developmentKeys ? "1" : "0"},
-        {"clock", engine::FormatIso8601(clockStart)},
         {"videos", options.videos == BotVideos::None ? "none" : "load"},
     };
 }
@@ -40,8 +38,6 @@ std::optional<std::string> ReplayOptions(const engine::InputRecording& recording
     const std::string dev = recording.Fact("dev");
     if (dev != "0" && dev != "1") return Missing("dev");
     options.developmentKeys = dev == "1";
-    options.clock = engine::ParseIso8601(recording.Fact("clock"));
-    if (!options.clock) return Missing("clock");
     const std::string videos = recording.Fact("videos");
     if (videos != "none" && videos != "load") return Missing("videos");
     options.videos = videos == "none" ? BotVideos::None : BotVideos::Complete;

@@ -8,6 +8,7 @@
 #include "app/window_run.h"
 #include "flow/level_selection_handler.h"
 #include "platform/device/web/web_device.h"
+#include "platform/replay/input_recorder.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widget_input.h"
 #include "puzzle/drive_car_on_complete.h"
@@ -114,6 +115,12 @@ EMSCRIPTEN_KEEPALIVE const char* rb_widget_center(const char* path) {
     else
         out << "null";
     Answer() = out.str();
+    return Answer().c_str();
+}
+
+// This visit's recording so far (docs/replays.md), as the pause page offers it for download.
+EMSCRIPTEN_KEEPALIVE const char* rb_recording() {
+    Answer() = engine::Engine::Current().System<engine::InputRecorder>().Text();
     return Answer().c_str();
 }
 }

@@ -4,7 +4,21 @@
 
 namespace engine {
 
+namespace {
+WallTime TimeOf(const ClockChange& c) {
+    return {std::chrono::sys_seconds{std::chrono::seconds{c.utcSeconds}}, std::chrono::seconds{c.offsetSeconds}};
+}
+}  // namespace
+
+void InputPlayer::Prepare(Engine& engine) {
+    if (!recording_.clocks.empty()) *clock_ = TimeOf(recording_.clocks.front());
+    engine.System<WallClock>().SetSource([reading = clock_] { return *reading; });
+}
+
 void InputPlayer::PlayFrame(Engine& engine) {
+    const auto& clocks = recording_.clocks;
+    for (; nextClock_ < clocks.size() && clocks[nextClock_].frame <= frame_; ++nextClock_)
+        *clock_ = TimeOf(clocks[nextClock_]);
     const auto& times = recording_.frameTimes;
     for (; nextTime_ < times.size() && times[nextTime_].frame <= frame_; ++nextTime_) seconds_ = times[nextTime_].seconds;
     const auto& screens = recording_.screens;

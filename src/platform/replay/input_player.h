@@ -3,8 +3,10 @@
 // events and the frame time it had when it was recorded.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/replay/input_recording.h"
+#include "platform/time/wall_clock.h"
 
 namespace engine {
 
@@ -14,6 +16,9 @@ class InputPlayer {
 public:
     explicit InputPlayer(const InputRecording& recording) : recording_(recording) {}
 
+    // Before the game starts: the wall clock reads the recording's readings from now on, the
+    // first one until the first frame.
+    void Prepare(Engine& engine);
     bool done() const { return frame_ >= recording_.frameCount; }
     std::uint64_t frame() const { return frame_; }
     // Runs the next recorded frame.
@@ -25,6 +30,8 @@ private:
     std::size_t nextEvent_ = 0;
     std::size_t nextTime_ = 0;
     std::size_t nextScreen_ = 0;
+    std::size_t nextClock_ = 0;
+    std::shared_ptr<WallTime> clock_ = std::make_shared<WallTime>();
     float seconds_ = 0;
 };
 

@@ -116,6 +116,7 @@ private:
         if (kind == "save") return Save(w);
         if (kind == "dt") return FrameTime(w);
         if (kind == "screen") return Screen(w);
+        if (kind == "clock") return Clock(w);
         if (kind == "frame") return Event(w);
         if (kind == "end") return End(w);
         return Error("unknown line \"" + kind + "\"");
@@ -170,6 +171,29 @@ private:
         return std::nullopt;
     }
 
+    std::optional<RecordingReadError> Clock(const std::vector<std::string>& w) {
+        ClockChange change{};
+        char* end = nullptr;
+        bool good = w.size() == 4 && ParseCount(w[1], change.frame);
+        if (good) {
+            errno = 0;
+            long long utc = std::strtoll(w[2].c_str(), &end, 10);
+            good = errno == 0 && end == w[2].c_str() + w[2].size();
+            change.utcSeconds = utc;
+        }
+        if (good) {
+            errno = 0;
+            long offset = std::strtol(w[3].c_str(), &end, 10);
+            // A day either way covers every zone there is.
+            good = errno == 0 && end == w[3].c_str() + w[3].size() && offset >= -86400 && offset <= 86400;
+            change.offsetSeconds = static_cast<std::int32_t>(offset);
+        }
+        if (!good) return Error("a clock reading is \"clock FRAME UTC-SECONDS OFFSET-SECONDS\"");
+        if (!InOrder(change.frame)) return Error("frame " + w[1] + " comes before an earlier line's frame");
+        recording_.clocks.push_back(change);
+        return std::nullopt;
+    }
+
     std::optional<RecordingReadError> Event(const std::vector<std::string>& w) {
         RecordedEvent e{};
         if (w.size() < 3 || !ParseCount(w[1], e.frame)) return Error("an event is \"frame FRAME KIND ...\"");
@@ -200,6 +224,8 @@ private:
             return Error("the recording ends before its last event's frame");
         if (recording_.frameCount > 0 && (recording_.frameTimes.empty() || recording_.frameTimes.front().frame != 0))
             return Error("the first frame has no frame time");
+        if (recording_.frameCount > 0 && (recording_.clocks.empty() || recording_.clocks.front().frame != 0))
+            return Error("the first frame has no clock reading");
         ended_ = true;
         return std::nullopt;
     }
@@ -238,22 +264,25 @@ void WriteRecording(const InputRecording& recording, std::ostream& out) {
         else if (const auto* text = std::get_if<std::string>(&value))
             out << "save text " << key << " " << TextOf(*text) << "\n";
     }
-    // Frame times, screen sizes and events interleave in frame order, so the file reads as a
-    // timeline; at one frame the frame time and screen come before that frame's events.
-    std::size_t t = 0, z = 0;
+    // The changes and the events interleave in frame order, so the file reads as a timeline; at
+    // one frame the changes come before that frame's events.
+    struct Line {
+        std::uint64_t frame;
+        std::string text;
+    };
+    std::vector<Line> changes;
+    for (const auto& t : recording.frameTimes)
+        changes.push_back({t.frame, "dt " + std::to_string(t.frame) + " " + FloatText(t.seconds)});
+    for (const auto& z : recording.screens)
+        changes.push_back({z.frame, "screen " + std::to_string(z.frame) + " " + std::to_string(z.width) + " " +
+                                        std::to_string(z.height)});
+    for (const auto& c : recording.clocks)
+        changes.push_back({c.frame, "clock " + std::to_string(c.frame) + " " + std::to_string(c.utcSeconds) + " " +
+                                        std::to_string(c.offsetSeconds)});
+    std::stable_sort(changes.begin(), changes.end(), [](const Line& a, const Line& b) { return a.frame < b.frame; });
+    std::size_t next = 0;
     auto changesUpTo = [&](std::uint64_t frame) {
-        constexpr auto kNone = std::numeric_limits<std::uint64_t>::max();
-        for (;;) {
-            std::uint64_t nextTime = t < recording.frameTimes.size() ? recording.frameTimes[t].frame : kNone;
-            std::uint64_t nextScreen = z < recording.screens.size() ? recording.screens[z].frame : kNone;
-            if (std::min(nextTime, nextScreen) > frame || (nextTime == kNone && nextScreen == kNone)) return;
-            if (nextTime <= nextScreen) {
-                out << "dt " << nextTime << " " << FloatText(recording.frameTimes[t++].seconds) << "\n";
-            } else {
-                const ScreenChange& screen = recording.screens[z++];
-                out << "screen " << screen.frame << " " << screen.width << " " << screen.height << "\n";
-            }
-        }
+        for (; next < changes.size() && changes[next].frame <= frame; ++next) out << changes[next].text << "\n";
     };
     for (const RecordedEvent& e : recording.events) {
         changesUpTo(e.frame);

@@ -1,6 +1,6 @@
 #pragma once
-// A run's input, frame by frame, with what it started from: the frame times and screen sizes, every
-// pointer and key event with the frame that took it, the saved values the run read before it wrote them,
+// A run's input, frame by frame, with what it started from: the frame times, the screen sizes, the
+// wall clock's readings, every pointer and key event with the frame that took it, the saved values the run read before it wrote them,
 // and the app's own facts (seed, screen, level set). The engine is deterministic, so feeding
 // this back frame by frame plays the same run again. The text form is in docs/replays.md.
 #include <cstdint>
@@ -28,6 +28,14 @@ struct FrameTimeChange {
     float seconds;
 };
 
+// From `frame` on, the wall clock reads this moment (whole seconds since 1970 UTC, and the
+// local offset from UTC in seconds).
+struct ClockChange {
+    std::uint64_t frame;
+    std::int64_t utcSeconds;
+    std::int32_t offsetSeconds;
+};
+
 // From `frame` on, the screen has this size in pixels (a window that was resized).
 struct ScreenChange {
     std::uint64_t frame;
@@ -44,6 +52,7 @@ struct InputRecording {
     std::vector<std::pair<std::string, PrefValue>> startingSave;
     std::vector<FrameTimeChange> frameTimes;
     std::vector<ScreenChange> screens;
+    std::vector<ClockChange> clocks;
     std::vector<RecordedEvent> events;
     std::uint64_t frameCount = 0;
 

@@ -5,7 +5,7 @@ namespace engine {
 std::optional<PrefValue> SaveReadRecorder::Read(const std::string& key) {
     std::optional<PrefValue> value = store_->Value(key);
     if (settled_.insert(key).second && value && !std::holds_alternative<std::monostate>(*value))
-        startingSave_.emplace_back(key, *value);
+        startingSave_->emplace_back(key, *value);
     return value;
 }
 

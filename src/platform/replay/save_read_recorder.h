@@ -16,8 +16,11 @@ class SaveReadRecorder final : public Prefs {
 public:
     explicit SaveReadRecorder(std::unique_ptr<Prefs> store) : store_(std::move(store)) {}
 
+    using StartingSave = std::vector<std::pair<std::string, PrefValue>>;
     // In the order the run first read them; keys that were absent are left out.
-    const std::vector<std::pair<std::string, PrefValue>>& startingSave() const { return startingSave_; }
+    const StartingSave& startingSave() const { return *startingSave_; }
+    // The same list, for a holder that may outlive this store.
+    std::shared_ptr<const StartingSave> sharedStartingSave() const { return startingSave_; }
 
     void BeginBatch() override { store_->BeginBatch(); }
     void CommitBatch() override { store_->CommitBatch(); }
@@ -30,7 +33,7 @@ private:
     std::unique_ptr<Prefs> store_;
     // Keys whose starting value is known (read) or no longer matters (written first).
     std::set<std::string, std::less<>> settled_;
-    std::vector<std::pair<std::string, PrefValue>> startingSave_;
+    std::shared_ptr<StartingSave> startingSave_ = std::make_shared<StartingSave>();
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "platform/core/engine_system.h"
 #include "platform/sdk/analytics.h"
+#include "platform/sdk/file_offer.h"
 #include "platform/sdk/local_notifications.h"
 #include "platform/sdk/rewarded_video.h"
 #include "platform/sdk/url_opener.h"
@@ -25,12 +26,15 @@ public:
     RewardedVideoSdk& rewardedVideo() { return *rewardedVideo_; }
     Analytics& analytics() { return *analytics_; }
     LocalNotifications& notifications() { return *notifications_; }
+    // Null where the device has no way to hand a file to the player.
+    FileOffer* fileOffer() { return fileOffer_.get(); }
 
     void SetUrlOpener(std::unique_ptr<UrlOpener> opener);
     void SetVibration(std::unique_ptr<Vibration> vibration);
     void SetRewardedVideo(std::unique_ptr<RewardedVideoSdk> sdk);
     void SetAnalytics(std::unique_ptr<Analytics> sdk);
     void SetNotifications(std::unique_ptr<LocalNotifications> notifications);
+    void SetFileOffer(std::unique_ptr<FileOffer> offer) { fileOffer_ = std::move(offer); }
 
     // The application's package identifier in the app stores, for links to its own page.
     const std::string& applicationId() const { return applicationId_; }
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<RewardedVideoSdk> rewardedVideo_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<LocalNotifications> notifications_;
+    std::unique_ptr<FileOffer> fileOffer_;
     std::vector<std::unique_ptr<PumpedSdk>> retired_;
     std::string applicationId_;
     std::string storePageAddress_;

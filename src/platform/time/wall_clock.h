@@ -32,6 +32,7 @@ public:
     explicit WallClock(Engine& engine);
 
     WallTime Now() const { return source_(); }
+    const WallClockSource& source() const { return source_; }
     void SetSource(WallClockSource source);
     // From `start`, moving on with the engine's unscaled time: a headless run at a fixed frame
     // time sees the same dates every time.

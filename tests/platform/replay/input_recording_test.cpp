@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/replay/input_player.h"
 #include "platform/replay/input_recorder.h"
+#include "platform/time/wall_clock.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ engine::InputRecording Sample() {
                       {"empty", engine::PrefValue{std::string()}}};
     r.frameTimes = {{0, 1.0f / 60}, {5, 0.0371f}, {9, 1.0f / 60}};
     r.screens = {{0, 540, 960}, {7, 960, 540}};
+    r.clocks = {{0, 1798963200, 3600}, {4, 1798963201, 3600}, {9, -5, -36000}};
     r.events = {{2, {Kind::Down, {10.5f, 1e-7f}, 0}},
                 {3, {Kind::Move, {-3.25f, 1919.99f}, 0}},
                 {3, {Kind::Up, {-3.25f, 1919.99f}, 0}},
@@ -52,6 +54,10 @@ TEST(InputRecording, WrittenAndReadBackIsTheSameToTheBit) {
         EXPECT_EQ(back.frameTimes[i].frame, sample.frameTimes[i].frame);
         EXPECT_EQ(back.frameTimes[i].seconds, sample.frameTimes[i].seconds);
     }
+    ASSERT_EQ(back.clocks.size(), 3u);
+    EXPECT_EQ(back.clocks[2].utcSeconds, -5);
+    EXPECT_EQ(back.clocks[2].offsetSeconds, -36000);
+    EXPECT_EQ(back.clocks[1].frame, 4u);
     ASSERT_EQ(back.screens.size(), 2u);
     EXPECT_EQ(back.screens[1].frame, 7u);
     EXPECT_EQ(back.screens[1].width, 960);
@@ -75,8 +81,10 @@ TEST(InputRecording, ABadFileSaysWhatIsWrongAndOnWhichLine) {
         {"", 0, "empty"},
         {"PNG\n", 1, "not a recording"},
         {"input-recording 2\nend 0\n", 1, "format 2"},
-        {noEnd, 15, "cut short"},
-        {good + "frame 1 down 1 1\n", 17, "after the end"},
+        {noEnd, 18, "cut short"},
+        {good + "frame 1 down 1 1\n", 20, "after the end"},
+        {"input-recording 1\ndt 0 0.1\nend 8\n", 3, "no clock reading"},
+        {"input-recording 1\nclock 0 12 99999\nend 0\n", 2, "clock FRAME"},
         {"input-recording 1\ndt 0 0.1\nframe 4 down 1 1\nframe 3 up 1 1\nend 9\n", 4, "before an earlier"},
         {"input-recording 1\ndt 0 0.1\nframe 1 down 1 nan\nend 9\n", 3, "frame FRAME down X Y"},
         {"input-recording 1\ndt 0 0\nend 9\n", 2, "above 0"},
@@ -98,7 +106,13 @@ TEST(InputRecording, ABadFileSaysWhatIsWrongAndOnWhichLine) {
 // What the recorder keeps of an engine's frames plays back as the same frames.
 TEST(InputRecording, RecorderAndPlayerGiveTheEngineTheSameFrames) {
     engine::Engine recorded;
+    // A clock that moves on by a second at every reading: the recording keeps what each frame read.
+    long long ticks = 1'800'000'000;
+    recorded.System<engine::WallClock>().SetSource([&ticks] {
+        return engine::WallTime{std::chrono::sys_seconds{std::chrono::seconds{ticks++}}, std::chrono::seconds{0}};
+    });
     recorded.System<engine::InputRecorder>().Start();
+    std::vector<long long> read;
     const float times[] = {0.016f, 0.016f, 0.05f, 0.016f};
     for (int frame = 0; frame < 4; ++frame) {
         if (frame == 1) recorded.input().QueuePointerDown({3, 4});
@@ -108,6 +122,9 @@ TEST(InputRecording, RecorderAndPlayerGiveTheEngineTheSameFrames) {
             recorded.input().QueuePointerUp({5, 6});
         }
         recorded.Frame(times[frame]);
+        const auto now = engine::CurrentWallClock().Now().utc.time_since_epoch().count();
+        EXPECT_EQ(engine::CurrentWallClock().Now().utc.time_since_epoch().count(), now) << "one reading a frame";
+        read.push_back(now);
     }
     auto& taken = recorded.System<engine::InputRecorder>().taken();
     EXPECT_EQ(taken.frameCount, 4u);
@@ -115,11 +132,17 @@ TEST(InputRecording, RecorderAndPlayerGiveTheEngineTheSameFrames) {
 
     engine::Engine replayed;
     engine::InputPlayer player(taken);
+    player.Prepare(replayed);
+    EXPECT_EQ(engine::CurrentWallClock().Now().utc.time_since_epoch().count(), 1'800'000'000)
+        << "the game's start reads the recording's first reading";
     std::vector<std::vector<InputEvent>> seen;
+    std::vector<long long> replayedReads;
     while (!player.done()) {
         player.PlayFrame(replayed);
         seen.push_back(replayed.input().frameEvents());
+        replayedReads.push_back(engine::CurrentWallClock().Now().utc.time_since_epoch().count());
     }
+    EXPECT_EQ(replayedReads, read);
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_TRUE(seen[0].empty());
     EXPECT_EQ(seen[1], (std::vector<InputEvent>{{Kind::Down, {3, 4}, 0}}));

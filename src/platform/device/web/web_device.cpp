@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "platform/device/web/web_file_offer.h"
 #include "platform/device/web/web_url_opener.h"
 #include "platform/sdk/services.h"
 
@@ -97,6 +98,7 @@ Expected<std::unique_ptr<WebDevice>> WebDevice::Create(Engine& engine, const Ren
     auto desktop = DesktopDevice::Create(engine, options);
     if (!desktop) return DeviceError{desktop.error()};
     engine.System<Services>().SetUrlOpener(std::make_unique<WebUrlOpener>(engine.log()));
+    engine.System<Services>().SetFileOffer(std::make_unique<WebFileOffer>(engine.log()));
     std::unique_ptr<WebDevice> device(new WebDevice(std::move(desktop.value())));
     device->FitCanvas();
     return device;
