@@ -1,6 +1,7 @@
 #include "app/autoplay_bot.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/bot_chest_room.h"
 #include "app/bot_daily_bonus.h"
@@ -77,14 +78,19 @@ void AutoplayBot::Tap(const engine::Button& button) {
 
 engine::Button* AutoplayBot::WaitForButton(const std::string& name, int maxFrames) {
     auto& input = device_.engine().System<engine::WidgetInput>();
-    // Ready when a tap on its centre would press it: nothing (a curtain, a popup) lies over it.
+    // Ready when a tap on its centre would press it: nothing (a curtain, a popup) lies over it,
+    // and it stands still (a button sliding past with its panel is gone by the release).
+    std::optional<engine::Vec2> last;
     auto find = [&]() -> engine::Button* {
         auto* object = device_.engine().Find(name);
         auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
         // The hit test lays out every widget on screen, so a button that cannot take a press yet
         // is passed over without one.
         if (!button || !button->IsInteractable()) return nullptr;
-        return input.ButtonAt(input.ScreenCenterOf(*object)) == button ? button : nullptr;
+        const engine::Vec2 centre = input.ScreenCenterOf(*object);
+        const bool still = last && *last == centre;
+        last = centre;
+        return still && input.ButtonAt(centre) == button ? button : nullptr;
     };
     device_.RunUntil([&] { return find() != nullptr; }, maxFrames);
     return find();
@@ -432,6 +438,11 @@ BotResult AutoplayBot::Play(int levels) {
     BotResult result;
     int gaveUpOn = 0;
     while (result.levelsSolved + result.levelsSkipped < levels) {
+        if (plan_.endRequested && plan_.endRequested()) {
+            result.stop = "the game was asked to end";
+            result.askedToEnd = true;
+            break;
+        }
         if (!EnterGame(result)) {
             result.stop = "the menu never led into the game";
             break;

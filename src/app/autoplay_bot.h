@@ -7,6 +7,7 @@
 // swipes that block on the screen. It waits for the level-complete page and presses Next, level
 // after level. On request it gives up levels from the pause page and takes the offers that
 // follow. It prints one line per event and stops where the game stops.
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -40,6 +41,8 @@ struct BotResult {
     int hints = 0;
     // Why the bot stopped.
     std::string stop;
+    // It stopped because the game was asked to end (not a fault).
+    bool askedToEnd = false;
 };
 
 struct BotPlan {
@@ -56,6 +59,8 @@ struct BotPlan {
     int undoEvery = 0;
     // Asks for the free hint at a level's first slide and a paid one at its fourth.
     bool hints = false;
+    // Looked at before each level: the bot leaves the game where it stands when it holds.
+    std::function<bool()> endRequested;
 };
 
 class AutoplayBot {

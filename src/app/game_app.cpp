@@ -6,6 +6,7 @@
 #include "app/level_set_version.h"
 #include "app/recording_facts.h"
 #include "app/run_report.h"
+#include "app/shutdown_signals.h"
 #include "app/window_run.h"
 #include <fstream>
 
@@ -60,7 +61,8 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
     // Platform problems always reach the player; the game's own lines only with --dev.
     engine_.log().SetSink([this](const engine::LogLine& line) {
         if (line.problem || options_.developmentKeys)
-            err_ << (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") << line.text << std::endl;
+            err_ << (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") << engine::EscapeControlCharacters(line.text)
+                 << std::endl;
     });
     if (options.clock) engine_.System<engine::WallClock>().StartAt(*options.clock);
 }
@@ -76,7 +78,6 @@ std::optional<int> GameApp::Boot() {
         return refused;
     auto& prefs = engine_.System<engine::PrefsService>();
     prefs.Install(RunStore());
-    prefs.BatchUntilEndOfFrame();
     content::RegisterScenes(engine_.scenes(), game);
     // An ad network with nothing to serve: the first load fails and none is tried again.
     if (options_.videos == BotVideos::None)
@@ -138,7 +139,7 @@ bool GameApp::SaveRecording() {
 }
 
 int GameApp::RunReplay() {
-    while (!player_->done()) player_->PlayFrame(engine_);
+    while (!player_->done() && !ShutdownRequested()) player_->PlayFrame(engine_);
     out_ << "replay played " << player_->frame() << " frames: level " << LevelSelectionHandler::currentLevel << ", "
          << StoreManager::GetCoins() << " coins\n";
     if (options_.json) out_ << RunReport(BotResult{.stop = "the recording ended"}) << "\n";
@@ -150,12 +151,12 @@ int GameApp::RunAutoplay() {
     // A recorded run sits through its videos: ending one early is not input a replay could give.
     AutoplayBot bot(device, out_,
                     {options_.failEvery, options_.videos, options_.buyVehicles, options_.fromMenu,
-                     !options_.recordFile.empty(), options_.undoEvery, options_.hints});
+                     !options_.recordFile.empty(), options_.undoEvery, options_.hints, ShutdownRequested});
     bot.ClaimDailyBonus(options_.daily);
     bot.VisitChestRooms(options_.chests);
     BotResult result = bot.Play(*options_.autoplayLevels);
     if (options_.json) out_ << RunReport(result) << "\n";
-    return result.levelsSolved + result.levelsSkipped > 0 ? 0 : 1;
+    return result.askedToEnd || result.levelsSolved + result.levelsSkipped > 0 ? 0 : 1;
 }
 
 int GameApp::Run() {

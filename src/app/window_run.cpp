@@ -1,5 +1,7 @@
 #include "app/window_run.h"
 
+#include "app/shutdown_signals.h"
+
 #ifdef RB_HAVE_DESKTOP
 #include "platform/device/desktop/desktop_device.h"
 #endif
@@ -30,7 +32,7 @@ int PlayInWindow(engine::Engine& engine, const AppOptions& options, std::ostream
         return -1;
     }
     if (options.fullscreen) device.value()->window().SetFullscreen(true);
-    device.value()->Run();
+    device.value()->Run(ShutdownRequested);
     return 0;
 }
 

@@ -14,6 +14,10 @@ constexpr int kRestartLetter = 'R';
 }  // namespace
 
 void SlideLog::Update() {
+    if (restartOnResume_ && CanChange()) {
+        restartOnResume_ = false;
+        Restart();
+    }
     auto& input = engine().input();
     if (input.keyWentDown(engine::Key::Back) || input.keyWentDown(kUndoLetter)) Undo();
     if (input.keyWentDown(kRestartLetter)) Restart();
@@ -24,7 +28,7 @@ void SlideLog::Follow() {
     board_ = PuzzleTiles::Instance;
     slides_.clear();
     starts_.clear();
-    restarting_ = false;
+    restarting_ = restartOnResume_ = false;
     if (!board_) return;
     for (const auto& block : board_->blocksList)
         if (block) starts_.push_back({block, block->position()});

@@ -24,6 +24,8 @@ public:
     bool Undo();
     // Every block slides back to where the level scattered it; false when not allowed now.
     bool Restart();
+    // The restart of the pause page: once play goes on (the page has closed).
+    void RestartOnResume() { restartOnResume_ = true; }
     // Slides on the board as it stands: made, less those taken back; 0 again after a restart.
     int slides();
     // Whether undo and restart may change the board now.
@@ -47,4 +49,5 @@ private:
     // Where each block stood before the board's first slide.
     std::vector<Start> starts_;
     bool restarting_ = false;
+    bool restartOnResume_ = false;
 };

@@ -48,6 +48,19 @@ TEST_F(GameAppTest, LevelPastTheLastIsACommandLineError) {
     EXPECT_NE(r.err.find("--level 1000 is past the last level"), std::string::npos) << r.err;
 }
 
+TEST_F(GameAppTest, ControlCharactersInAFolderNameReachStandardErrorEscaped) {
+    const std::string folder = "data\x1b[2J\x1b]0;owned\x07\nfake";
+    std::filesystem::create_directories(dir / folder);
+    WriteFileBytes(dir / folder / "prefs.db", std::string(3000, '\xA7'));
+    Outcome r = Start({.dataDirectory = (dir / folder).string(),
+                       .levelsDirectory = testing_support::ShippedLevels().string(),
+                       .level = 1});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("data\\x1b[2J\\x1b]0;owned\\x07\\nfake/prefs.db"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(r.err.find("\nfake"), std::string::npos) << "no line of its own";
+}
+
 TEST_F(GameAppTest, AStoreProblemReachesStandardErrorWithoutDev) {
     std::filesystem::create_directories(dir / "data");
     WriteFileBytes(dir / "data" / "prefs.db", std::string(3000, '\xA7'));

@@ -158,6 +158,65 @@ describe("the web build", () => {
     await game.solve();
   }));
 
+  test("a storage filled to the brim refuses the game's writes whole, and they are saved once there is room", () => onPhone(async ({ site, context }) => {
+    const page = await context.newPage();
+    // The site's own origin, without the game: filled in the real browser until nothing fits.
+    await page.goto(site.url + "manifest.webmanifest");
+    const fillers = await page.evaluate(() => {
+      let n = 0;
+      for (let size = 1 << 20; size >= 1;) {
+        try { localStorage.setItem("filler-" + n, "x".repeat(size)); ++n; } catch (e) { size = Math.floor(size / 2); }
+      }
+      for (let c = 0; c < 5000; ++c) {
+        try { localStorage.setItem(String.fromCharCode(0x4e00 + c), ""); ++n; } catch (e) { break; }
+      }
+      return n;
+    });
+    const gameKeys = async () => Object.keys(await game.localStorage()).filter((k) => !k.startsWith("filler-") && k.length > 1);
+    const game = new GamePage(page);
+    await page.goto(site.url);
+    await GamePage.start(page);
+    await game.waitFor((s) => s.swipes, "level 1 taking swipes");
+    assert.ok(fillers > 0);
+    assert.ok(game.errors.some((e) => e.includes("Progress could not be saved") && e.includes("QuotaExceededError")),
+              game.errors.join("\n"));
+    assert.deepEqual(await gameKeys(), [], "nothing written");
+    // Room for the first few values of a batch, not for all it carries: what went in is undone.
+    await page.evaluate(() => { for (let c = 0; c < 40; ++c) localStorage.removeItem(String.fromCharCode(0x4e00 + c)); });
+    await game.playToNextLevel();
+    assert.deepEqual(await gameKeys(), [], "nothing half written");
+    // Room again (the player cleared some space): the next level's write takes everything with it.
+    await page.evaluate(() => { for (const k of Object.keys(localStorage)) if (k.startsWith("filler-")) localStorage.removeItem(k); });
+    await game.playToNextLevel();
+    const saved = await game.localStorage();
+    assert.equal(saved.challangesDone, "3");
+    assert.ok(Number(saved.totalCoins) > 0, "the coins earned while the storage was full");
+    assert.equal(saved.musicIsOn, "1", "the first run's defaults, refused at the start");
+    await game.reload();
+    assert.equal((await game.state()).level, 3);
+  }));
+
+  test("a second tab waits while the first plays, then plays on from what the first saved", () => onPhone(async ({ site, context }) => {
+    const first = await GamePage.open(context, site.url);
+    await first.playToNextLevel();
+    const second = await context.newPage();
+    await second.goto(site.url);
+    await second.waitForFunction(() => document.getElementById("message").textContent.includes("open in another tab"));
+    assert.equal(await second.evaluate(() => typeof window.Module), "undefined", "the second tab has not started the game");
+    const earned = await first.localStorage();
+    await first.page.close();
+    // A tab in the background gets no frames.
+    await second.bringToFront();
+    const game = await GamePage.start(second);
+    assert.equal((await game.state()).level, 2);
+    await game.playToNextLevel();
+    const saved = await game.localStorage();
+    assert.equal(saved.challangesDone, "3");
+    assert.ok(Number(saved.totalCoins) > Number(earned.totalCoins),
+              `the second tab adds to the first's ${earned.totalCoins} coins (${saved.totalCoins})`);
+    assert.deepEqual(game.errors, []);
+  }));
+
   test("a second visit plays with the network cut", () => onPhone(async ({ site, context }) => {
     const game = await GamePage.open(context, site.url);
     await game.page.evaluate(() => navigator.serviceWorker.ready);

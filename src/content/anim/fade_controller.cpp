@@ -1,5 +1,7 @@
 #include "content/anim/fade_controller.h"
 
+#include <algorithm>
+
 #include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
 
@@ -23,7 +25,9 @@ std::shared_ptr<const engine::AnimatorController> FadeController() {
              .pose = [](engine::SceneObject& o, float t) { SetCurtainAlpha(o, 1 - t); }},
             {.name = "FadeOut",
              .length = kCurtainFadeSeconds,
-             .pose = [](engine::SceneObject& o, float t) { SetCurtainAlpha(o, t); }},
+             .pose = [](engine::SceneObject& o, float t) {
+                 SetCurtainAlpha(o, kCurtainDip * std::min(1.0f, 4 * t) * (1 - t));
+             }},
         };
         layer.transitions = {
             {.to = "FadeIn", .conditions = {engine::AnimatorCondition::If("in")}, .canTransitionToSelf = true},

@@ -125,4 +125,18 @@ void Close(Raster& r) {
     Paint(r, Cross({0, 0}, 0.52f, 0.13f));
 }
 
+void Undo(Raster& r) {
+    // The upper half of a ring, open at the bottom, its left end an arrow head pointing down.
+    Sdf ring = sdf::Outline(sdf::Circle({0.12f, -0.1f}, 0.5f), 0.16f);
+    Paint(r, sdf::Intersect(ring, sdf::HalfPlane({0, -0.1f}, {0, -1})));
+    Paint(r, sdf::Offset(sdf::Polygon({{-0.76f, -0.1f}, {-0.0f, -0.1f}, {-0.38f, -0.62f}}), 0.04f));
+}
+
+void Hint(Raster& r) {
+    Sdf glass = sdf::Circle({0, 0.22f}, 0.5f);
+    Sdf neck = sdf::RoundedBox({0, -0.28f}, {0.24f, 0.2f}, 0.06f);
+    Sdf base = sdf::RoundedBox({0, -0.66f}, {0.2f, 0.1f}, 0.05f);
+    Paint(r, sdf::Union(sdf::Union(glass, neck), base));
+}
+
 }  // namespace content::art::paint

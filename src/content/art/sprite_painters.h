@@ -7,12 +7,14 @@ namespace content::art::paint {
 
 // Widgets and backgrounds.
 void Panel(Raster& r);
+void Card(Raster& r);
 void Button(Raster& r, engine::Color face);
 void Circle(Raster& r);
 void ProgressBack(Raster& r);
 void ProgressFill(Raster& r);
 void White(Raster& r);
 void Vignette(Raster& r);
+void TopShade(Raster& r);
 
 // Things the player collects or unlocks, in their own colours.
 void Star(Raster& r);
@@ -41,5 +43,9 @@ void Retry(Raster& r);
 void Video(Raster& r);
 void Check(Raster& r);
 void Close(Raster& r);
+// An arrow curling back to the left: take the last slide back.
+void Undo(Raster& r);
+// A light bulb: show the next slide.
+void Hint(Raster& r);
 
 }  // namespace content::art::paint

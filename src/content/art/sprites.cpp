@@ -38,6 +38,7 @@ std::function<void(Raster&)> ButtonIn(Color face) {
 void RegisterSprites(engine::TextureLibrary& library) {
     const Sheet sheets[] = {
         {sprite::kPanel, 128, 128, paint::Panel},
+        {sprite::kCard, 256, 256, paint::Card},
         {sprite::kButtonGreen, 256, 128, ButtonIn(Color::Hex(0x43c15a))},
         {sprite::kButtonBlue, 256, 128, ButtonIn(Color::Hex(0x3d8bfd))},
         {sprite::kButtonOrange, 256, 128, ButtonIn(Color::Hex(0xff9a2e))},
@@ -49,6 +50,7 @@ void RegisterSprites(engine::TextureLibrary& library) {
         {sprite::kProgressFill, 256, 48, paint::ProgressFill},
         {sprite::kWhite, 4, 4, paint::White},
         {sprite::kVignette, 256, 256, paint::Vignette},
+        {sprite::kTopShade, 8, 128, paint::TopShade},
         {sprite::kStar, kIcon, kIcon, paint::Star},
         {sprite::kStarOutline, kIcon, kIcon, paint::StarOutline},
         {sprite::kKey, kIcon, kIcon, paint::Key},
@@ -73,6 +75,8 @@ void RegisterSprites(engine::TextureLibrary& library) {
         {sprite::kVideo, kIcon, kIcon, paint::Video},
         {sprite::kCheck, kIcon, kIcon, paint::Check},
         {sprite::kClose, kIcon, kIcon, paint::Close},
+        {sprite::kUndo, kIcon, kIcon, paint::Undo},
+        {sprite::kHint, kIcon, kIcon, paint::Hint},
     };
     static_assert(sizeof(sheets) / sizeof(sheets[0]) == sprite::kAll.size(), "every sprite id has a painter");
     for (const Sheet& sheet : sheets) Add(library, sheet);

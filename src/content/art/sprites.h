@@ -12,6 +12,8 @@ namespace content::art {
 namespace sprite {
 
 inline constexpr char kPanel[] = "ui/panel";
+// The card under a page's content: a slab with small corners, to be stretched over large areas.
+inline constexpr char kCard[] = "ui/card";
 inline constexpr char kButtonGreen[] = "ui/button_green";
 inline constexpr char kButtonBlue[] = "ui/button_blue";
 inline constexpr char kButtonOrange[] = "ui/button_orange";
@@ -23,6 +25,8 @@ inline constexpr char kProgressBack[] = "ui/progress_back";
 inline constexpr char kProgressFill[] = "ui/progress_fill";
 inline constexpr char kWhite[] = "ui/white";
 inline constexpr char kVignette[] = "ui/vignette";
+// Dark at its top edge, clear at its bottom: a shade behind the in-game page's top row.
+inline constexpr char kTopShade[] = "ui/top_shade";
 
 inline constexpr char kStar[] = "icon/star";
 inline constexpr char kStarOutline[] = "icon/star_outline";
@@ -48,14 +52,16 @@ inline constexpr char kRetry[] = "icon/retry";
 inline constexpr char kVideo[] = "icon/video";
 inline constexpr char kCheck[] = "icon/check";
 inline constexpr char kClose[] = "icon/close";
+inline constexpr char kUndo[] = "icon/undo";
+inline constexpr char kHint[] = "icon/hint";
 
-inline constexpr std::array<std::string_view, 36> kAll = {
-    kPanel,    kButtonGreen,  kButtonBlue,   kButtonOrange, kButtonRed, kButtonGrey, kCircle,
+inline constexpr std::array<std::string_view, 40> kAll = {
+    kPanel,    kCard,     kTopShade,    kButtonGreen,  kButtonBlue,   kButtonOrange, kButtonRed, kButtonGrey, kCircle,
     kDot,      kProgressBack, kProgressFill, kWhite,        kVignette,  kStar,       kStarOutline,
     kKey,      kCoin,         kChest,        kLock,         kCrown,     kGift,       kCar,
     kCalendar, kPause,
     kPlay,     kSoundOn,      kSoundOff,     kMusic,        kVibration, kArrowLeft,  kArrowRight,
-    kSettings, kHome,         kRetry,        kVideo,        kCheck,     kClose,
+    kSettings, kHome,         kRetry,        kVideo,        kCheck,     kClose,      kUndo,       kHint,
 };
 
 }  // namespace sprite

@@ -33,6 +33,14 @@ void Panel(Raster& r) {
                    Color::White());
 }
 
+void Card(Raster& r) {
+    // Small corners stay small however far the card is stretched; a lighter top edge catches
+    // the light.
+    r.Fill(Slab(r, 0.01f, 0.14f), Color{0.86f, 0.87f, 0.9f});
+    r.FillGradient(sdf::RoundedBox({0, -0.01f}, {r.aspect() - 0.03f, 0.96f}, 0.12f), Color{0.9f, 0.9f, 0.92f},
+                   Color::White());
+}
+
 void Button(Raster& r, Color face) {
     r.Fill(Slab(r, 0.03f, 0.5f), Shaded(face, 0.68f));
     r.FillGradient(sdf::RoundedBox({0, 0.1f}, {r.aspect() - 0.03f, 0.87f}, 0.46f), face, Lighter(face, 0.25f));
@@ -55,6 +63,15 @@ void ProgressFill(Raster& r) {
 
 void White(Raster& r) {
     r.Fill([](Vec2) { return -1.0f; }, Color::White());
+}
+
+void TopShade(Raster& r) {
+    r.FillWith([](Vec2) { return -1.0f; },
+               [](Vec2 p) {
+                   // p.y runs from -1 at the bottom to 1 at the top.
+                   float t = std::clamp((p.y + 1) / 2, 0.0f, 1.0f);
+                   return Color{0, 0, 0, 0.55f * t * t * (3 - 2 * t)};
+               });
 }
 
 void Vignette(Raster& r) {

@@ -4,10 +4,13 @@
 
 #include "content/art/sprites.h"
 #include "content/garage/garage_showroom.h"
+#include "content/garage/garage_stage.h"
 #include "content/garage/garage_view.h"
 #include "content/sound/clips.h"
 #include "content/ui/page_frame.h"
+#include "content/ui/style.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/full_bleed.h"
 
 namespace content {
 namespace {
@@ -15,32 +18,44 @@ namespace sp = art::sprite;
 using namespace ui;
 
 constexpr int kThumbColumns = 6;
-constexpr float kThumbSize = 140;
+// Each thumbnail a finger's size, with a small gap around it.
+constexpr float kThumbSize = style::kControl + 6;
+// The row of small buttons under the title.
+constexpr float kSmallRowY = -420;
+constexpr float kSmallStep = style::kControl + 14;
 constexpr float kCoinLayerUnit = 100;
 constexpr float kCoinSize = 60.0f / (30.0f * kCoinLayerUnit);
 constexpr float kCloseFadeSeconds = 0.1f;
 
 // A button's icon moved aside for the amount written beside it.
-void IconAside(engine::Button& button, float x) {
-    if (auto* icon = button.object().FindChild("Icon")) icon->SetLocalPosition({x, 0, 0});
+void IconAside(engine::Button& button, float x, float y = 0) {
+    if (auto* icon = button.object().FindChild("Icon")) icon->SetLocalPosition({x, y, 0});
+}
+
+// A small button with its icon raised over a word.
+engine::Button& Captioned(engine::Button& button, const char* caption) {
+    IconAside(button, 0, 18);
+    Label(button.object(), "Text", {kBottom, {0, 26}, {style::kControl - 10, 40}}, caption, 30);
+    return button;
 }
 
 void Thumbnails(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, int count) {
     // Its lowest row stands clear of the select, video and buy buttons under it.
-    auto& strip = Widget(page, "Vehicles", {kBottom, {0, 585}, {kThumbColumns * kThumbSize, 3 * kThumbSize}});
+    auto& strip = Widget(page, "Vehicles", {kBottom, {0, 625}, {kThumbColumns * kThumbSize, 3 * kThumbSize}});
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i % kThumbColumns) - (kThumbColumns - 1) / 2.0f) * kThumbSize;
         const float y = (1 - static_cast<float>(i / kThumbColumns)) * kThumbSize;
-        auto& thumb = ButtonWidget(strip, "Vehicle " + std::to_string(i), {kCentre, {x, y}, {kThumbSize - 16, kThumbSize - 16}},
+        auto& thumb = ButtonWidget(strip, "Vehicle " + std::to_string(i), {kCentre, {x, y}, {style::kControl, style::kControl}},
                                    sp::kButtonBlue, nullptr, [&garage, i] { garage.SelectUpgrade(i); });
-        Label(thumb.object(), "Number", {kCentre, {}, {kThumbSize, kThumbSize}}, std::to_string(i + 1), 56);
+        Label(thumb.object(), "Number", {kCentre, {}, {style::kControl, style::kControl}}, std::to_string(i + 1), 56);
     }
 }
 
 void CoinButton(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
     auto& counter = CoinCounter(page, {kTopRight, {-200, -120}, {300, 90}});
     garage.destinatioPoint = engine::Ref<engine::SceneObject>(&counter.child(0));
-    auto& button = ButtonWidget(page, "Free coins", {kTopLeft, {200, -120}, {300, 110}}, sp::kButtonOrange, sp::kCoin, nullptr);
+    auto& button = ButtonWidget(page, "Free coins", {kTopLeft, {200, -120}, {300, style::kControl}}, sp::kButtonOrange,
+                                sp::kCoin, nullptr);
     button.AddListener([&garage, &button] { garage.WatchToAddCoins(button); });
     IconAside(button, -90);
     garage.videoRewardCoinsTxt = engine::Ref<engine::Text>(&Label(button.object(), "Amount", {kCentre, {40, 0}, {200, 100}},
@@ -59,11 +74,11 @@ void LockedOffers(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
     auto& lock = Widget(page, "Lock", {kCentre, {0, 470}, {130, 130}});
     garage.lockBtn = engine::Ref<engine::Image>(&AddImage(lock, sp::kLock));
     garage.trainUnlockInfo = engine::Ref<engine::Text>(
-        &Label(page, "Unlock info", {kCentre, {0, -50}, {900, 90}}, "UNLOCKS AS YOU PLAY ON", 48));
-    auto& video = ButtonWidget(page, "Video unlock", {kBottom, {-230, 300}, {400, 150}}, sp::kButtonGreen, sp::kVideo,
+        &OverScene(Label(page, "Unlock info", {kCentre, {0, -40}, {900, 80}}, "UNLOCKS AS YOU PLAY ON", 48)));
+    auto& video = ButtonWidget(page, "Video unlock", {kBottom, {-230, 280}, {400, style::kControl}}, sp::kButtonGreen, sp::kVideo,
                                [&garage] { garage.WatchToUnlock(BaseGame::UpgradeHandler::selectedUpgrade); });
     garage.videoUnlockBtn = engine::Ref<engine::SceneObject>(&video.object());
-    auto& buy = ButtonWidget(page, "Buy", {kBottom, {230, 300}, {400, 150}}, sp::kButtonOrange, sp::kCoin,
+    auto& buy = ButtonWidget(page, "Buy", {kBottom, {230, 280}, {400, style::kControl}}, sp::kButtonOrange, sp::kCoin,
                              [&garage] { garage.BuyChar(BaseGame::UpgradeHandler::selectedUpgrade); });
     garage.spendCoinsBtn = engine::Ref<engine::SceneObject>(&buy.object());
     IconAside(buy, -120);
@@ -71,21 +86,21 @@ void LockedOffers(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
 }
 
 void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, const GarageHooks& hooks) {
-    auto& on = ButtonWidget(page, "Sound on", {kTopLeft, {100, -280}, {130, 130}}, sp::kButtonBlue, sp::kSoundOn,
-                            [&garage] { garage.SoundOff(); });
+    const Place left{kTopLeft, {120, kSmallRowY}, {style::kControl, style::kControl}};
+    auto& on = ButtonWidget(page, "Sound on", left, sp::kButtonBlue, sp::kSoundOn, [&garage] { garage.SoundOff(); });
     garage.sounOn = engine::Ref<engine::SceneObject>(&on.object());
-    auto& off = ButtonWidget(page, "Sound off", {kTopLeft, {100, -280}, {130, 130}}, sp::kButtonGrey, sp::kSoundOff,
-                             [&garage] { garage.SoundOn(); });
+    auto& off = ButtonWidget(page, "Sound off", left, sp::kButtonGrey, sp::kSoundOff, [&garage] { garage.SoundOn(); });
     garage.soundOff = engine::Ref<engine::SceneObject>(&off.object());
-    auto& more = ButtonWidget(page, "More games", {kTopLeft, {260, -280}, {130, 130}}, sp::kButtonBlue, sp::kPlay,
-                              [&garage] { garage.MoreGames(); });
-    Label(more.object(), "Text", {kBottom, {0, -30}, {200, 50}}, "MORE", 32);
+    Captioned(ButtonWidget(page, "More games", {kTopLeft, {120 + kSmallStep, kSmallRowY}, left.size}, sp::kButtonBlue,
+                           sp::kPlay, [&garage] { garage.MoreGames(); }),
+              "MORE");
     auto back = hooks.back ? hooks.back : [&garage] { garage.BackFromUpgrade(); };
-    ButtonWidget(page, "Back", {kTopRight, {-100, -280}, {130, 130}}, sp::kButtonGrey, sp::kArrowLeft, back);
-    auto& store = ButtonWidget(page, "Store", {kTopRight, {-420, -280}, {130, 130}}, sp::kButtonOrange, sp::kCoin,
-                               [&garage] { garage.ShowStore(); });
-    Label(store.object(), "Text", {kBottom, {0, -30}, {200, 50}}, "STORE", 32);
-    ButtonWidget(page, "Close", {kTopRight, {-260, -280}, {130, 130}}, sp::kButtonRed, sp::kClose,
+    const Place right{kTopRight, {-120, kSmallRowY}, left.size};
+    ButtonWidget(page, "Back", right, sp::kButtonGrey, sp::kArrowLeft, back);
+    Captioned(ButtonWidget(page, "Store", {kTopRight, {-120 - 2 * kSmallStep, kSmallRowY}, left.size}, sp::kButtonOrange,
+                           sp::kCoin, [&garage] { garage.ShowStore(); }),
+              "STORE");
+    ButtonWidget(page, "Close", {kTopRight, {-120 - kSmallStep, kSmallRowY}, left.size}, sp::kButtonRed, sp::kClose,
                  [&garage, after = hooks.afterClose] {
                      garage.CloseMe();
                      if (after) garage.Invoke("AfterClose", kCloseFadeSeconds, after);
@@ -110,25 +125,31 @@ BaseGame::UpgradeHandler& BuildGaragePage(engine::SceneObject& parent, GarageHoo
 
     auto& page = FullScreen(root, "Upgrade page");
     garage.upgradePage = engine::Ref<engine::SceneObject>(&page);
-    Label(page, "Title", {kTop, {0, -120}, {600, 120}}, "GARAGE", 88);
-    auto& prev = ButtonWidget(page, "Prev set", {kCentre, {-440, 300}, {140, 140}}, sp::kButtonBlue, sp::kArrowLeft,
+    // Under the coin button and the counter, over the row of small buttons.
+    OverScene(Label(page, "Title", {kTop, {0, -270}, {600, 110}}, "GARAGE", 88));
+    auto& prev = ButtonWidget(page, "Prev set", {kCentre, {-440, 300}, {style::kControl, style::kControl}}, sp::kButtonBlue, sp::kArrowLeft,
                               [&garage] { garage.Prev(); });
     garage.prevBtn = engine::Ref<engine::Button>(&prev);
-    auto& next = ButtonWidget(page, "Next set", {kCentre, {440, 300}, {140, 140}}, sp::kButtonBlue, sp::kArrowRight,
+    auto& next = ButtonWidget(page, "Next set", {kCentre, {440, 300}, {style::kControl, style::kControl}}, sp::kButtonBlue, sp::kArrowRight,
                               [&garage] { garage.Next(); });
     garage.nxtBtn = engine::Ref<engine::Button>(&next);
     Thumbnails(page, garage, static_cast<int>(showroom.displays.size()));
-    auto& select = ButtonWidget(page, "Select", {kBottom, {0, 300}, {460, 150}}, sp::kButtonGreen, sp::kCheck,
+    auto& select = ButtonWidget(page, "Select", {kBottom, {0, 280}, {460, style::kControl}}, sp::kButtonGreen, sp::kCheck,
                                 [&garage, after = hooks.afterSelect] {
                                     garage.SelectIt();
                                     if (after) after();
                                 });
     garage.selectBtn = engine::Ref<engine::SceneObject>(&select.object());
     LockedOffers(page, garage);
+    auto& stage = root.AddComponent<GarageStage>();
+    stage.garage = engine::Ref<BaseGame::UpgradeHandler>(&garage);
+    stage.caption = engine::Ref<engine::Text>(
+        &OverScene(Label(page, "Vehicle caption", {kCentre, {0, 15}, {960, 60}}, "", style::kCaptionType + 4)));
     CoinButton(page, garage);
     SmallButtons(page, garage, hooks);
 
     auto& black = FullScreen(root, "Black screen");
+    black.AddComponent<engine::FullBleed>();
     auto& cover = AddImage(black, sp::kWhite, engine::Color{0, 0, 0, 0});
     cover.raycastTarget = false;
     garage.blackScreen = engine::Ref<engine::Image>(&cover);

@@ -5,7 +5,9 @@
 
 #include "content/art/scenery_art.h"
 #include "content/art/vehicle_art.h"
+#include "content/ui/style.h"
 #include "platform/anim/light.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace content {
@@ -20,6 +22,8 @@ constexpr engine::Vec3 kShowroomPlace{0, -60, 0};
 // Two bays on the turntable, so a vehicle and its neighbour stand side by side.
 constexpr float kBayOffset = 0.55f / kUnit;
 constexpr float kDisplayScale = 1.2f / kUnit;
+constexpr float kPodiumRadius = 0.8f / kUnit;
+constexpr float kPodiumHeight = 0.16f / kUnit;
 
 void AddMesh(engine::SceneObject& object, std::shared_ptr<const engine::Mesh> mesh) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
@@ -53,6 +57,14 @@ GarageShowroom BuildGarageShowroom(engine::Engine& engine) {
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 45;
     camera.background = art::SkyColor(0);
+
+    // A round podium under the vehicle on show; the turntable drops the vehicles onto it.
+    auto& podium = engine.CreateObject("Podium", &rig);
+    engine::MeshBuilder stand;
+    stand.SetColor(engine::Color::Hex(0x3b4d60)).SetTransform({0, -kPodiumHeight / 2, 0}).AddCylinder(kPodiumRadius, kPodiumHeight, 40);
+    stand.SetColor(ui::style::kAccent).SetTransform({0, -kPodiumHeight - 0.02f / kUnit, 0})
+        .AddCylinder(kPodiumRadius * 1.06f, 0.04f / kUnit, 40);
+    AddMesh(podium, stand.Share());
 
     auto& turntable = engine.CreateObject("Car parent", &rig);
     std::vector<engine::SceneObject*> displays;

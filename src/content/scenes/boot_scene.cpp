@@ -5,6 +5,7 @@
 #include "content/art/sprites.h"
 #include "content/ui/rate_popup.h"
 #include "content/ui/rewarded_video_screen.h"
+#include "content/ui/style.h"
 #include "content/ui/widgets.h"
 #include "flow/xml_menu.h"
 #include "platform/sdk/services.h"
@@ -19,8 +20,7 @@ namespace sp = art::sprite;
 constexpr int kAdCanvasOrder = 100;
 
 engine::SceneObject& LoadingPopup(engine::SceneObject& canvas) {
-    auto& popup = ui::FullScreen(canvas, "Loading popup");
-    ui::AddImage(popup, sp::kWhite, engine::Color::Hex(0x1e2a38));
+    auto& popup = ui::Backdrop(canvas, "Loading popup", ui::style::kBackdrop).object();
     ui::Label(popup, "Text", {ui::kCentre, {}, {900, 160}}, "LOADING...", 90);
     return popup;
 }
@@ -28,12 +28,12 @@ engine::SceneObject& LoadingPopup(engine::SceneObject& canvas) {
 // A small panel under the level-complete page's Next button with one of three video buttons
 // at a time.
 void MiniAdPanel(engine::SceneObject& canvas, AdManager& ads) {
-    auto& panel = ui::Widget(canvas, "Mini ad", {ui::kBottom, {0, 70}, {600, 120}});
-    ui::AddImage(panel, sp::kPanel, engine::Color::Hex(0x26323f, 0.9f));
+    auto& panel = ui::Widget(canvas, "Mini ad", {ui::kBottom, {0, 95}, {600, ui::style::kControl + 20}});
+    ui::AddImage(panel, sp::kPanel, ui::style::kCard);
     const char* captions[] = {"FREE VIDEO", "WATCH A VIDEO", "BONUS VIDEO"};
     engine::Ref<engine::SceneObject>* slots[] = {&ads.MiniadButton1, &ads.MiniadButton2, &ads.MiniadButton3};
     for (int i = 0; i < 3; ++i) {
-        auto& button = ui::ButtonWidget(panel, "Mini ad button " + std::to_string(i + 1), {ui::kCentre, {}, {560, 96}},
+        auto& button = ui::ButtonWidget(panel, "Mini ad button " + std::to_string(i + 1), {ui::kCentre, {}, {560, ui::style::kControl}},
                                         sp::kButtonBlue, nullptr, nullptr);
         button.object().AddComponent<ShowRewardedAdButton>();
         ui::Label(button.object(), "Text", {ui::kCentre, {}, {520, 80}}, captions[i], 44);
@@ -47,7 +47,7 @@ void MiniAdPanel(engine::SceneObject& canvas, AdManager& ads) {
 void BuildBootScene(engine::Engine& engine) {
     art::EnsureSprites(engine.System<engine::TextureLibrary>());
     auto& service = engine.CreateObject("AdManager");
-    service.AddComponent<engine::Canvas>().sortingOrder = kAdCanvasOrder;
+    ui::GameCanvas(service, kAdCanvasOrder);
     auto& ads = service.AddComponent<AdManager>();
     ads.Loadingpopup = engine::Ref<engine::SceneObject>(&LoadingPopup(service));
     MiniAdPanel(service, ads);

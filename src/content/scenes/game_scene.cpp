@@ -12,17 +12,21 @@
 #include "content/levels/level_object_builder.h"
 #include "content/levels/level_open_check.h"
 #include "content/levels/tutorial_hints.h"
+#include "content/scenes/board_framing.h"
 #include "content/scenes/scene_services.h"
 #include "content/scenery/board_walls.h"
+#include "content/sound/clips.h"
 #include "content/templates/template_library.h"
 #include "content/ui/game_pages.h"
 #include "flow/game_manager.h"
 #include "platform/anim/light.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/board_cursor.h"
 #include "puzzle/slide_log.h"
+#include "ui/locked_tap_feedback.h"
 
 namespace content {
 namespace {
@@ -37,6 +41,8 @@ void AddCameraAndLight(engine::Engine& engine) {
     auto& camera = cam.AddComponent<engine::Camera>();
     camera.fieldOfView = 60;
     camera.background = art::SkyColor(0);
+    // From the authored place it looks at the board's centre, 12.25 away.
+    cam.AddComponent<BoardFraming>().nearest = 12.25f;
 
     auto& sun = engine.CreateObject("Sun");
     sun.SetEulerAngles({50, -30, 0});
@@ -114,6 +120,9 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     hint.arrow = engine::Ref<engine::SceneObject>(&BoardMarker(engine, "Hint arrow", art::HintArrowMesh()));
     controller.starRef = engine::Ref<engine::SceneObject>(&templates->Star());
     controller.developmentKeys = options.developmentKeys;
+    auto& locked = controllerObject.AddComponent<LockedTapFeedback>();
+    locked.watchBlocks = true;
+    controllerObject.AddComponent<engine::AudioSource>().clip = sound::LockedClip();
     AddBorders(engine, manager);
     AddThemes(engine, manager);
     BuildGamePages(engine, manager);

@@ -1,6 +1,7 @@
 #include "content/scenes/loading_scene.h"
 
 #include "content/art/sprites.h"
+#include "content/ui/style.h"
 #include "content/ui/widgets.h"
 #include "flow/launch_game.h"
 #include "platform/render/camera.h"
@@ -15,8 +16,8 @@ void BuildLoadingScene(engine::Engine& engine) {
     art::EnsureSprites(engine.System<engine::TextureLibrary>());
     engine.CreateObject("Main Camera").AddComponent<engine::Camera>();
     auto& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>().referenceResolution = {1080, 1920};
-    ui::AddImage(ui::FullScreen(canvas, "Background"), sp::kWhite, engine::Color::Hex(0x1e2a38));
+    ui::GameCanvas(canvas);
+    ui::Backdrop(canvas, "Background", ui::style::kBackdrop);
     ui::Label(canvas, "Title", {ui::kCentre, {0, 300}, {1000, 200}}, "ROAD BLOCKS", 120);
     auto& bar = ui::Widget(canvas, "Bar", {ui::kCentre, {0, -100}, {800, 70}});
     ui::AddImage(bar, sp::kProgressBack);

@@ -4,11 +4,13 @@
 
 #include "content/art/sprites.h"
 #include "content/levels/level_catalogue.h"
+#include "content/scenes/menu_showcase.h"
 #include "content/ui/game_sound.h"
 #include "content/ui/level_select_page.h"
 #include "flow/level_selection_handler.h"
 #include "content/ui/widgets.h"
 #include "economy/game_enums.h"
+#include "economy/upgrade_handler.h"
 #include "flow/loading_anim.h"
 #include "flow/menu.h"
 #include "flow/persist_across_scenes.h"
@@ -38,7 +40,7 @@ void StartGame(Menu& menu) {
 engine::SceneObject& StartPage(engine::SceneObject& canvas, Menu& menu, const char* name, const char* title) {
     auto& page = ui::FullScreen(canvas, name, false);
     auto& animation = page.AddComponent<BaseGame::UIBase>();
-    auto& heading = ui::Label(page, "Title", {ui::kTop, {0, -420}, {1000, 200}}, title, 120);
+    auto& heading = ui::OverScene(ui::Label(page, "Title", {ui::kTop, {0, -420}, {1000, 200}}, title, 120));
     animation.topElements.elements.emplace_back(&heading.object());
     auto& play = ui::ButtonWidget(page, "Start", {ui::kCentre, {0, -100}, {460, 200}}, sp::kButtonGreen, sp::kPlay,
                                   [&menu] { StartGame(menu); });
@@ -65,9 +67,17 @@ void AddLevelsButton(engine::SceneObject& start, BaseGame::UIHandlerBase& handle
     start.GetComponent<BaseGame::UIBase>()->scaleElements.elements.emplace_back(&levels.object());
 }
 
+// The theme of the level the player has reached (the first theme without levels).
+int ThemeReached(const LevelCatalogue::LevelList& levels) {
+    if (levels.empty()) return 0;
+    const int reached = std::clamp(engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1), 1,
+                                   static_cast<int>(levels.size()));
+    return static_cast<int>(levels[static_cast<std::size_t>(reached - 1)]->level.levelInfo.levelTheme);
+}
+
 void LoadingOverlay(engine::Engine& engine) {
     auto& overlay = engine.CreateObject("LoadingPage");
-    overlay.AddComponent<engine::Canvas>().sortingOrder = kOverlayOrder;
+    ui::GameCanvas(overlay, kOverlayOrder);
     overlay.AddComponent<PersistAcrossScenes>();
     auto& label = ui::Label(overlay, "Progress", {ui::kBottom, {0, 120}, {800, 90}}, "", 48);
     auto& loading = label.object().AddComponent<LoadingAnim>();
@@ -78,11 +88,11 @@ void LoadingOverlay(engine::Engine& engine) {
 
 void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     art::EnsureSprites(engine.System<engine::TextureLibrary>());
-    engine.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    const auto& levelList = LevelCatalogue::Levels(game.levelsDirectory, engine.log());
+    BuildMenuShowcase(engine, ThemeReached(levelList), BaseGame::UpgradeHandler::selectedCar);
     SoundManager& sound = BuildSoundManager(engine);
     auto& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>().referenceResolution = {1080, 1920};
-    ui::AddImage(ui::FullScreen(canvas, "Background"), sp::kWhite, engine::Color::Hex(0x2f3e4e));
+    ui::GameCanvas(canvas);
     auto& menu = canvas.AddComponent<Menu>();
     auto& handler = engine.CreateObject("UIHandler").AddComponent<BaseGame::UIHandlerBase>();
     handler._soundManager = engine::Ref<SoundManager>(&sound);
@@ -91,7 +101,7 @@ void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     handler.pages[0] = engine::Ref<engine::SceneObject>(&start);
     // The page the retry opens.
     ui::LevelSelectOptions levels;
-    levels.levelCount = static_cast<int>(LevelCatalogue::Levels(game.levelsDirectory, engine.log()).size());
+    levels.levelCount = static_cast<int>(levelList.size());
     levels.garage = engine.scenes().IndexOf("UpgradeSelection") >= 0;
     levels.menuPage = kReplayPage;
     levels.unlockAll = game.developmentKeys;

@@ -17,7 +17,7 @@ void BuildUpgradeScene(engine::Engine& engine) {
     engine::Lifecycle::Batch batch(engine.lifecycle());
     BuildSoundManager(engine);
     auto& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>().referenceResolution = {1080, 1920};
+    ui::GameCanvas(canvas);
     auto toMenu = [&engine] { engine.scenes().Load(kMenuScene); };
     BuildGaragePage(ui::FullScreen(canvas, "Pages"), {.afterSelect = toMenu, .afterClose = toMenu, .back = toMenu});
 }

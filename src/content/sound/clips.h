@@ -24,6 +24,8 @@ std::shared_ptr<const engine::AudioClip> CoinClip();
 // A key or a star collected.
 std::shared_ptr<const engine::AudioClip> ChimeClip();
 std::shared_ptr<const engine::AudioClip> ClickClip();
+// A soft, low knock: something tapped is locked.
+std::shared_ptr<const engine::AudioClip> LockedClip();
 // kPlayMusic loops without a seam; kFailMusic and kCompleteMusic are short tunes. Throws
 // std::out_of_range for another index.
 std::shared_ptr<const engine::AudioClip> MusicClip(int index);

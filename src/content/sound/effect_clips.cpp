@@ -69,6 +69,12 @@ void Chime(Mix& mix) {
     mix.Noise(0.2f, 0.3f, 0.08f, {0.05f, 0.2f, 0, 0.3f}, {0.45f, 0.25f}, 53);
 }
 
+void Knock(Mix& mix) {
+    Timbre soft{{1, 0.25f}, {0.002f, 0.05f, 0, 0.06f}};
+    mix.Tone(0, 0.06f, MidiToHz(50), 0.5f, soft);
+    mix.Tone(0.07f, 0.06f, MidiToHz(45), 0.4f, soft);
+}
+
 void Click(Mix& mix) {
     mix.Tone(0, 0.01f, 1800, 0.6f, {{1, 0.3f}, {0.0005f, 0.008f, 0, 0.02f}});
     mix.Noise(0, 0.004f, 0.4f, {0.0005f, 0.003f, 0, 0.006f}, {0.4f, 0.1f}, 61);
@@ -98,6 +104,11 @@ std::shared_ptr<const engine::AudioClip> CoinClip() {
 
 std::shared_ptr<const engine::AudioClip> ChimeClip() {
     static const auto clip = MakeDeferredClip("chime", 1.1f, false, kEffectPeak, Chime);
+    return clip;
+}
+
+std::shared_ptr<const engine::AudioClip> LockedClip() {
+    static const auto clip = MakeDeferredClip("locked", 0.2f, false, 0.5f, Knock);
     return clip;
 }
 

@@ -1,6 +1,7 @@
 #include "content/anim/chest_controllers.h"
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
+#include "content/ui/style.h"
 #include "economy/chest_handler.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
@@ -14,13 +15,15 @@ namespace {
 constexpr int kChests = 9;
 constexpr int kChestsPerRow = 3;
 constexpr int kKeys = 3;
-constexpr float kChestSpacing = 280;
+constexpr float kChestSpacing = 260;
+// The grid stands between the hint under the keys and the video offer over the back button.
+constexpr float kGridY = 30;
 
 // Children in the order the room expects: the closed chest is child 3.
 engine::SceneObject& Chest(engine::SceneObject& grid, int i, ChestHandler& room) {
     float x = kChestSpacing * static_cast<float>(i % kChestsPerRow - 1);
     float y = kChestSpacing * static_cast<float>(1 - i / kChestsPerRow);
-    auto& button = ButtonWidget(grid, "Chest " + std::to_string(i), {kCentre, {x, y}, {240, 240}}, sp::kPanel, nullptr,
+    auto& button = ButtonWidget(grid, "Chest " + std::to_string(i), {kCentre, {x, y}, {230, 230}}, sp::kPanel, nullptr,
                                 nullptr);
     auto& chest = button.object();
     button.AddListener([&room, &chest] { room.OpenChest(chest); });
@@ -61,38 +64,47 @@ engine::SceneObject& BuildChestRoomPage(PageContext& context) {
     Page page = NewPage(context, "Page 7 Chest room", true);
     auto& room = page.object.AddComponent<ChestHandler>();
     Title(page, "CHEST ROOM");
+    Card(page, {kCentre, {0, kGridY}, {900, 880}});
 
     // A faint star turning slowly behind the chests.
-    auto& shine = Widget(page.object, "Shine", {kCentre, {0, -60}, {1000, 1000}});
+    auto& shine = Widget(page.object, "Shine", {kCentre, {0, kGridY}, {1000, 1000}});
     AddImage(shine, sp::kStar, {1, 0.9f, 0.5f, 0.15f}).raycastTarget = false;
     auto& turn = shine.AddComponent<Rotator>();
     turn.rotationSpeed = 0.3f;
     turn.Axis = {0, 0, 1};
+    page.animation.onlyFadeElements.elements.emplace_back(&shine);
 
-    auto& keys = Widget(page.object, "Keys", {kTop, {0, -400}, {360, 110}});
+    auto& keys = Widget(page.object, "Keys", {kTop, {0, -390}, {360, 110}});
     for (int i = 0; i < kKeys; ++i) {
         auto& key = Widget(keys, "Key " + std::to_string(i), {kCentre, {110.0f * static_cast<float>(i - 1), 0}, {90, 90}});
         room.keys.emplace_back(&AddImage(key, sp::kKey));
     }
     page.animation.topElements.elements.emplace_back(&keys);
-    auto& hint = Label(page.object, "Pick a chest", {kTop, {0, -520}, {900, 90}}, "EVERY KEY OPENS A CHEST", 52);
+    auto& hint = OverScene(Label(page.object, "Pick a chest", {kTop, {0, -490}, {900, 80}}, "EVERY KEY OPENS A CHEST", 52));
     room.toHide = engine::Ref<engine::SceneObject>(&hint.object());
-    room.rewardTxt = engine::Ref<engine::Text>(&Label(page.object, "Reward", {kTop, {0, -520}, {900, 90}}, "", 64));
+    auto& reward = OverScene(Label(page.object, "Reward", {kTop, {0, -490}, {900, 80}}, "", 64));
+    room.rewardTxt = engine::Ref<engine::Text>(&reward);
+    page.animation.onlyFadeElements.elements.emplace_back(&hint.object());
+    page.animation.onlyFadeElements.elements.emplace_back(&reward.object());
 
-    auto& grid = Widget(page.object, "Chest grid", {kCentre, {0, -60}, {840, 840}});
+    auto& grid = Widget(page.object, "Chest grid", {kCentre, {0, kGridY}, {840, 840}});
+    page.animation.onlyFadeElements.elements.emplace_back(&grid);
     for (int i = 0; i < kChests; ++i) Chest(grid, i, room);
     room.chestGrid = engine::Ref<engine::SceneObject>(&grid);
     room.effect = Burst(page.object);
 
-    auto& offer = Widget(page.object, "Keys video", {kBottom, {0, 520}, {800, 160}}, false);
-    Label(offer, "Text", {kTop, {0, -20}, {800, 70}}, "3 MORE KEYS FOR A VIDEO", 48);
-    ButtonWidget(offer, "Watch", {kBottom, {0, 0}, {300, 110}}, sp::kButtonGreen, sp::kVideo,
+    // Its words over its button, both under the grid and over the back button.
+    auto& offer = Widget(page.object, "Keys video", {kBottom, {0, 380}, {860, 240}}, false);
+    OverScene(Label(offer, "Text", {kTop, {0, -40}, {860, 60}}, "3 MORE KEYS FOR A VIDEO", 48));
+    ButtonWidget(offer, "Watch", {kBottom, {0, 80}, {300, style::kControl}}, sp::kButtonGreen, sp::kVideo,
                  [&room] { room.WatchVideoToGetKeys(); });
     room.watchVideoForKeys = engine::Ref<engine::SceneObject>(&offer);
+    page.animation.bottomElements.elements.emplace_back(&offer);
 
-    auto& back = ButtonWidget(page.object, "Back", {kBottom, {0, 280}, {220, 180}}, sp::kButtonBlue, sp::kArrowLeft,
+    auto& back = ButtonWidget(page.object, "Back", {kBottom, {0, 150}, {220, 170}}, sp::kButtonBlue, sp::kArrowLeft,
                               [&room] { room.ShowLC(); });
     room.backBtn = engine::Ref<engine::SceneObject>(&back.object());
+    page.animation.bottomElements.elements.emplace_back(&back.object());
 
     auto& counter = CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}});
     room.destinatioPoint = engine::Ref<engine::SceneObject>(&counter.child(0));

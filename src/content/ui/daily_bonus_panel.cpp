@@ -1,6 +1,8 @@
 #include "content/art/sprites.h"
 #include "content/ui/page_frame.h"
+#include "content/ui/style.h"
 #include "economy/daily_bonus.h"
+#include "platform/ui/full_bleed.h"
 #include "puzzle/scale_tween.h"
 #include "ui/daily_bonus_popup.h"
 
@@ -28,11 +30,12 @@ void AddCalendar(engine::SceneObject& panel, BaseGame::DailyBonusPopup& popup) {
 
 void BuildDailyBonus(PageContext& context, engine::SceneObject& hud) {
     auto& root = FullScreen(context.canvas, "Daily bonus", false);
-    AddImage(root, sp::kWhite, {0, 0, 0, 0.55f});
+    AddImage(root, sp::kWhite, style::kVeil);
+    root.AddComponent<engine::FullBleed>();
     auto& popup = root.AddComponent<BaseGame::DailyBonusPopup>();
     root.AddComponent<DailyBonus>();
     auto& panel = Widget(root, "Panel", {kCentre, {}, {900, 1100}});
-    AddImage(panel, sp::kPanel, engine::Color::Hex(0x26323f));
+    AddImage(panel, sp::kCard, style::kCard);
     Label(panel, "Title", {kTop, {0, -90}, {800, 120}}, "DAILY BONUS", 80);
     AddCalendar(panel, popup);
     popup.statusTxt = engine::Ref<engine::Text>(&Label(panel, "Status", {kCentre, {0, -200}, {820, 90}}, "", 56));

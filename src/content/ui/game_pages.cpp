@@ -4,8 +4,10 @@
 #include "content/art/sprites.h"
 #include "content/ui/game_sound.h"
 #include "content/ui/page_frame.h"
+#include "content/ui/style.h"
 #include "platform/ui/canvas.h"
 #include "ui/button_sound.h"
+#include "ui/ui_base.h"
 
 namespace content {
 namespace {
@@ -17,19 +19,24 @@ constexpr int kTextfieldCount = 7;
 
 // Notices and templates that live beside the pages.
 void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
-    auto notice = [&](const char* name, const char* text, ui::Place place = {kCentre, {}, {800, 300}}) {
-        auto& object = ui::Widget(canvas, name, place, false);
-        ui::AddImage(object, sp::kPanel, engine::Color::Hex(0x26323f));
+    auto notice = [&](const char* name, const char* text, engine::SceneObject& parent,
+                      ui::Place place = {kCentre, {}, {800, 300}}) {
+        auto& object = ui::Widget(parent, name, place, false);
+        ui::AddImage(object, sp::kPanel, ui::style::kCard);
         ui::Label(object, "Text", {kCentre, {}, {760, 200}}, text, 64);
         return engine::Ref<engine::SceneObject>(&object);
     };
-    handler.comingSoonPopup = notice("Coming soon", "MORE LEVELS SOON");
+    handler.comingSoonPopup = notice("Coming soon", "MORE LEVELS SOON", canvas);
     // After the last level there is nowhere further to go: a tap on the notice leads home.
     handler.comingSoonPopup->AddComponent<engine::Button>().AddListener([&handler] { handler.GoMenu(); });
     handler.comingSoonPopup->AddComponent<ButtonSound>();
-    handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED");
-    // Above the board, under the HUD's rows, so the board and a tutorial arrow stay in sight.
-    handler.bossIntro = notice("Boss intro", "BOSS LEVEL", {ui::kTop, {0, -560}, {800, 200}});
+    handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED", canvas);
+    // Part of the in-game page, so it leaves with it and never stands over another page; above
+    // the board, under the page's top rows, so the board and a tutorial arrow stay in sight.
+    auto& hud = *handler.pages[0];
+    handler.bossIntro = notice("Boss intro", "BOSS LEVEL", hud, {ui::kTop, {0, -560}, {800, 200}});
+    if (auto* fades = hud.GetComponent<BaseGame::UIBase>())
+        fades->onlyFadeElements.elements.emplace_back(handler.bossIntro.get());
 
     auto& video = ui::ButtonWidget(canvas, "Test video", {ui::kBottomLeft, {90, 90}, {120, 120}}, sp::kButtonGrey,
                                    sp::kVideo, nullptr);
@@ -50,10 +57,11 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) 
     handler.starPeiceRef = engine::Ref<engine::SceneObject>(&star);
 }
 
-// Black over everything, cleared and darkened by its animator around a level.
+// Black over the game, cleared and dipped by its animator around a level. It lies under the
+// pages: the HUD stands over the board as it comes in, and a page's entrance is never hidden.
 void AddCurtain(engine::SceneObject& canvas, BaseGame::UIHandlerBase& handler) {
-    auto& curtain = ui::FullScreen(canvas, "Fade curtain", false);
-    ui::AddImage(curtain, sp::kWhite, engine::Color::Black());
+    auto& curtain = ui::Backdrop(canvas, "Fade curtain", engine::Color::Black(), false).object();
+    curtain.SetSiblingIndex(0);
     auto& animator = curtain.AddComponent<engine::Animator>();
     animator.controller = FadeController();
     animator.unscaledTime = true;
@@ -66,7 +74,7 @@ void BuildGamePages(engine::Engine& engine, BaseGame::GameManager& manager) {
     engine::Lifecycle::Batch batch(engine.lifecycle());
     SoundManager& sound = BuildSoundManager(engine);
     auto& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>().referenceResolution = {1080, 1920};
+    ui::GameCanvas(canvas);
     auto& handler = engine.CreateObject("UIHandler").AddComponent<BaseGame::UiHandler>();
     handler._soundManager = engine::Ref<SoundManager>(&sound);
     handler.textfields.assign(kTextfieldCount, {});

@@ -5,6 +5,7 @@
 #include "content/anim/star_appear_controller.h"
 #include "content/art/sprites.h"
 #include "content/sound/clips.h"
+#include "content/ui/style.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/audio/audio_source.h"
@@ -39,6 +40,8 @@ void AddStarRow(Page& page, BaseGame::UIHandlerBase& handler) {
         handler.starAnimators.emplace_back(&appear);
     }
     page.animation.scaleElements.elements.emplace_back(&row);
+    // Grown in, faded out: the exit leaves grown elements where they are.
+    page.animation.onlyFadeElements.elements.emplace_back(&row);
 }
 
 void AddCoinFlight(Page& page, BaseGame::UIHandlerBase& handler) {
@@ -64,7 +67,7 @@ void AddBossRow(Page& page, BaseGame::UIHandlerBase& handler) {
     auto& glow = Widget(row, "Highlight", {kCentre, {}, {780, 110}});
     handler.bossEffectImg = engine::Ref<engine::Image>(&AddImage(glow, sp::kPanel, {1, 1, 1, 0.15f}));
     auto& start = Widget(row, "Start", {{0, 0.5f}, {60, 0}, {96, 80}});
-    AddImage(start, sp::kPanel, engine::Color::Hex(0x26323f));
+    AddImage(start, sp::kPanel, style::kCardRow);
     handler.bossProgressStartCount = engine::Ref<engine::Text>(&Label(start, "Count", {kCentre, {}, {96, 80}}, "1", 48));
     for (int i = 0; i < 5; ++i) {
         auto& dot = Widget(row, "Dot " + std::to_string(i), {{0, 0.5f}, {170.0f + 105.0f * static_cast<float>(i), 0}, {56, 56}});

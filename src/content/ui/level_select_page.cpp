@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "content/art/sprites.h"
+#include "content/sound/clips.h"
+#include "content/ui/style.h"
 #include "content/ui/widgets.h"
 #include "economy/game_enums.h"
 #include "flow/level_selection_handler.h"
+#include "platform/audio/audio_source.h"
 #include "platform/store/prefs_service.h"
+#include "ui/locked_tap_feedback.h"
 #include "ui/paged_panel.h"
 #include "ui/ui_base.h"
 #include "ui/ui_handler_base.h"
@@ -20,12 +24,18 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kRows = 5;
 constexpr int kPerPage = kColumns * kRows;
-constexpr float kPageWidth = 1080;
+// Pages of levels stand this far apart, so a wide screen (a tablet's 3:4 is 1440 wide) shows
+// none of the next page's buttons at its edge.
+constexpr float kPageWidth = 1600;
 // At 540 x 960 a button is 95 pixels wide and its number 42 pixels high.
 constexpr float kCell = 210;
 constexpr float kButton = 190;
 constexpr float kNumberSize = 84;
-constexpr float kGridY = 160;
+constexpr float kGridY = 140;
+// The row of the maker's other apps along the bottom, and the garage's row over it.
+constexpr float kAppsY = 110;
+constexpr float kAppStep = style::kControl + 10;
+constexpr float kGarageRowY = kAppsY + style::kControl + 20;
 
 // The other apps of the maker, first, second, third and round again.
 const std::vector<std::string> kOtherApps = {
@@ -70,7 +80,9 @@ void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, 
 engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const LevelSelectOptions& options) {
     auto& page = FullScreen(canvas, "Page 5 Levels", false);
     auto& animation = page.AddComponent<BaseGame::UIBase>();
-    auto& title = Label(page, "Title", {kTop, {0, -150}, {900, 130}}, "LEVELS", 104);
+    // The menu's scene stays behind the page, dimmed.
+    animation.onlyFadeElements.elements.emplace_back(&Backdrop(page, "Veil", style::kVeil).object());
+    auto& title = OverScene(Label(page, "Title", {kTop, {0, -150}, {900, 130}}, "LEVELS", 104));
     animation.topElements.elements.emplace_back(&title.object());
     auto& caption = Label(page, "Levels done caption", {kTop, {-70, -250}, {320, 80}}, "COMPLETED", 44);
     animation.topElements.elements.emplace_back(&caption.object());
@@ -81,12 +93,15 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     animation.topElements.elements.emplace_back(&done.object());
 
     auto& screen = page.AddComponent<LevelSelectionHandler>();
+    auto& locked = page.AddComponent<LockedTapFeedback>();
+    page.AddComponent<engine::AudioSource>().clip = sound::LockedClip();
     screen.unlockImg = sp::kButtonBlue;
     screen.lockImg = sp::kButtonGrey;
     screen.adLinks = kOtherApps;
     auto& panel = Widget(page, "Levels", {kCentre, {0, kGridY}, {kPageWidth, kCell * kRows}});
     screen.levelsPanel = engine::Ref<engine::SceneObject>(&panel);
     AddLevelButtons(panel, screen, animation, options.levelCount);
+    for (auto* button : panel.GetComponentsInChildren<engine::Button>(true)) locked.lockedButtons.emplace_back(button);
 
     auto& pager = page.AddComponent<PagedPanel>();
     pager.panel = engine::Ref<engine::SceneObject>(&panel);
@@ -97,27 +112,28 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
 
     const float rowY = kGridY - kCell * kRows / 2 - 110;
     std::vector<engine::Button*> buttons = {
-        &ButtonWidget(page, "Previous", {kCentre, {-380, rowY}, {170, 150}}, sp::kButtonOrange, sp::kArrowLeft,
+        &ButtonWidget(page, "Previous", {kCentre, {-380, rowY}, {170, style::kControl}}, sp::kButtonOrange, sp::kArrowLeft,
                       [&pager] { pager.Previous(); }),
-        &ButtonWidget(page, "Start", {kCentre, {0, rowY}, {400, 170}}, sp::kButtonGreen, sp::kPlay, options.start),
-        &ButtonWidget(page, "Next", {kCentre, {380, rowY}, {170, 150}}, sp::kButtonOrange, sp::kArrowRight,
+        &ButtonWidget(page, "Start", {kCentre, {0, rowY}, {400, 180}}, sp::kButtonGreen, sp::kPlay, options.start),
+        &ButtonWidget(page, "Next", {kCentre, {380, rowY}, {170, style::kControl}}, sp::kButtonOrange, sp::kArrowRight,
                       [&pager] { pager.Next(); }),
     };
     if (options.garage)
-        buttons.push_back(&Captioned(ButtonWidget(page, "Garage", {kCentre, {-250, rowY - 200}, {340, 140}},
+        buttons.push_back(&Captioned(ButtonWidget(page, "Garage", {kBottom, {-220, kGarageRowY}, style::kWordButton},
                                                   sp::kButtonGreen, nullptr,
                                                   [&screen, page = options.menuPage] {
                                                       BaseGame::UIHandlerBase::StartPageIndex = page;
                                                       screen.GotoUpgrade();
                                                   }),
-                                     "GARAGE", 340));
+                                     "GARAGE", style::kWordButton.x));
     if (options.unlockAll)
-        buttons.push_back(&Captioned(ButtonWidget(page, "Unlock all", {kCentre, {250, rowY - 200}, {340, 140}},
+        buttons.push_back(&Captioned(ButtonWidget(page, "Unlock all", {kBottom, {220, kGarageRowY}, style::kWordButton},
                                                   sp::kButtonRed, nullptr, [&screen] { screen.UnlockAllLevels(); }),
-                                     "UNLOCK ALL", 340, 44));
+                                     "UNLOCK ALL", style::kWordButton.x, 44));
     for (int i = 0; i < static_cast<int>(kOtherApps.size()); ++i)
         buttons.push_back(&ButtonWidget(page, "Other app " + std::to_string(i + 1),
-                                        {kBottom, {150.0f * (static_cast<float>(i) - 2.5f), 110}, {130, 130}},
+                                        {kBottom, {kAppStep * (static_cast<float>(i) - 2.5f), kAppsY},
+                                         {style::kControl, style::kControl}},
                                         sp::kButtonGrey, sp::kGift, [&screen, i] { screen.AdClick(i); }));
     for (auto* button : buttons) {
         animation.buttons.emplace_back(button);

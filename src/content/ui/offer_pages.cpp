@@ -3,6 +3,7 @@
 #include "content/ui/page_frame.h"
 #include "ui/display_with_delay.h"
 #include "content/ui/shared_page_mode.h"
+#include "content/ui/style.h"
 #include "economy/store_page_handler.h"
 #include "economy/watch_video_coins.h"
 
@@ -25,7 +26,7 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
     auto& mode = page.object.AddComponent<SharedPageMode>();
     auto& offer = FullScreen(page.object, "Offer");
     mode.offerGroup = engine::Ref<engine::SceneObject>(&offer);
-    auto& title = Label(offer, "Title", {kTop, {0, -260}, {900, 140}}, "CONTINUE?", 96);
+    auto& title = OverScene(Label(offer, "Title", {kTop, {0, -260}, {900, 140}}, "CONTINUE?", style::kTitleType));
     page.animation.topElements.elements.emplace_back(&title.object());
     auto& clock = Widget(offer, "Countdown", {kCentre, {0, 250}, {360, 360}});
     handler.failtimer = engine::Ref<engine::Image>(&Ring(clock, "Ring", 360, engine::Color::Hex(0xf5a623)));
@@ -43,9 +44,9 @@ engine::SceneObject& BuildPreFailPage(PageContext& context) {
                                        sp::kVideo, [&handler] { handler.VideoContinue(); }));
     handler.continueBtn = engine::Ref<engine::Button>(&go);
     handler.resumeBtn = engine::Ref<engine::SceneObject>(&go.object());
-    auto& tap = Hold(page, ButtonWidget(offer, "No thanks", {kBottom, {0, 300}, {360, 120}}, sp::kButtonGrey,
+    auto& tap = Hold(page, ButtonWidget(offer, "No thanks", {kBottom, {0, 300}, style::kWordButton}, sp::kButtonGrey,
                                         nullptr, [&handler] { handler.ExitGame(); }));
-    Label(tap.object(), "Text", {kCentre, {}, {340, 100}}, "NO THANKS", 44);
+    Label(tap.object(), "Text", {kCentre, {}, {360, 100}}, "NO THANKS", style::kCaptionType);
     handler.tapbtn = engine::Ref<engine::SceneObject>(&tap.object());
     // The free way out shows only after the paid one has had its moment.
     tap.object().AddComponent<DisplayWithDelay>().delay = 2;
@@ -63,6 +64,7 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
     auto& handler = context.handler;
     Page page = NewPage(context, "Page 6 Store", true);
     Title(page, "STORE");
+    Card(page, {kCentre, {0, -70}, {920, 1060}});
     auto& counter = CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}});
     page.animation.topElements.elements.emplace_back(&counter);
     auto& store = page.object.AddComponent<StorePageHandler>();
@@ -72,17 +74,17 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
         // The page slides and fades the slot in; the tile inside it pulses, and holds no
         // picture of its own whose fade the pulse's reset could cut short.
         auto& tile = Widget(slot, "Tile", {kCentre, {}, {760, 220}});
-        AddImage(Widget(tile, "Panel", {kCentre, {}, {760, 220}}), sp::kPanel, engine::Color::Hex(0x2f3e4e));
+        AddImage(Widget(tile, "Panel", {kCentre, {}, {760, 220}}), sp::kPanel, style::kCardRow);
         AddImage(Widget(tile, "Coin", {{0, 0.5f}, {120, 0}, {140, 140}}), sp::kCoin);
         Label(tile, "Amount", {kCentre, {60, 0}, {400, 120}}, items[i], 72);
         store.items.emplace_back(&tile);
         (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&slot);
     }
     // Coins for a video: they fly from the offer to the counter.
-    auto& video = Widget(page.object, "Coins video", {kBottom, {0, 500}, {800, 150}});
-    Label(video, "Text", {{0, 0.5f}, {230, 0}, {460, 120}}, "1000 FOR A VIDEO", 48);
+    auto& video = Widget(page.object, "Coins video", {kBottom, {0, 500}, {820, 180}});
+    Label(video, "Text", {{0, 0.5f}, {240, 0}, {460, 120}}, "1000 FOR A VIDEO", 48);
     auto& coins = video.AddComponent<WatchVideoCoins>();
-    auto& watch = Hold(page, ButtonWidget(video, "Watch for coins", {{1, 0.5f}, {-160, 0}, {280, 130}},
+    auto& watch = Hold(page, ButtonWidget(video, "Watch for coins", {{1, 0.5f}, {-160, 0}, {300, style::kControl}},
                                           sp::kButtonGreen, sp::kVideo, [&coins] { coins.WatchVideoToGetCoins(); }));
     coins.coinRef = engine::Ref<engine::SceneObject>(&FlyingCoinTemplate(page.object));
     coins.genPoint = engine::Ref<engine::SceneObject>(&watch.object());

@@ -2,35 +2,47 @@
 
 #include "content/art/sprites.h"
 #include "content/sound/clips.h"
+#include "content/ui/style.h"
 #include "economy/coins_status.h"
 #include "ui/page_back_button.h"
 #include "platform/audio/audio_source.h"
 
 namespace content::ui {
-namespace {
-constexpr engine::Color kVeil{0, 0, 0, 0.55f};
-}  // namespace
 
 Page NewPage(PageContext& context, const std::string& name, bool dimmed) {
     auto& object = FullScreen(context.canvas, name, false);
     auto& animation = object.AddComponent<BaseGame::UIBase>();
     if (dimmed) {
-        auto& veil = FullScreen(object, "Veil");
-        AddImage(veil, art::sprite::kWhite, kVeil);
+        auto& veil = Backdrop(object, "Veil", style::kVeil).object();
         animation.onlyFadeElements.elements.emplace_back(&veil);
     }
     return {object, animation};
 }
 
+engine::SceneObject& Card(Page& page, const Place& place) {
+    auto& shadow = Widget(page.object, "Card shadow", {place.anchor, place.offset + engine::Vec2{0, -style::kShadowDrop}, place.size});
+    AddImage(shadow, art::sprite::kCard, style::kShadow).raycastTarget = false;
+    auto& card = Widget(page.object, "Card", place);
+    // It takes the pointer, so a tap between the buttons does not reach the board under it.
+    AddImage(card, art::sprite::kCard, style::kCard);
+    // Right over the veil (the page's first child when dimmed).
+    const int under = page.object.FindChild("Veil") ? 1 : 0;
+    shadow.SetSiblingIndex(under);
+    card.SetSiblingIndex(under + 1);
+    page.animation.onlyFadeElements.elements.emplace_back(&shadow);
+    page.animation.onlyFadeElements.elements.emplace_back(&card);
+    return card;
+}
+
 engine::Text& Title(Page& page, std::string text) {
-    auto& title = Label(page.object, "Title", {kTop, {0, -260}, {900, 140}}, std::move(text), 96);
+    auto& title = OverScene(Label(page.object, "Title", {kTop, {0, -260}, {900, 140}}, std::move(text), style::kTitleType));
     page.animation.topElements.elements.emplace_back(&title.object());
     return title;
 }
 
 engine::SceneObject& CoinCounter(engine::SceneObject& parent, const Place& place) {
     auto& counter = Widget(parent, "Coins", place);
-    AddImage(counter, art::sprite::kPanel, engine::Color::Hex(0x26323f, 0.8f));
+    AddImage(counter, art::sprite::kPanel, style::kCard);
     auto& icon = Widget(counter, "Coin icon", {{0, 0.5f}, {place.size.y * 0.5f, 0}, {place.size.y * 0.8f, place.size.y * 0.8f}});
     AddImage(icon, art::sprite::kCoin);
     Label(counter, "Amount", {kCentre, {place.size.y * 0.3f, 0}, {place.size.x - place.size.y, place.size.y}}, "+0",

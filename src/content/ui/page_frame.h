@@ -21,6 +21,9 @@ struct Page {
 
 // A hidden full-screen page; `dimmed` lays a dark veil over the game behind it.
 Page NewPage(PageContext& context, const std::string& name, bool dimmed);
+// A card under the page's content (drawn over the veil, under everything else on the page),
+// fading in and out with the page; returns its object, for content placed on it.
+engine::SceneObject& Card(Page& page, const Place& place);
 // The page's title, entering from above.
 engine::Text& Title(Page& page, std::string text);
 // "+" and the balance with a coin icon, following the wallet; returns the counter's object.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/sprites.h"
+#include "content/ui/style.h"
 #include "content/ui/widgets.h"
 #include "services/rate_pop_handler.h"
 
@@ -10,16 +11,16 @@ namespace content::ui {
 namespace sp = art::sprite;
 namespace {
 constexpr int kStars = 5;
-constexpr float kStarSize = 130;
-constexpr float kStarStep = 150;
+constexpr float kStarSize = style::kControl;
+constexpr float kStarStep = style::kControl + 10;
 }  // namespace
 
 engine::SceneObject& BuildRatePopup(engine::SceneObject& canvas) {
     auto& root = FullScreen(canvas, "Rate popup");
-    AddImage(FullScreen(root, "Veil"), sp::kWhite, engine::Color{0, 0, 0, 0.6f});
+    Backdrop(root, "Veil", style::kVeil);
     auto& handler = root.AddComponent<RatePopHandler>();
     auto& panel = Widget(root, "PopUp", {kCentre, {}, {900, 760}});
-    AddImage(panel, sp::kPanel, engine::Color::Hex(0x26323f));
+    AddImage(panel, sp::kCard, style::kCard);
     handler.PopUp = engine::Ref<engine::SceneObject>(&panel);
     Label(panel, "Title", {kTop, {0, -90}, {800, 110}}, "RATE US", 84);
     handler.Desc = engine::Ref<engine::Text>(&Label(panel, "Desc", {kTop, {0, -220}, {820, 120}}, "", 48));

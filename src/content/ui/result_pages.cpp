@@ -2,6 +2,7 @@
 #include "content/sound/clips.h"
 #include "content/ui/level_complete_rows.h"
 #include "content/ui/page_frame.h"
+#include "content/ui/style.h"
 #include "platform/audio/audio_source.h"
 
 namespace content::ui {
@@ -14,7 +15,9 @@ void ScoreLabels(Page& page, BaseGame::UIHandlerBase& handler, std::size_t first
     const char* names[] = {"Score", "Coins earned", "Time"};
     for (std::size_t i = 0; i < 3; ++i) {
         float y = top - 130 * static_cast<float>(i);
-        Label(page.object, std::string(names[i]) + " name", {kCentre, {-200, y}, {360, 100}}, names[i], 56);
+        auto& name = Label(page.object, std::string(names[i]) + " name", {kCentre, {-200, y}, {380, 100}}, names[i],
+                           style::kBodyType);
+        page.animation.leftElements.elements.emplace_back(&name.object());
         auto& value = Label(page.object, names[i], {kCentre, {220, y}, {360, 100}}, "0", 64);
         handler.textfields[first + i] = engine::Ref<engine::Text>(&value);
         page.animation.leftElements.elements.emplace_back(&value.object());
@@ -35,6 +38,7 @@ engine::SceneObject& BuildLevelFailedPage(PageContext& context) {
     auto& handler = context.handler;
     Page page = NewPage(context, "Page 1 LevelFailed", true);
     Title(page, "LEVEL FAILED");
+    Card(page, {kCentre, {0, 130}, {900, 520}});
     ScoreLabels(page, handler, 4, 260);
     BottomButton(page, "Menu", -260, sp::kButtonBlue, sp::kHome, [&handler] { handler.GoMenu(); });
     BottomButton(page, "Retry", 0, sp::kButtonGreen, sp::kRetry, [&handler] { handler.Retry(); });
@@ -47,7 +51,8 @@ engine::SceneObject& BuildLevelCompletePage(PageContext& context) {
     auto& handler = context.handler;
     Page page = NewPage(context, "Page 2 LevelComplete", true);
     Title(page, "LEVEL COMPLETE");
-    auto& number = Label(page.object, "Level number", {kTop, {0, -390}, {600, 90}}, "LEVEL 1", 64);
+    Card(page, {kCentre, {0, 75}, {960, 880}});
+    auto& number = OverScene(Label(page.object, "Level number", {kTop, {0, -390}, {600, 90}}, "LEVEL 1", 64));
     handler.lcLevelNumTxt = engine::Ref<engine::Text>(&number);
     page.animation.topElements.elements.emplace_back(&number.object());
 
@@ -57,17 +62,17 @@ engine::SceneObject& BuildLevelCompletePage(PageContext& context) {
     AddBossRow(page, handler);
     AddVehicleBar(page, handler);
 
-    auto& next = Hold(page, ButtonWidget(page.object, "Next", {kBottom, {0, 220}, {320, 170}}, sp::kButtonGreen,
+    auto& next = Hold(page, ButtonWidget(page.object, "Next", {kBottom, {0, 300}, {320, 180}}, sp::kButtonGreen,
                                          sp::kArrowRight, [&handler] { handler.NextLevel(); }));
     page.animation.bottomElements.elements.emplace_back(&next.object());
     // Any of the three may show at once (levels 9 and 19 offer both the boss and the bonus level).
-    auto& chest = Hold(page, ButtonWidget(page.object, "Chest", {kBottom, {-300, 430}, {220, 160}}, sp::kButtonOrange,
-                                          sp::kChest, nullptr));
+    auto& chest = Hold(page, ButtonWidget(page.object, "Chest", {kBottom, {-300, 490}, {220, style::kControl}},
+                                          sp::kButtonOrange, sp::kChest, nullptr));
     page.animation.bottomElements.elements.emplace_back(&chest.object());
     handler.chestBtn = engine::Ref<engine::SceneObject>(&Hidden(chest.object()));
     // What comes next, told as badges: nothing to press, so nothing that looks pressable.
     auto nextBadge = [&](const char* name, float x, engine::Color colour, const char* icon, const char* caption) {
-        auto& badge = Widget(page.object, name, {kBottom, {x, 430}, {220, 160}});
+        auto& badge = Widget(page.object, name, {kBottom, {x, 490}, {220, style::kControl}});
         AddImage(badge, sp::kPanel, colour).raycastTarget = false;
         AddImage(Widget(badge, "Icon", {kCentre, {0, 22}, {90, 90}}), icon).raycastTarget = false;
         Label(badge, "Text", {kBottom, {0, 28}, {210, 50}}, caption, 34).raycastTarget = false;

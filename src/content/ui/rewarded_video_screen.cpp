@@ -4,10 +4,12 @@
 #include <string>
 
 #include "content/art/sprites.h"
+#include "content/ui/style.h"
 #include "content/ui/widgets.h"
 #include "platform/core/engine.h"
 #include "platform/sdk/local_rewarded_video.h"
 #include "platform/sdk/services.h"
+#include "platform/ui/full_bleed.h"
 
 namespace content {
 namespace {
@@ -62,6 +64,7 @@ RewardedVideoScreen& BuildRewardedVideoScreen(engine::SceneObject& canvas) {
     auto& player = holder.AddComponent<RewardedVideoScreen>();
     auto& screen = ui::FullScreen(holder, "Screen", false);
     ui::AddImage(screen, sp::kWhite, engine::Color::Hex(0x7ec8f0));
+    screen.AddComponent<engine::FullBleed>();
     auto& sun = ui::Widget(screen, "Sun", {ui::kTop, {300, -420}, {260, 260}});
     ui::AddImage(sun, sp::kStar, engine::Color::Hex(0xffd36b)).raycastTarget = false;
     auto& ground = ui::Widget(screen, "Ground", {ui::kBottom, {0, 500}, {1080, 1000}});
@@ -74,7 +77,8 @@ RewardedVideoScreen& BuildRewardedVideoScreen(engine::SceneObject& canvas) {
         .raycastTarget = false;
     ui::Label(screen, "Caption", {ui::kTop, {0, -760}, {900, 120}}, "ROAD BLOCKS", 96);
     auto& seconds = ui::Label(screen, "Seconds left", {ui::kTopLeft, {140, -120}, {160, 120}}, "5", 80);
-    ui::ButtonWidget(screen, "Close", {ui::kTopRight, {-110, -120}, {130, 130}}, sp::kButtonGrey, sp::kClose,
+    const engine::Vec2 control{ui::style::kControl, ui::style::kControl};
+    ui::ButtonWidget(screen, "Close", {ui::kTopRight, {-120, -120}, control}, sp::kButtonGrey, sp::kClose,
                      [&player] { player.CloseVideo(); });
     player.screen = engine::Ref<engine::SceneObject>(&screen);
     player.car = engine::Ref<engine::SceneObject>(&car);

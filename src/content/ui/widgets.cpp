@@ -1,9 +1,20 @@
 #include "content/ui/widgets.h"
 
+#include "content/art/sprites.h"
+#include "content/ui/style.h"
+#include "platform/ui/full_bleed.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/button_sound.h"
 
 namespace content::ui {
+
+engine::Canvas& GameCanvas(engine::SceneObject& object, int sortingOrder) {
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {1080, 1920};
+    canvas.expand = true;
+    canvas.sortingOrder = sortingOrder;
+    return canvas;
+}
 
 engine::SceneObject& Widget(engine::SceneObject& parent, const std::string& name, const Place& place, bool active) {
     auto& w = parent.engine().CreateObject(name, &parent, active);
@@ -28,6 +39,12 @@ engine::SceneObject& FullScreen(engine::SceneObject& parent, const std::string& 
     return w;
 }
 
+engine::Image& Backdrop(engine::SceneObject& parent, const std::string& name, engine::Color color, bool active) {
+    auto& w = FullScreen(parent, name, active);
+    w.AddComponent<engine::FullBleed>();
+    return AddImage(w, art::sprite::kWhite, color);
+}
+
 engine::Image& AddImage(engine::SceneObject& widget, const char* sprite, engine::Color color) {
     auto& image = widget.AddComponent<engine::Image>();
     image.sprite = sprite;
@@ -43,6 +60,11 @@ engine::Text& Label(engine::SceneObject& parent, const std::string& name, const 
     label.bold = true;
     label.raycastTarget = false;
     return label;
+}
+
+engine::Text& OverScene(engine::Text& text) {
+    text.shadow = style::kTextShadow;
+    return text;
 }
 
 engine::Button& ButtonWidget(engine::SceneObject& parent, const std::string& name, const Place& place,

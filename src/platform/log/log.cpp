@@ -17,7 +17,7 @@ void Log::WriteProblem(std::string_view text) {
     if (sink_)
         sink_(line);
     else
-        std::fprintf(stderr, "[error] %s\n", line.text.c_str());
+        std::fprintf(stderr, "[error] %s\n", EscapeControlCharacters(line.text).c_str());
 }
 
 bool Log::Contains(std::string_view text) const {

@@ -21,4 +21,10 @@ std::string ToLogText(T value) {
     return std::to_string(value);
 }
 
+// Text for a terminal: control characters (a folder name or a command-line value may hold any)
+// would move the cursor, recolour or retitle it, or fake a line of their own. They come out as
+// escapes: \n, \r, \t, \xHH for the others below space and DEL, \u00HH for those of
+// U+0080 to U+009F.
+std::string EscapeControlCharacters(std::string_view text);
+
 }  // namespace engine

@@ -22,12 +22,11 @@ public:
     // The same list, for a holder that may outlive this store.
     std::shared_ptr<const StartingSave> sharedStartingSave() const { return startingSave_; }
 
-    void BeginBatch() override { store_->BeginBatch(); }
-    void CommitBatch() override { store_->CommitBatch(); }
-
 protected:
     std::optional<PrefValue> Read(const std::string& key) override;
     bool Write(const std::string& key, const PrefValue& value) override;
+    void StartBatch() override { store_->BeginBatch(); }
+    void FinishBatch() override { store_->CommitBatch(); }
 
 private:
     std::unique_ptr<Prefs> store_;

@@ -20,4 +20,19 @@ bool Prefs::SetString(const std::string& key, const std::string& value) { return
 
 bool Prefs::HasKey(const std::string& key) { return Read(key).has_value(); }
 
+void Prefs::BeginBatch() {
+    if (batchDepth_++ == 0) StartBatch();
+}
+
+void Prefs::CommitBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ == 0) FinishBatch();
+}
+
+void Prefs::FinishOpenBatch() {
+    if (batchDepth_ == 0) return;
+    batchDepth_ = 0;
+    FinishBatch();
+}
+
 }  // namespace engine

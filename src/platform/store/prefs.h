@@ -28,15 +28,26 @@ public:
     std::optional<PrefValue> Value(const std::string& key) { return Read(key); }
     bool Put(const std::string& key, const PrefValue& value) { return Write(key, value); }
 
-    // Writes between these two reach the disk as one transaction: many values for one sync. A
-    // kill before the commit loses all of them together, so only values that are made again
-    // on the next run (a first run's defaults) belong in one.
-    virtual void BeginBatch() {}
-    virtual void CommitBatch() {}
+    // Writes between these two reach storage together or not at all: what a reward spends and
+    // what it pays, a purchase's coins and its vehicle. Batches nest; the outermost commit
+    // writes (the app keeps one open for each frame, so a frame's writes are one commit). When
+    // one write of a batch fails, none of the batch is stored: the run goes on with all of its
+    // values in memory, and an error line says so.
+    void BeginBatch();
+    void CommitBatch();
 
 protected:
     virtual std::optional<PrefValue> Read(const std::string& key) = 0;
     virtual bool Write(const std::string& key, const PrefValue& value) = 0;
+    // The outermost batch opens and closes: stores that write at once need neither.
+    virtual void StartBatch() {}
+    virtual void FinishBatch() {}
+    bool InBatch() const { return batchDepth_ > 0; }
+    // For a store's destructor: what an unclosed batch wrote is committed, as at its end.
+    void FinishOpenBatch();
+
+private:
+    int batchDepth_ = 0;
 };
 
 }  // namespace engine

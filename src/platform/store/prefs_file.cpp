@@ -41,14 +41,6 @@ std::string IntegrityProblem(sqlite3* db, int& rc) {
     return "integrity check: " + text;
 }
 
-// The statements the store runs must compile: a file with a different "prefs" table is not ours.
-int CheckStatements(sqlite3* db) {
-    int rc = SQLITE_OK;
-    if (!Prepare(db, prefs_table::kSelect, rc)) return rc;
-    Prepare(db, prefs_table::kUpsert, rc);
-    return rc;
-}
-
 }  // namespace
 
 PrefsFileOpening OpenPrefsFile(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout) {
@@ -82,8 +74,10 @@ PrefsFileOpening OpenPrefsFile(const std::filesystem::path& file, std::chrono::m
     if ((rc = Exec(db.get(), "BEGIN EXCLUSIVE")) != SQLITE_OK) return fail(rc, {});
     if (std::string problem = IntegrityProblem(db.get(), rc); !problem.empty()) return fail(rc, problem);
     if ((rc = Exec(db.get(), prefs_table::kCreate)) != SQLITE_OK) return fail(rc, {});
+    // Adopted, such a table would refuse the game's writes one by one for the whole run.
+    if (std::string foreign = prefs_table::ForeignShape(db.get()); !foreign.empty())
+        return fail(SQLITE_CORRUPT, foreign);
     if ((rc = Exec(db.get(), "COMMIT")) != SQLITE_OK) return fail(rc, {});
-    if ((rc = CheckStatements(db.get())) != SQLITE_OK) return fail(rc, {});
     out.state = PrefsFileState::Ready;
     out.db = std::move(db);
     return out;

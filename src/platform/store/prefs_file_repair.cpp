@@ -77,7 +77,7 @@ PrefsRepair RepairPrefsFile(const std::filesystem::path& file, const prefs_table
         return out;
     }
     std::error_code ec;
-    std::filesystem::rename(fresh, file, ec);
+    RenameNoReplace(fresh, file, ec);
     if (ec) {
         out.error = "cannot move the fresh file " + fresh.string() + " into place: " + ec.message();
         return out;
@@ -97,7 +97,7 @@ bool FinishInterruptedRepair(const std::filesystem::path& file, std::string& err
         return false;
     }
     if (!MoveOrphanJournalsAside(file, error)) return false;
-    std::filesystem::rename(fresh, file, ec);
+    RenameNoReplace(fresh, file, ec);
     if (ec) {
         error = "cannot move " + fresh.string() + " into place: " + ec.message();
         return false;

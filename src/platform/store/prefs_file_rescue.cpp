@@ -1,6 +1,10 @@
 #include "platform/store/prefs_file_rescue.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <array>
+#include <cerrno>
 #include <system_error>
 
 namespace engine {
@@ -25,6 +29,17 @@ std::filesystem::path AsideName(const std::filesystem::path& file, int n) {
 
 }  // namespace
 
+void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
+    ec.clear();
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) {
+        ec.assign(errno, std::generic_category());
+        return;
+    }
+    // A file system that cannot promise it: the caller has looked, so a plain rename.
+    std::filesystem::rename(from, to, ec);
+}
+
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
     std::filesystem::path out = file;
     out += suffix;
@@ -46,7 +61,8 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
         std::filesystem::path aside = AsideName(file, n);
         if (Taken(aside)) continue;
         std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
+        RenameNoReplace(file, aside, ec);
+        if (ec.value() == EEXIST) continue;
         if (ec) {
             error = ec.message();
             return std::nullopt;
@@ -54,7 +70,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
         // A journal left behind would be played into the fresh file that takes this name.
         for (const char* suffix : kJournalSuffixes) {
             std::filesystem::path journal = WithSuffix(file, suffix);
-            if (std::filesystem::exists(journal, ec)) std::filesystem::rename(journal, WithSuffix(aside, suffix), ec);
+            if (std::filesystem::exists(journal, ec)) RenameNoReplace(journal, WithSuffix(aside, suffix), ec);
             if (ec) {
                 error = "moved to " + aside.string() + " but not its journal " + journal.string() + ": " + ec.message();
                 return std::nullopt;
@@ -65,7 +81,6 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     error = "too many earlier copies next to it";
     return std::nullopt;
 }
-
 
 bool MoveOrphanJournalsAside(const std::filesystem::path& file, std::string& error) {
     int newest = 0;
@@ -81,7 +96,7 @@ bool MoveOrphanJournalsAside(const std::filesystem::path& file, std::string& err
             error = "a journal " + journal.string() + " without its file is in the way";
             return false;
         }
-        std::filesystem::rename(journal, to, ec);
+        RenameNoReplace(journal, to, ec);
         if (ec) {
             error = "cannot move " + journal.string() + ": " + ec.message();
             return false;

@@ -20,6 +20,10 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 // "<file>.corrupt-N", and must never be played into a fresh file that takes the name.
 bool MoveOrphanJournalsAside(const std::filesystem::path& file, std::string& error);
 
+// A rename that never replaces what is already at `to` (it fails with EEXIST instead), so a
+// file moved aside or into place cannot bury another one.
+void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
+
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix);
 
 }  // namespace engine

@@ -5,23 +5,17 @@
 
 namespace engine {
 
-PrefsService::PrefsService(Engine& engine) : EngineSystem(engine), prefs_(std::make_unique<MemoryPrefs>()) {}
+PrefsService::PrefsService(Engine& engine) : EngineSystem(engine) { Install(nullptr); }
 
 void PrefsService::Install(std::unique_ptr<Prefs> prefs) {
-    EndOfFrame();
+    if (prefs_) prefs_->CommitBatch();
     prefs_ = prefs ? std::move(prefs) : std::make_unique<MemoryPrefs>();
-}
-
-void PrefsService::BatchUntilEndOfFrame() {
-    if (batching_) return;
     prefs_->BeginBatch();
-    batching_ = true;
 }
 
 void PrefsService::EndOfFrame() {
-    if (!batching_) return;
     prefs_->CommitBatch();
-    batching_ = false;
+    prefs_->BeginBatch();
 }
 
 Prefs& CurrentPrefs() { return Engine::Current().System<PrefsService>().prefs(); }

@@ -44,6 +44,21 @@ PrefValue ColumnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+std::string ForeignShape(sqlite3* db) {
+    int rc = SQLITE_OK;
+    SqliteStatement objects =
+        Prepare(db, "SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'prefs' COLLATE NOCASE", rc);
+    if (!objects) return SqliteError(db, rc);
+    std::string foreign;
+    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const std::string type = ColumnText(objects.get(), 0);
+        if (type == "table" && ColumnText(objects.get(), 2) == kDefinition) continue;
+        foreign += (foreign.empty() ? "" : ", ") + type + " " + ColumnText(objects.get(), 1);
+    }
+    if (rc != SQLITE_DONE) return SqliteError(db, rc);
+    return foreign.empty() ? "" : "not the game's table: " + foreign;
+}
+
 Rows ReadableRows(sqlite3* db) {
     Rows rows;
     ReadUntilFailure(db, "SELECT key, value FROM prefs ORDER BY key ASC", rows);

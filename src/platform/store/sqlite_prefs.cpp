@@ -1,6 +1,7 @@
 #include "platform/store/sqlite_prefs.h"
 
 #include "platform/store/prefs_file.h"
+#include "platform/store/prefs_file_lock.h"
 #include "platform/store/prefs_file_repair.h"
 #include "platform/store/prefs_file_rescue.h"
 
@@ -24,6 +25,16 @@ private:
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path file, Log& log, std::chrono::milliseconds busyTimeout)
     : file_(std::move(file)), log_(log) {
+    PrefsFileLock lock(file_, busyTimeout);
+    if (lock.state() == PrefsFileLock::State::Busy) {
+        log_.Problem("Saved progress " + file_.string(), " is being opened or repaired by another running copy of the game (",
+                     lock.lockFile().string(), " stays locked); progress will not be saved");
+        return;
+    }
+    Open(busyTimeout);
+}
+
+void SqlitePrefs::Open(std::chrono::milliseconds busyTimeout) {
     std::string unfinished;
     if (FinishInterruptedRepair(file_, unfinished))
         log_.Problem("Saved progress " + file_.string(), " was being repaired when the game stopped; the repair is finished");
@@ -92,7 +103,12 @@ void SqlitePrefs::Adopt(SqliteDb db) {
 }
 
 std::optional<PrefValue> SqlitePrefs::Read(const std::string& key) {
+    if (auto it = batch_.values.find(key); it != batch_.values.end()) return it->second;
     if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
+    return Stored(key);
+}
+
+std::optional<PrefValue> SqlitePrefs::Stored(const std::string& key) {
     if (!db_) return std::nullopt;
     ResetOnExit reset(select_.get());
     int rc = prefs_table::BindText(select_.get(), 1, key);
@@ -103,40 +119,75 @@ std::optional<PrefValue> SqlitePrefs::Read(const std::string& key) {
     return std::nullopt;
 }
 
-void SqlitePrefs::BeginBatch() {
-    if (!db_ || batched_) return;
-    if (Exec(db_.get(), "BEGIN IMMEDIATE") == SQLITE_OK) batched_.emplace();
-}
-
-void SqlitePrefs::CommitBatch() {
-    if (!batched_) return;
-    int rc = Exec(db_.get(), "COMMIT");
-    if (rc != SQLITE_OK) {
-        log_.Problem("Could not save ", batched_->size(), " values to ", file_.string(), ": ", SqliteError(db_.get(), rc));
-        Exec(db_.get(), "ROLLBACK");
-        unsaved_.merge(*batched_);
-    }
-    batched_.reset();
-}
-
 bool SqlitePrefs::Write(const std::string& key, const PrefValue& value) {
-    if (db_ && Store(key, value)) {
-        unsaved_.erase(key);
-        if (batched_) batched_->insert_or_assign(key, value);
-        return true;
+    if (!InBatch()) {
+        // A write on its own is a batch of one.
+        BeginBatch();
+        Write(key, value);
+        CommitBatch();
+        return db_ && !unsaved_.contains(key);
     }
-    unsaved_.insert_or_assign(key, value);
-    return false;
+    batch_.values.insert_or_assign(key, value);
+    if (!db_ || !batch_.failure.empty()) return false;
+    if (!unsaved_.contains(key) && Stored(key) == value) return true;
+    if (!batch_.transaction) {
+        if (Exec(db_.get(), "BEGIN IMMEDIATE") != SQLITE_OK) {
+            batch_.failure = "cannot begin: " + SqliteError(db_.get(), SQLITE_ERROR);
+            return false;
+        }
+        batch_.transaction = true;
+    }
+    if (std::string problem = Store(key, value); !problem.empty()) {
+        batch_.failure = key + ": " + problem;
+        return false;
+    }
+    return true;
 }
 
-bool SqlitePrefs::Store(const std::string& key, const PrefValue& value) {
+void SqlitePrefs::FinishBatch() {
+    Batch batch = std::move(batch_);
+    batch_ = {};
+    if (!db_) {
+        for (auto& [key, value] : batch.values) unsaved_.insert_or_assign(key, std::move(value));
+        return;
+    }
+    std::string failure = std::move(batch.failure);
+    if (batch.transaction) {
+        // Values refused earlier go with this commit, so the file never holds a later write
+        // without the earlier ones it belongs with.
+        if (failure.empty()) failure = StoreUnsaved(batch.values);
+        if (failure.empty() && Exec(db_.get(), "COMMIT") != SQLITE_OK)
+            failure = "the commit: " + SqliteError(db_.get(), SQLITE_ERROR);
+    }
+    if (failure.empty()) {
+        if (batch.transaction) unsaved_.clear();
+        lastFailure_.clear();
+        return;
+    }
+    // A failing write may have ended the transaction already; otherwise it ends here.
+    if (!sqlite3_get_autocommit(db_.get())) Exec(db_.get(), "ROLLBACK");
+    const std::size_t count = batch.values.size();
+    for (auto& [key, value] : batch.values) unsaved_.insert_or_assign(key, std::move(value));
+    if (failure == lastFailure_) return;
+    lastFailure_ = failure;
+    log_.Problem("Could not save to " + file_.string(), " (", failure, "): none of the ", count,
+                 " values written with it were saved; this run keeps them in memory");
+}
+
+std::string SqlitePrefs::StoreUnsaved(const prefs_table::Rows& besides) {
+    for (const auto& [key, value] : unsaved_)
+        if (!besides.contains(key) && !std::holds_alternative<std::monostate>(value))
+            if (std::string problem = Store(key, value); !problem.empty()) return key + ": " + problem;
+    return {};
+}
+
+std::string SqlitePrefs::Store(const std::string& key, const PrefValue& value) {
     ResetOnExit reset(upsert_.get());
     int rc = prefs_table::BindText(upsert_.get(), 1, key);
     if (rc == SQLITE_OK) rc = prefs_table::BindValue(upsert_.get(), 2, value);
     if (rc == SQLITE_OK) rc = sqlite3_step(upsert_.get());
-    if (rc == SQLITE_DONE) return true;
-    log_.Problem("Could not save " + key, " to ", file_.string(), ": ", SqliteError(db_.get(), rc));
-    return false;
+    if (rc == SQLITE_DONE) return {};
+    return SqliteError(db_.get(), rc);
 }
 
 }  // namespace engine

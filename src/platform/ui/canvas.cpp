@@ -10,10 +10,13 @@ namespace engine {
 
 float Canvas::ScaleFactor(const Screen& screen) const {
     if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0)) return 1;
-    if (screen.width <= 0 || screen.height <= 0) return 0;
+    // Sized for the part of the screen its controls may use.
+    const float width = screen.safeWidth(), height = screen.safeHeight();
+    if (!(width > 0) || !(height > 0)) return 0;
+    if (expand) return std::min(width / referenceResolution.x, height / referenceResolution.y);
     float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    float wide = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
-    float tall = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+    float wide = std::log2(width / referenceResolution.x);
+    float tall = std::log2(height / referenceResolution.y);
     return std::exp2(wide + (tall - wide) * match);
 }
 

@@ -25,6 +25,10 @@ public:
     float fontSize = 40;
     Alignment alignment = Alignment::MiddleCenter;
     bool bold = false;
+    // A copy of the letters in this colour drawn under them, a little down and to the right, so a
+    // light text reads on a light scene; fully transparent for none. Its alpha fades with the
+    // text's.
+    Color shadow{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/ui/full_bleed.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
@@ -53,11 +54,21 @@ Frame Place(const Frame& parent, const SceneObject& o) {
     return {pivot - Mul(r.pivot, size), size, Mul(parent.pixelsPerUnit, scale)};
 }
 
-// The canvas root fills the screen.
+// The canvas root fills the screen's safe area (y up, so the bottom band comes first).
 Frame RootFrame(const SceneObject& root) {
     const Screen& screen = root.engine().screen();
     float s = root.GetComponent<Canvas>()->scaleFactor();
-    return {{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}, {s, s}};
+    return {{screen.safeArea.left, screen.safeArea.bottom}, {screen.safeWidth(), screen.safeHeight()}, {s, s}};
+}
+
+// The rectangle a widget is drawn and hit in: its frame's, or the whole screen's.
+Rect ShownRect(const SceneObject& o, const Frame& f) {
+    if (o.GetComponent<FullBleed>()) {
+        const Screen& screen = o.engine().screen();
+        return {{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+    }
+    Vec2 a = f.corner, b = f.corner + f.size;
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 // The frame of `o`.
@@ -71,15 +82,13 @@ std::optional<Frame> FrameOf(const SceneObject& o) {
     return f;
 }
 
-WidgetLayout LayoutFrom(const Frame& f, const Canvas* canvas) {
-    Vec2 a = f.corner, b = f.corner + f.size;
-    Rect rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-    return WidgetLayout{rect, f.pixelsPerUnit, canvas};
+WidgetLayout LayoutFrom(const SceneObject& o, const Frame& f, const Canvas* canvas) {
+    return WidgetLayout{ShownRect(o, f), f.pixelsPerUnit, canvas};
 }
 
 void WalkLayouts(const SceneObject& o, const Frame& f, const Canvas* canvas,
                  const std::function<void(const SceneObject&, const WidgetLayout&)>& visit) {
-    visit(o, LayoutFrom(f, canvas));
+    visit(o, LayoutFrom(o, f, canvas));
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         const SceneObject& child = o.child(i);
         if (child.activeInHierarchy()) WalkLayouts(child, Place(f, child), canvas, visit);
@@ -98,7 +107,7 @@ const SceneObject* CanvasRootOf(const SceneObject& object) {
 std::optional<WidgetLayout> LayoutOf(const SceneObject& widget) {
     auto f = FrameOf(widget);
     if (!f) return std::nullopt;
-    return LayoutFrom(*f, CanvasRootOf(widget)->GetComponent<Canvas>());
+    return LayoutFrom(widget, *f, CanvasRootOf(widget)->GetComponent<Canvas>());
 }
 
 void ForEachWidgetLayout(const SceneObject& canvasRoot,

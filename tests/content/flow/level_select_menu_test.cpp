@@ -2,10 +2,17 @@
 // loading screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "content/art/scenery_art.h"
+#include "content/art/vehicle_art.h"
+#include "economy/upgrade_handler.h"
 #include "flow/level_selection_handler.h"
 #include "game_flow_fixture.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_input.h"
@@ -82,6 +89,47 @@ TEST_F(LevelSelectMenuTest, ADamagedProgressBelowOneStillOpensTheFirstLevel) {
     ClickNamed("Level 1");
     RunUntilScene("GameScene 1", 900);
     EXPECT_EQ(LevelSelectionHandler::currentLevel, 1);
+}
+
+// Behind the menu the game is shown: the chosen vehicle drives along a road through a board of
+// the theme reached, under that theme's sky.
+TEST_F(LevelSelectMenuTest, TheMenuShowsTheChosenVehicleDrivingThroughABoard) {
+    BaseGame::UpgradeHandler::selectedCar = 3;
+    Boot();
+    engine::SceneObject& car = Shown("Showcase vehicle");
+    EXPECT_EQ(car.GetComponent<engine::MeshRenderer>()->mesh, content::art::VehicleMesh(3));
+    const engine::Vec3 before = car.position();
+    device.RunSeconds(1);
+    EXPECT_GT(car.position().z, before.z + 0.5f) << "it drives up the road";
+    EXPECT_EQ(engine::Camera::Main()->background, content::art::SkyColor(0));
+    const engine::Vec3 onScreen = engine::Camera::Main()->WorldToScreenPoint(Shown("Border").position());
+    EXPECT_GT(onScreen.y, engine.screen().height * 0.5f) << "the board stands in the upper half, over the buttons";
+    EXPECT_LT(onScreen.y, engine.screen().height * 0.8f) << "and under the title";
+}
+
+// A tap on a locked level shakes it a little and knocks softly; it stays locked and comes back
+// to its place. An open level does not shake.
+TEST_F(LevelSelectMenuTest, ALockedLevelShakesAndKnocksWhenTapped) {
+    StoreProgress(2);
+    OpenLevels();
+    engine::SceneObject& locked = Shown("Level 3");
+    const engine::Vec3 rest = locked.localPosition();
+    auto* knock = Shown("Page 5 Levels").GetComponent<engine::AudioSource>();
+    ASSERT_NE(knock, nullptr);
+    Click(locked);
+    device.RunFrames(3);
+    EXPECT_GT(std::abs(locked.localPosition().x - rest.x), 1) << "it shakes";
+    EXPECT_TRUE(knock->isPlaying());
+    device.RunSeconds(0.5f);
+    EXPECT_EQ(locked.localPosition(), rest);
+    EXPECT_FALSE(Unlocked(3));
+    EXPECT_EQ(engine.scenes().activeName(), "Menu");
+
+    engine::SceneObject& open = Shown("Level 1");
+    const engine::Vec3 openRest = open.localPosition();
+    device.PressAt(engine.System<engine::WidgetInput>().ScreenCenterOf(open));
+    device.RunFrames(3);
+    EXPECT_EQ(open.localPosition(), openRest);
 }
 
 // Before the screen has locked its buttons and while the page comes in, a tap on a level

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "content/sound/clips.h"
@@ -10,6 +11,7 @@
 #include "platform/sdk/services.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/widget_input.h"
+#include "platform/ui/widget_layout.h"
 #include "services/settings.h"
 #include "services/sound_manager.h"
 #include "ui/ui_base.h"
@@ -92,6 +94,31 @@ TEST_F(GamePagesTest, TheSoundManagerHoldsTheGamesClipsAndStartsThePlayMusic) {
     EXPECT_EQ(sound.MUSICSOURCE[0]->playingClip(), content::sound::MusicClip(0));
     EXPECT_TRUE(sound.MUSICSOURCE[0]->isPlaying());
     EXPECT_TRUE(sound.MUSICSOURCE[0]->loop);
+}
+
+// The in-game page's top row (level, score, timer, stars and keys) stands on a shade drawn
+// under it and over the scene.
+TEST_F(GamePagesTest, TheHudsTopRowStandsOnAShade) {
+    Settle();
+    const engine::Rect shade = engine::LayoutOf(Find(0, "Top shade"))->rect;
+    for (const char* widget : {"Level", "Score", "Timer", "Keys", "Pause"}) {
+        const engine::Rect r = engine::LayoutOf(Find(0, widget))->rect;
+        EXPECT_TRUE(shade.Contains(r.min) && shade.Contains(r.max)) << widget;
+        EXPECT_LT(Find(0, "Top shade").siblingIndex(), Find(0, widget).siblingIndex()) << widget;
+    }
+    EXPECT_FALSE(Find(0, "Top shade").GetComponent<engine::Image>()->raycastTarget) << "swipes go through it";
+}
+
+// A tap anywhere on a settings row flips its switch: on the icon at its left end, on its name.
+TEST_F(GamePagesTest, ASettingsRowTakesTheTapOnItsWholeWidth) {
+    Open(4);
+    const engine::Rect row = engine::LayoutOf(Find(4, "Vibration"))->rect;
+    for (float x : {row.min.x + 4, row.center().x}) {
+        const bool before = Toggle("Vibration").GetBool("isOn");
+        device.Tap({x, row.center().y});
+        device.RunFrames(2);
+        EXPECT_NE(Toggle("Vibration").GetBool("isOn"), before) << "tapped at " << x;
+    }
 }
 
 TEST_F(GamePagesTest, SettingsTogglesWorkByClickingThemOnceThePageHasSettled) {
@@ -183,9 +210,25 @@ TEST_F(GamePagesTest, TheCurtainClearsAwayWhenTheGameFadesIn) {
     EXPECT_LT(curtain->alpha(), 0.01f);
     device.RunSeconds(0.6f);
     EXPECT_FALSE(handler().fadeAnimator->object().activeSelf());
+    // The way out dims the game for a moment and clears for the page that comes up: never black.
     handler().FadeOutGame();
-    device.RunSeconds(1.5f);
-    EXPECT_GT(curtain->alpha(), 0.99f);
+    float darkest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        device.RunFrames(1);
+        darkest = std::max(darkest, curtain->alpha());
+    }
+    EXPECT_GT(darkest, 0.3f);
+    EXPECT_LE(darkest, 0.6f);
+    EXPECT_LT(curtain->alpha(), 0.01f);
+}
+
+// The curtain lies under every page, so no page's entrance is hidden behind it.
+TEST_F(GamePagesTest, TheCurtainIsDrawnUnderThePages) {
+    const engine::SceneObject& curtain = handler().fadeAnimator->object();
+    ASSERT_NE(curtain.parent(), nullptr);
+    EXPECT_EQ(curtain.siblingIndex(), 0);
+    for (std::size_t i = 0; i < handler().pages.size(); ++i)
+        EXPECT_EQ(handler().pages[i]->parent(), curtain.parent()) << i;
 }
 
 }  // namespace

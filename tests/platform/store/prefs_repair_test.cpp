@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/store/prefs_file_repair.h"
+#include "platform/store/prefs_file_rescue.h"
 #include "platform/store/scratch_directory.h"
 #include "platform/store/sqlite_prefs.h"
 
@@ -179,6 +180,26 @@ TEST_F(PrefsRepairTest, AFileThePlayerMayNotReadIsLeftAloneAndTheRunPlaysFromMem
     chmod(file.c_str(), 0600);
     EXPECT_EQ(FileBytes(file), before);
     EXPECT_FALSE(std::filesystem::exists(Aside(1)));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RenameNoReplaceTest, AFileInTheWayStaysAndTheRenameFails) {
+    testing_store::ScratchDirectory dir;
+    testing_store::WriteFileBytes(dir / "prefs.db.corrupt-1", "the damaged original");
+    testing_store::WriteFileBytes(dir / "prefs.db", "a later file");
+    std::error_code ec;
+    RenameNoReplace(dir / "prefs.db", dir / "prefs.db.corrupt-1", ec);
+    EXPECT_EQ(ec.value(), EEXIST);
+    EXPECT_EQ(testing_store::FileBytes(dir / "prefs.db.corrupt-1"), "the damaged original");
+    EXPECT_EQ(testing_store::FileBytes(dir / "prefs.db"), "a later file");
+    RenameNoReplace(dir / "prefs.db", dir / "prefs.db.corrupt-2", ec);
+    EXPECT_FALSE(ec);
+    EXPECT_EQ(testing_store::FileBytes(dir / "prefs.db.corrupt-2"), "a later file");
 }
 
 }  // namespace

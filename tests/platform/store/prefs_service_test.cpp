@@ -26,6 +26,29 @@ TEST(PrefsServiceTest, EngineStartsWithAMemoryStoreAndServesTheOneInstalled) {
     EXPECT_EQ(SqlitePrefs(dir / "prefs.db", engine.log()).GetInt("totalCoins"), 8);
 }
 
+TEST(PrefsServiceTest, AFramesWritesReachTheDiskTogetherAtItsEndAndTheLastOnesWhenTheEngineGoes) {
+    testing_store::ScratchDirectory dir;
+    Log log;
+    // The file as another process would find it at this moment.
+    auto DiskHolds = [&](const std::string& key) {
+        std::filesystem::remove(dir / "copy.db");
+        std::filesystem::copy_file(dir / "prefs.db", dir / "copy.db");
+        return SqlitePrefs(dir / "copy.db", log).HasKey(key);
+    };
+    {
+        Engine engine;
+        engine.System<PrefsService>().Install(std::make_unique<SqlitePrefs>(dir / "prefs.db", engine.log()));
+        CurrentPrefs().SetInt("totalCoins", 700);
+        CurrentPrefs().SetInt("_keysCollected", 0);
+        EXPECT_FALSE(DiskHolds("totalCoins")) << "not before the frame's end";
+        engine.Frame(1.0f / 60.0f);
+        EXPECT_TRUE(DiskHolds("totalCoins"));
+        EXPECT_TRUE(DiskHolds("_keysCollected"));
+        CurrentPrefs().SetInt("challangesDone", 3);
+    }
+    EXPECT_EQ(SqlitePrefs(dir / "prefs.db", log).GetInt("challangesDone"), 3);
+}
+
 TEST(PrefsServiceTest, EachEngineHasItsOwnStore) {
     Engine outer;
     CurrentPrefs().SetInt("k", 1);

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "platform/store/prefs_file_lock.h"
 #include "platform/store/scratch_directory.h"
 
 namespace engine {
@@ -30,6 +32,11 @@ protected:
         for (const LogLine& line : log.captured())
             if (line.level == LogLevel::Error && line.text.find(text) != std::string::npos) return true;
         return false;
+    }
+    int LoggedCount(const std::string& text) const {
+        int n = 0;
+        for (const LogLine& line : log.captured()) n += line.text.find(text) != std::string::npos;
+        return n;
     }
     std::string Aside(int n) const { return file.string() + ".corrupt-" + std::to_string(n); }
 
@@ -86,8 +93,11 @@ TEST_F(SqlitePrefsTest, ABatchReachesTheDiskWholeAtItsCommit) {
     };
     p->BeginBatch();
     EXPECT_TRUE(p->SetInt("musicIsOn", 1));
+    p->BeginBatch();
     EXPECT_TRUE(p->SetInt("soundsIsOn", 1));
+    p->CommitBatch();
     EXPECT_EQ(p->GetInt("musicIsOn"), 1) << "the run reads its own batch";
+    EXPECT_FALSE(CopyHolds("soundsIsOn")) << "an inner batch waits for the outer one";
     EXPECT_FALSE(CopyHolds("musicIsOn")) << "nothing is on disk before the commit";
     p->CommitBatch();
     EXPECT_TRUE(CopyHolds("musicIsOn"));
@@ -106,6 +116,17 @@ TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideUntouchedAndAFreshStoreTakesItsP
         {"a directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
         {"another program's database",
          [](const std::filesystem::path& f) { RawConnection(f).Exec("CREATE TABLE prefs (a, b, c)"); }},
+        {"a table that refuses text",
+         [](const std::filesystem::path& f) {
+             RawConnection(f).Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT");
+         }},
+        {"a trigger on the game's table",
+         [](const std::filesystem::path& f) {
+             RawConnection(f).Exec(
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                 "CREATE TRIGGER no_text BEFORE INSERT ON prefs WHEN typeof(NEW.value) = 'text' "
+                 "BEGIN SELECT RAISE(ABORT, 'no text'); END");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +142,7 @@ TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideUntouchedAndAFreshStoreTakesItsP
             EXPECT_TRUE(LoggedError(file.string())) << "the error line names the file";
             EXPECT_TRUE(LoggedError(Aside(1)));
             EXPECT_TRUE(p->SetInt("totalCoins", 40));
+            EXPECT_TRUE(p->SetString("vehicleBought", "AgoAAAABAA=="));
         }
         ASSERT_TRUE(std::filesystem::exists(Aside(1)));
         EXPECT_EQ(std::filesystem::is_directory(Aside(1)), wasDirectory);
@@ -131,6 +153,38 @@ TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideUntouchedAndAFreshStoreTakesItsP
         EXPECT_EQ(Open()->GetInt("totalCoins"), 40);
         EXPECT_TRUE(log.captured().empty()) << "the fresh file opens cleanly";
     }
+}
+
+TEST_F(SqlitePrefsTest, AForeignTableIsSetAsideWithItsValuesAndTheGameWritesNormallyAfter) {
+    RawConnection(file).Exec(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT;"
+        "INSERT INTO prefs VALUES ('totalCoins', 700), ('challangesDone', 12)");
+    auto p = Open();
+    EXPECT_TRUE(LoggedError("not the game's table"));
+    EXPECT_TRUE(std::filesystem::exists(Aside(1)));
+    EXPECT_EQ(p->GetInt("totalCoins"), 700);
+    EXPECT_EQ(p->GetInt("challangesDone"), 12);
+    EXPECT_TRUE(p->SetString("vehicleBought", "AgoAAAABAA=="));
+    EXPECT_TRUE(p->SetString("IsRated", "true"));
+    EXPECT_EQ(LoggedCount("Could not save"), 0);
+}
+
+TEST_F(SqlitePrefsTest, ACopyStartedWhileAnotherOpensTheFileWaitsThenPlaysFromMemoryAndLeavesItAlone) {
+    const std::string damaged = "garbage that another copy is busy repairing................";
+    WriteFileBytes(file, damaged);
+    {
+        PrefsFileLock other(file, 0ms);
+        ASSERT_EQ(other.state(), PrefsFileLock::State::Held);
+        auto p = Open();
+        EXPECT_FALSE(p->persistent());
+        EXPECT_TRUE(LoggedError("another running copy"));
+        EXPECT_TRUE(LoggedError("progress will not be saved"));
+        EXPECT_FALSE(p->SetInt("totalCoins", 9));
+    }
+    EXPECT_EQ(FileBytes(file), damaged) << "only the copy holding the lock repairs";
+    EXPECT_FALSE(std::filesystem::exists(Aside(1)));
+    EXPECT_TRUE(Open()->persistent()) << "once it is free, the next copy repairs";
+    EXPECT_EQ(FileBytes(Aside(1)), damaged);
 }
 
 TEST_F(SqlitePrefsTest, EarlierCopiesMovedAsideAreNeverOverwritten) {
@@ -240,15 +294,17 @@ private:
     rlimit saved_{};
 };
 
-TEST_F(SqlitePrefsTest, WriteTheDiskRefusesIsKeptForThisRunAndEarlierValuesSurvive) {
+TEST_F(SqlitePrefsTest, WriteTheDiskRefusesIsKeptForThisRunAndSavedWithTheNextCommitThatFits) {
     auto p = Open();
     p->SetString("IsRated", "true");
     const std::string big(1 << 20, 'b');
     {
         FileSizeCap cap(std::filesystem::file_size(file) + 8192);
         EXPECT_FALSE(p->SetString("big", big));
+        EXPECT_FALSE(p->SetInt("while full", 2));
     }
-    EXPECT_TRUE(LoggedError("Could not save big"));
+    EXPECT_TRUE(LoggedError("Could not save to " + file.string()));
+    EXPECT_EQ(LoggedCount("Could not save"), 1) << "a disk that stays full is said once";
     EXPECT_EQ(p->GetString("big"), big) << "the run goes on with the value";
     EXPECT_TRUE(p->SetInt("after", 3));
     p.reset();
@@ -256,8 +312,60 @@ TEST_F(SqlitePrefsTest, WriteTheDiskRefusesIsKeptForThisRunAndEarlierValuesSurvi
     auto again = Open();
     EXPECT_EQ(again->GetString("IsRated"), "true");
     EXPECT_EQ(again->GetInt("after"), 3);
-    EXPECT_FALSE(again->HasKey("big"));
+    EXPECT_EQ(again->GetInt("while full"), 2);
+    EXPECT_EQ(again->GetString("big"), big) << "refused values go with the next commit";
     EXPECT_TRUE(log.captured().empty()) << "a refused write leaves the file sound";
+}
+
+TEST_F(SqlitePrefsTest, ABatchWithARefusedWriteStoresNoneOfIt) {
+    // A purchase: the coins go down, the vehicle comes; a value too big for the disk between
+    // them makes the batch fail in the middle.
+    {
+        auto p = Open();
+        p->SetInt("totalCoins", 1500);
+        p->SetString("vehicleBought", "AgoAAAABAA==");
+        FileSizeCap cap(std::filesystem::file_size(file) + 8192);
+        p->BeginBatch();
+        EXPECT_TRUE(p->SetInt("totalCoins", 500));
+        EXPECT_FALSE(p->SetString("big", std::string(4 << 20, 'b')));
+        EXPECT_FALSE(p->SetString("vehicleBought", "AgoAAAADAA=="));
+        p->CommitBatch();
+        EXPECT_TRUE(LoggedError("none of the 3 values"));
+        EXPECT_EQ(p->GetInt("totalCoins"), 500) << "the run goes on as the batch left it";
+        EXPECT_EQ(p->GetString("vehicleBought"), "AgoAAAADAA==");
+    }
+    auto again = Open();
+    EXPECT_EQ(again->GetInt("totalCoins"), 1500) << "no coins spent for a vehicle not saved";
+    EXPECT_EQ(again->GetString("vehicleBought"), "AgoAAAABAA==");
+    EXPECT_FALSE(again->HasKey("big"));
+}
+
+TEST_F(SqlitePrefsTest, AValueAlreadyStoredIsNotWrittenAgain) {
+    // A commit writes the file, which moves its modification time (after a pause longer than
+    // the clock's step).
+    auto WrittenSince = [&](std::filesystem::file_time_type before) {
+        return std::filesystem::last_write_time(file) != before;
+    };
+    auto Pause = [&] {
+        std::this_thread::sleep_for(20ms);
+        return std::filesystem::last_write_time(file);
+    };
+    auto p = Open();
+    p->SetInt("musicIsOn", 1);
+    p->SetString("IsRated", "false");
+    auto before = Pause();
+    EXPECT_TRUE(p->SetInt("musicIsOn", 1));
+    EXPECT_TRUE(p->SetString("IsRated", "false"));
+    p->BeginBatch();
+    p->SetInt("musicIsOn", 1);
+    p->CommitBatch();
+    EXPECT_FALSE(WrittenSince(before));
+    EXPECT_TRUE(p->SetInt("musicIsOn", 0));
+    EXPECT_TRUE(WrittenSince(before));
+    before = Pause();
+    EXPECT_TRUE(p->SetString("musicIsOn", "0")) << "the same digits as text are another value";
+    EXPECT_TRUE(WrittenSince(before));
+    EXPECT_EQ(p->GetString("musicIsOn"), "0");
 }
 
 TEST_F(SqlitePrefsTest, NoDirectoryToCreateTheFileInServesFromMemory) {

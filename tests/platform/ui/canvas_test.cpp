@@ -44,5 +44,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                                            ScaleCase{"UnusableReference", 1080, 1920, 0.5f, {0, 1920}, 1}),
                          [](const auto& param) { return param.param.name; });
 
+// Sized for the safe area: a tall screen whose bands leave exactly the reference keeps scale 1,
+// and bands wider than the screen leave nothing to draw controls in.
+TEST(CanvasScale, FollowsTheSafeArea) {
+    Canvas canvas;
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{1080, 2080, {100, 60, 0, 0}}), 1, 1e-5f);
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{540, 960, {0, 0, 0, 0}}), 0.5f, 1e-5f);
+    EXPECT_EQ(canvas.ScaleFactor(Screen{1080, 1920, {0, 0, 600, 600}}), 0);
+}
+
+// Expanding, the reference area always fits: a tall phone follows its width, a short screen
+// its height, both within the safe area.
+TEST(CanvasScale, ExpandFitsTheWholeReference) {
+    Canvas canvas;
+    canvas.expand = true;
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{412, 915}), 412.0f / 1080, 1e-6f);
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{768, 1024}), 1024.0f / 1920, 1e-6f);
+    EXPECT_NEAR(canvas.ScaleFactor(Screen{360, 640, {47, 34, 0, 0}}), 559.0f / 1920, 1e-6f);
+}
+
 }  // namespace
 }  // namespace engine

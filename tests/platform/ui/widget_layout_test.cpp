@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/full_bleed.h"
 #include "platform/ui/widget_fixture.h"
 
 namespace engine {
@@ -139,7 +140,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, Layout,
                                                             return MakeRect(e, c, "w", {100, 100}, {0, 500});
                                                         },
                                                         {{245, 705}, {295, 755}},
-                                                        {540, 960}}),
+                                                        {540, 960}},
+                                             // 1080 x 1920 less a notch of 120 and a home bar of
+                                             // 80 and a side band of 30 (a 1050 x 1720 area):
+                                             // the corner stays clear of the notch.
+                                             LayoutCase{"TopCornerUnderTheNotch",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& w = MakeRect(e, c, "w", {100, 100});
+                                                            Rt(w).anchorMin = Rt(w).anchorMax = Rt(w).pivot = {0, 1};
+                                                            return w;
+                                                        },
+                                                        {{30, 1706.675f}, {123.325f, 1800}},
+                                                        {1080, 1920, {120, 80, 30, 0}}},
+                                             LayoutCase{"StretchedOverTheSafeArea",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& w = MakeRect(e, c, "w", {0, 0});
+                                                            Rt(w).anchorMin = {0, 0};
+                                                            Rt(w).anchorMax = {1, 1};
+                                                            return w;
+                                                        },
+                                                        {{10, 80}, {1060, 1800}},
+                                                        {1080, 1920, {120, 80, 10, 20}}},
+                                             LayoutCase{"FullBleedCoversTheBands",
+                                                        [](Engine& e, SceneObject& c) -> SceneObject& {
+                                                            auto& panel = MakeRect(e, c, "panel", {400, 200}, {100, 0});
+                                                            auto& w = MakeRect(e, panel, "w", {10, 10});
+                                                            w.AddComponent<FullBleed>();
+                                                            return w;
+                                                        },
+                                                        {{0, 0}, {1080, 1920}},
+                                                        {1080, 1920, {120, 80, 10, 20}}}),
                          [](const auto& param) { return param.param.name; });
 
 TEST(Layout, ReportsTheScaleAtTheWidgetAndTheCanvasAbove) {
@@ -186,6 +216,23 @@ TEST(Layout, TheWalkDownACanvasPlacesEveryActiveWidgetAsLayoutOfDoes) {
     });
     const std::vector<std::string> expected = {"Canvas", "panel", "mirrored", "leaf", "inner canvas", "in inner"};
     EXPECT_EQ(visited, expected);
+}
+
+// A veil over the whole screen leaves the controls under it inside the safe area.
+TEST(Layout, AFullBleedWidgetsChildrenStayInTheSafeArea) {
+    Engine engine;
+    engine.screen() = {1080, 1920, {100, 100, 0, 0}};
+    auto& root = MakeCanvas(engine);
+    auto& veil = MakeRect(engine, root, "veil", {0, 0});
+    Rt(veil).anchorMin = {0, 0};
+    Rt(veil).anchorMax = {1, 1};
+    veil.AddComponent<FullBleed>();
+    auto& top = MakeRect(engine, veil, "top", {100, 100});
+    Rt(top).anchorMin = Rt(top).anchorMax = Rt(top).pivot = {0.5f, 1};
+    auto layout = LayoutOf(top);
+    ASSERT_TRUE(layout.has_value());
+    EXPECT_NEAR(layout->rect.max.y, 1820, 1e-3f);
+    EXPECT_EQ(LayoutOf(veil)->rect, (Rect{{0, 0}, {1080, 1920}}));
 }
 
 TEST(Layout, NothingOutsideACanvas) {

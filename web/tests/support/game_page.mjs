@@ -8,8 +8,13 @@ export class GamePage {
   }
 
   static async open(context, url) {
-    const game = new GamePage(await context.newPage());
-    await game.page.goto(url);
+    return GamePage.start(await context.newPage(), url);
+  }
+
+  // The game on a page of one's own (its errors heard from the first frame on).
+  static async start(page, url) {
+    const game = new GamePage(page);
+    if (url) await page.goto(url);
     await game.waitForFrames(1, 30000);
     await game.startFromMenu();
     return game;
@@ -118,4 +123,15 @@ export class GamePage {
   }
 
   localStorage() { return this.page.evaluate(() => ({ ...window.localStorage })); }
+
+  // Plays the level on the board to its paid page and presses Next there.
+  async playToNextLevel() {
+    const level = (await this.state()).level;
+    await this.solve();
+    for (let i = 0; i < 3000 && !(await this.widget("Next")); i += 30) await this.waitForFrames(30, 60000);
+    // The page takes its clicks once it has settled.
+    await this.waitForFrames(150, 60000);
+    await this.tap("Next");
+    await this.waitFor((s) => s.level === level + 1 && s.swipes, `level ${level + 1} taking swipes`, 1800);
+  }
 }

@@ -10,6 +10,9 @@
 #include "platform/device/desktop/png_file.h"
 
 namespace engine {
+namespace {
+constexpr double kMinimisedWaitSeconds = 0.1;
+}  // namespace
 
 Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, const DesktopOptions& options) {
     WindowOptions windowOptions = options.window;
@@ -106,9 +109,10 @@ bool DesktopDevice::RunFrame(float seconds) {
     return Step(seconds, nullptr);
 }
 
-void DesktopDevice::Run() {
-    while (!window_->ShouldClose()) {
-        if (paused_) glfwWaitEvents();
+void DesktopDevice::Run(const std::function<bool()>& endRequested) {
+    while (!window_->ShouldClose() && !(endRequested && endRequested())) {
+        // Minimised, it still looks at the request a few times a second.
+        if (paused_) window_->WaitEvents(kMinimisedWaitSeconds);
         Step(NextFrameTime(), nullptr);
     }
 }

@@ -9,6 +9,7 @@
 // With `offscreen` set the window stays hidden and frames are drawn into an offscreen
 // framebuffer of the window's size: pictures (RenderFrames, Capture) then work without a
 // visible window, under a virtual X server for example. Destroy the device before its engine.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,9 +48,9 @@ public:
     DesktopDevice& operator=(const DesktopDevice&) = delete;
     ~DesktopDevice();
 
-    // Runs frames until the window is closed, each as long as the time since the last one
-    // (capped, see FrameClock).
-    void Run();
+    // Runs frames until the window is closed or `endRequested` holds (looked at between
+    // frames), each as long as the time since the last one (capped, see FrameClock).
+    void Run(const std::function<bool()>& endRequested = {});
     // One frame of `seconds`: window events, the engine's frame (which draws), then the
     // picture is shown. False once the window wants to close.
     bool RunFrame(float seconds);

@@ -1,5 +1,7 @@
 #include "platform/device/desktop/widget_pass.h"
 
+#include <algorithm>
+
 #include "platform/device/desktop/text_layout.h"
 #include "platform/render/texture_library.h"
 #include "platform/ui/image.h"
@@ -28,17 +30,30 @@ void AddImage(const Image& image, const DrawnGraphic& drawn, const TextureLibrar
         batch.Add(look, corner(region[0]), corner(region[i]), corner(region[i + 1]));
 }
 
+void AddGlyphs(const std::vector<GlyphQuad>& quads, Vec2 shift, Color color, const OverlayBatch::Look& look,
+               OverlayBatch& batch) {
+    for (const GlyphQuad& q : quads) {
+        Vec2 a = q.min + shift, b = q.max + shift;
+        batch.AddQuad(look, {{a.x, a.y, 0}, q.uvMin, color}, {{b.x, a.y, 0}, {q.uvMax.x, q.uvMin.y}, color},
+                      {{b.x, b.y, 0}, q.uvMax, color}, {{a.x, b.y, 0}, {q.uvMin.x, q.uvMax.y}, color});
+    }
+}
+
+// How far the shadow falls, as a share of the line height (at least a pixel).
+constexpr float kShadowShare = 0.05f;
+
 void AddText(const Text& text, const DrawnGraphic& drawn, FontAtlas& font, OverlayBatch& batch, GlTextures& textures) {
     if (text.text.empty()) return;
     float lineHeight = text.fontSize * drawn.layout.pixelsPerUnit.y;
     auto quads = LayOutText(font, text.text, lineHeight, drawn.layout.rect, text.alignment);
     OverlayBatch::Look look{textures.Font(font), GlTextures::Edges::clamp, OverlayBatch::Mode::distanceField};
-    for (const GlyphQuad& q : quads) {
-        batch.AddQuad(look, {{q.min.x, q.min.y, 0}, q.uvMin, drawn.color},
-                      {{q.max.x, q.min.y, 0}, {q.uvMax.x, q.uvMin.y}, drawn.color},
-                      {{q.max.x, q.max.y, 0}, q.uvMax, drawn.color},
-                      {{q.min.x, q.max.y, 0}, {q.uvMin.x, q.uvMax.y}, drawn.color});
+    if (text.shadow.a > 0) {
+        Color shade = text.shadow;
+        shade.a *= drawn.color.a;
+        const float d = std::max(1.0f, lineHeight * kShadowShare);
+        AddGlyphs(quads, {d, -d}, shade, look, batch);
     }
+    AddGlyphs(quads, {0, 0}, drawn.color, look, batch);
 }
 
 }  // namespace

@@ -23,6 +23,29 @@ EM_JS(void, rb_canvas_pixels, (int* size), {
     HEAP32[(size >> 2) + 1] = Math.max(1, Math.round(canvas.clientHeight * ratio));
 });
 
+// The page's safe-area insets (env(safe-area-inset-*), read through a hidden probe) where they
+// reach into the canvas's box, in canvas pixels: top, bottom, left, right.
+EM_JS(void, rb_safe_insets, (float* insets), {
+    const canvas = Module["canvas"];
+    let probe = Module["safeAreaProbe"];
+    if (!probe) {
+        probe = document.createElement("div");
+        probe.style.cssText = "position: fixed; top: 0; left: 0; width: 0; height: 0; visibility: hidden;" +
+            "pointer-events: none; padding: env(safe-area-inset-top, 0px) env(safe-area-inset-right, 0px)" +
+            " env(safe-area-inset-bottom, 0px) env(safe-area-inset-left, 0px);";
+        document.body.appendChild(probe);
+        Module["safeAreaProbe"] = probe;
+    }
+    const style = getComputedStyle(probe);
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width > 0 ? canvas.width / box.width : 1;
+    const reach = (inset, gap) => Math.max(0, (parseFloat(inset) || 0) - gap) * scale;
+    HEAPF32[insets >> 2] = reach(style.paddingTop, box.top);
+    HEAPF32[(insets >> 2) + 1] = reach(style.paddingBottom, window.innerHeight - box.bottom);
+    HEAPF32[(insets >> 2) + 2] = reach(style.paddingLeft, box.left);
+    HEAPF32[(insets >> 2) + 3] = reach(style.paddingRight, window.innerWidth - box.right);
+});
+
 // Touches are taken before GLFW sees them (it has no notion of fingers), on the way down to
 // the canvas: only the first finger counts, and the page neither scrolls nor zooms under it.
 // Sound may only start from a user's gesture, so the first touch also wakes the audio.
@@ -133,8 +156,15 @@ void WebDevice::FitCanvas() {
     DesktopWindow::FramebufferSizeCallback(window, width_, height_);
 }
 
+void WebDevice::FollowSafeArea() {
+    float insets[4] = {0, 0, 0, 0};
+    rb_safe_insets(insets);
+    desktop_->engine().screen().safeArea = {insets[0], insets[1], insets[2], insets[3]};
+}
+
 void WebDevice::Frame() {
     FitCanvas();
+    FollowSafeArea();
     if (!desktop_->paused()) Step();
 }
 

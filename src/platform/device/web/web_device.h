@@ -4,6 +4,7 @@
 //
 // - The canvas fills the viewport's height in a portrait box (the full viewport on a phone held
 //   upright; bars at the sides when it is turned) at the device pixel ratio, and follows both.
+// - The page's safe-area insets reach the game as the screen's safe area.
 // - The first finger on the screen is the pointer (press, drag, release); a second is ignored
 //   until the first is lifted. The mouse reaches the game through GLFW as on the desktop.
 // - A hidden page (another tab, a phone asleep) pauses the game: no frames, sounds held.
@@ -40,6 +41,9 @@ private:
     void Frame();
     void Step();
     void FitCanvas();
+    // The phone's notch and home bar, where they reach into the canvas, keep the game's
+    // controls away (Screen::safeArea); read every frame, as turning the phone moves them.
+    void FollowSafeArea();
 
     std::unique_ptr<DesktopDevice> desktop_;
     int width_ = 0, height_ = 0;

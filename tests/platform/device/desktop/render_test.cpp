@@ -91,6 +91,14 @@ protected:
     SceneObject* canvas_ = nullptr;
 };
 
+// Dark pixels where the tests' label (500, 40 .. 1060, 340 canvas units) is drawn.
+int DarkInLabel(const Picture& pic) {
+    int dark = 0;
+    for (int y = 10; y < 10 + 75; ++y)
+        for (int x = 125; x < 125 + 140; ++x) dark += PixelAt(pic, x, y).r < 80;
+    return dark;
+}
+
 TEST_F(RenderTest, BlocksShowTheirColoursWhereTheCameraPutsThem) {
     if (!device_) return;
     Picture p = Draw();
@@ -194,6 +202,27 @@ TEST_F(RenderTest, ParticlesShowWhereTheyAre) {
     EXPECT_GT(seen.b, 230) << "white smoke over the grass";
 }
 
+// The in-game page stands over the scenery however near the camera a tree reaches: a sheet of
+// scenery right in front of the lens does not hide a widget.
+TEST_F(RenderTest, WidgetsStayOverSceneryRightInFrontOfTheCamera) {
+    if (!device_) return;
+    Image& red = Widget("red", {40, 40}, {400, 200}).AddComponent<Image>();
+    red.sprite = art::sprite::kWhite;
+    red.color = {1, 0, 0, 1};
+    MeshBuilder b;
+    b.SetColor(Color::Hex(0x2e7d32)).AddBox({50, 50, 0.01f});
+    SceneObject& leaves = engine_.CreateObject("leaves");
+    leaves.SetPosition(camera_->object().position() + camera_->object().forward() * (camera_->nearClip * 1.5f));
+    leaves.SetRotation(camera_->object().rotation());
+    MeshRenderer& r = leaves.AddComponent<MeshRenderer>();
+    r.mesh = b.Share();
+    r.material = std::make_shared<Material>();
+    r.material->unlit = true;
+    Picture p = Draw();
+    EXPECT_TRUE(Near(PixelAt(p, 60, 35), {255, 0, 0}, 2)) << "the widget over the leaves";
+    EXPECT_TRUE(Near(PixelAt(p, 200, 300), {0x2e, 0x7d, 0x32}, 12)) << "the leaves fill the rest";
+}
+
 TEST_F(RenderTest, WidgetsDrawOverTheSceneWithSpritesFillsAndText) {
     if (!device_) return;
     // Canvas units are 1080 x 1920 over the 270 x 480 picture: four units a pixel.
@@ -215,16 +244,25 @@ TEST_F(RenderTest, WidgetsDrawOverTheSceneWithSpritesFillsAndText) {
     EXPECT_TRUE(Near(PixelAt(p, 60, 35), {255, 0, 0}, 2));
     EXPECT_TRUE(Near(PixelAt(p, 10 + 25, 100 + 25), {0, 255, 0}, 2)) << "the filled left half";
     EXPECT_FALSE(Near(PixelAt(p, 10 + 75, 100 + 25), {0, 255, 0}, 60)) << "the empty right half";
-    auto darkInLabel = [](const Picture& pic) {
-        int dark = 0;
-        for (int y = 10; y < 10 + 75; ++y)
-            for (int x = 125; x < 125 + 140; ++x) dark += PixelAt(pic, x, y).r < 80;
-        return dark;
-    };
-    int withText = darkInLabel(p);
+    int withText = DarkInLabel(p);
     EXPECT_GT(withText, 300) << "the label's glyphs";
     label.text.clear();
-    EXPECT_EQ(darkInLabel(Draw()), 0) << "the sheet without its label is all white";
+    EXPECT_EQ(DarkInLabel(Draw()), 0) << "the sheet without its label is all white";
+}
+
+// A white text with a dark shadow shows dark pixels beside its letters on a white sheet;
+// without the shadow the sheet around the letters stays white.
+TEST_F(RenderTest, AShadowedTextCastsItsShadowColour) {
+    if (!device_) return;
+    Image& sheet = Widget("sheet", {500, 40}, {560, 300}).AddComponent<Image>();
+    sheet.color = Color::White();
+    Text& label = Widget("label", {500, 40}, {560, 300}).AddComponent<Text>();
+    label.text = "88";
+    label.fontSize = 200;
+    label.color = Color::White();
+    EXPECT_EQ(DarkInLabel(Draw()), 0) << "white on white";
+    label.shadow = Color::Black();
+    EXPECT_GT(DarkInLabel(Draw()), 60) << "the shadow";
 }
 
 // Drawing is nearly all of a frame's cost on a software rasteriser: a frame that would repeat
