@@ -41,6 +41,8 @@ describe("phone shapes in the browser", () => {
     const open = await hudRows(plain);
     // A control a finger presses is at least 44 px: its centre stands at least 22 px inside.
     assert.ok(open.pause < NOTCH + 22, `without a notch the pause button sits near the top (${open.pause})`);
+    // One tab plays at a time: the first goes before the second opens.
+    await plain.page.close();
 
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
