@@ -15,6 +15,7 @@
 #include "puzzle/puzzle_tiles.h"
 #include "puzzle/slide_log.h"
 #include "support/shipped_levels.h"
+#include "widget_taps.h"
 
 namespace {
 
@@ -42,15 +43,8 @@ protected:
         device.PressKey(code);
         device.RunUntil([] { return PuzzleController::movingActive; }, 60);
     }
-    // Taps the named button once nothing lies over it, as a finger would.
     void Press(const std::string& name) {
-        auto* object = engine.Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        auto& widgets = engine.System<engine::WidgetInput>();
-        const auto* button = object->GetComponent<engine::Button>();
-        ASSERT_TRUE(device.RunUntil([&] { return widgets.ButtonAt(widgets.ScreenCenterOf(*object)) == button; }, 300))
-            << name;
-        device.Tap(widgets.ScreenCenterOf(*object));
+        ASSERT_TRUE(testing_support::TapWhenPressable(device, name)) << name;
         device.RunFrames(10);
     }
     bool Driving() {

@@ -102,6 +102,7 @@ void BuildMenuScene(engine::Engine& engine, const GameSceneOptions& game) {
     // The page the retry opens.
     ui::LevelSelectOptions levels;
     levels.levelCount = static_cast<int>(levelList.size());
+    for (const auto& loaded : levelList) levels.pars.push_back(loaded->level.meta.optimalMoves);
     levels.garage = engine.scenes().IndexOf("UpgradeSelection") >= 0;
     levels.menuPage = kReplayPage;
     levels.unlockAll = game.developmentKeys;

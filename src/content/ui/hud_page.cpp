@@ -24,7 +24,7 @@ void AddPlayAids(Page& page) {
                               [] { BaseGame::PlayAidsBar::Undo(); });
     auto& hint = ButtonWidget(page.object, "Hint", {kBottom, {110, 150}, size}, sp::kButtonOrange, sp::kHint,
                               [] { BaseGame::PlayAidsBar::Hint(); });
-    auto& slides = OverScene(Label(page.object, "Slides", {kBottom, {0, 300}, {420, 80}}, "SLIDES 0", style::kCaptionType));
+    auto& slides = OverScene(Label(page.object, "Slide count", {kBottom, {0, 300}, {420, 80}}, "SLIDES 0", style::kCaptionType));
     aids.undo = engine::Ref<engine::Button>(&undo);
     aids.hint = engine::Ref<engine::Button>(&hint);
     aids.slides = engine::Ref<engine::Text>(&slides);

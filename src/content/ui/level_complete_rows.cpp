@@ -61,7 +61,7 @@ void AddCoinFlight(Page& page, BaseGame::UIHandlerBase& handler) {
 }
 
 void AddBossRow(Page& page, BaseGame::UIHandlerBase& handler) {
-    auto& row = Widget(page.object, "Boss progress", {kCentre, {0, -150}, {760, 100}});
+    auto& row = Widget(page.object, "Boss progress", {kCentre, {0, -200}, {760, 100}});
     handler.bossSet1 = engine::Ref<engine::SceneObject>(&row);
     // Behind the row when the next level is the boss level.
     auto& glow = Widget(row, "Highlight", {kCentre, {}, {780, 110}});
@@ -83,9 +83,9 @@ void AddBossRow(Page& page, BaseGame::UIHandlerBase& handler) {
 }
 
 void AddVehicleBar(Page& page, BaseGame::UIHandlerBase& handler) {
-    auto& caption = Label(page.object, "Vehicle caption", {kCentre, {0, -250}, {700, 60}}, "NEXT VEHICLE", 44);
+    auto& caption = Label(page.object, "Vehicle caption", {kCentre, {0, -278}, {700, 60}}, "NEXT VEHICLE", 44);
     page.animation.onlyFadeElements.elements.emplace_back(&caption.object());
-    auto& bar = Widget(page.object, "Vehicle progress", {kCentre, {0, -320}, {720, 70}});
+    auto& bar = Widget(page.object, "Vehicle progress", {kCentre, {0, -338}, {720, 70}});
     AddImage(bar, sp::kProgressBack);
     auto& fill = Widget(bar, "Fill", {kCentre, {}, {700, 52}});
     // Deep enough that the white percentage reads on it as well as on the empty bar.

@@ -14,6 +14,7 @@
 #include "platform/store/prefs_service.h"
 #include "ui/locked_tap_feedback.h"
 #include "ui/paged_panel.h"
+#include "ui/par_marks.h"
 #include "ui/ui_base.h"
 #include "ui/ui_handler_base.h"
 #include "ui/value_scroll_anim.h"
@@ -31,6 +32,8 @@ constexpr float kPageWidth = 1600;
 constexpr float kCell = 210;
 constexpr float kButton = 190;
 constexpr float kNumberSize = 84;
+// The star in a button's top right corner for a level finished in par.
+constexpr float kParBadge = 64;
 constexpr float kGridY = 140;
 // The row of the maker's other apps along the bottom, and the garage's row over it.
 constexpr float kAppsY = 110;
@@ -51,7 +54,8 @@ engine::Button& Captioned(engine::Button& button, const char* caption, float wid
 
 // Level i stands on page i / 20, in rows of four; all are children of the panel, in level order.
 void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, BaseGame::UIBase& animation,
-                     int levelCount) {
+                     const LevelSelectOptions& options, BaseGame::ParMarks& marks) {
+    const int levelCount = options.levelCount;
     for (int i = 0; i < levelCount; ++i) {
         const int page = i / kPerPage, row = (i % kPerPage) / kColumns, column = i % kColumns;
         Place place{kCentre,
@@ -72,6 +76,10 @@ void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, 
         animation.buttons.emplace_back(&button);
         // The number is written when the screen starts.
         Label(object, "Text", {kCentre, {}, {kButton, kButton}}, "", kNumberSize);
+        auto& badge = Hidden(Widget(object, "In par", {{1, 1}, {-24, -24}, {kParBadge, kParBadge}}));
+        AddImage(badge, sp::kStar).raycastTarget = false;
+        const auto level = static_cast<std::size_t>(i);
+        marks.marks.push_back({engine::Ref<engine::SceneObject>(&badge), level < options.pars.size() ? options.pars[level] : 0});
     }
 }
 
@@ -100,7 +108,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     screen.adLinks = kOtherApps;
     auto& panel = Widget(page, "Levels", {kCentre, {0, kGridY}, {kPageWidth, kCell * kRows}});
     screen.levelsPanel = engine::Ref<engine::SceneObject>(&panel);
-    AddLevelButtons(panel, screen, animation, options.levelCount);
+    AddLevelButtons(panel, screen, animation, options, page.AddComponent<BaseGame::ParMarks>());
     for (auto* button : panel.GetComponentsInChildren<engine::Button>(true)) locked.lockedButtons.emplace_back(button);
 
     auto& pager = page.AddComponent<PagedPanel>();

@@ -4,6 +4,7 @@
 // levels, the garage button (when the game has a garage scene), the maker's other apps, and in
 // development runs an unlock-all button.
 #include <functional>
+#include <vector>
 
 #include "platform/core/scene_object.h"
 
@@ -11,6 +12,9 @@ namespace content::ui {
 
 struct LevelSelectOptions {
     int levelCount = 0;
+    // Each level's par (its proven fewest slides), in level order: the mark of a level finished
+    // in par.
+    std::vector<int> pars;
     bool garage = false;
     // The menu page this is: the garage's ways back to the menu open it again.
     int menuPage = 0;

@@ -4,24 +4,41 @@
 #include "content/ui/page_frame.h"
 #include "content/ui/style.h"
 #include "platform/audio/audio_source.h"
+#include "ui/par_row.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
 namespace {
 
-// Score, coins and time, one above the other from height `top`, written into the controller's
-// labels from `first`.
-void ScoreLabels(Page& page, BaseGame::UIHandlerBase& handler, std::size_t first, float top) {
+// One row of the results at height `y`: its name on the left, its value right of the middle in a
+// box `valueWidth` wide centred at `valueX`.
+engine::Text& ResultRow(Page& page, const std::string& name, float y, float valueX = 220, float valueWidth = 360) {
+    auto& label = Label(page.object, name + " name", {kCentre, {-200, y}, {380, 100}}, name, style::kBodyType);
+    page.animation.leftElements.elements.emplace_back(&label.object());
+    auto& value = Label(page.object, name, {kCentre, {valueX, y}, {valueWidth, 100}}, "0", 64);
+    page.animation.leftElements.elements.emplace_back(&value.object());
+    return value;
+}
+
+// Score, coins and time, one above the other from height `top`, `step` apart, written into the
+// controller's labels from `first`.
+void ScoreLabels(Page& page, BaseGame::UIHandlerBase& handler, std::size_t first, float top, float step) {
     const char* names[] = {"Score", "Coins earned", "Time"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        float y = top - 130 * static_cast<float>(i);
-        auto& name = Label(page.object, std::string(names[i]) + " name", {kCentre, {-200, y}, {380, 100}}, names[i],
-                           style::kBodyType);
-        page.animation.leftElements.elements.emplace_back(&name.object());
-        auto& value = Label(page.object, names[i], {kCentre, {220, y}, {360, 100}}, "0", 64);
-        handler.textfields[first + i] = engine::Ref<engine::Text>(&value);
-        page.animation.leftElements.elements.emplace_back(&value.object());
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        handler.textfields[first + i] =
+            engine::Ref<engine::Text>(&ResultRow(page, names[i], top - step * static_cast<float>(i)));
+}
+
+// The slides of the try under the time, and the level's par beside them.
+void AddParRow(Page& page, float y) {
+    auto& row = page.object.AddComponent<BaseGame::ParRow>();
+    auto& slides = ResultRow(page, "Slides", y, 100, 140);
+    // "Slides" is the name of a sound's source already.
+    slides.object().SetName("Slide total");
+    auto& par = Label(page.object, "Par", {kCentre, {300, y}, {260, 80}}, "PAR 0", style::kCaptionType);
+    page.animation.leftElements.elements.emplace_back(&par.object());
+    row.slides = engine::Ref<engine::Text>(&slides);
+    row.par = engine::Ref<engine::Text>(&par);
 }
 
 engine::Button& BottomButton(Page& page, const char* name, float x, const char* sprite, const char* icon,
@@ -39,7 +56,7 @@ engine::SceneObject& BuildLevelFailedPage(PageContext& context) {
     Page page = NewPage(context, "Page 1 LevelFailed", true);
     Title(page, "LEVEL FAILED");
     Card(page, {kCentre, {0, 130}, {900, 520}});
-    ScoreLabels(page, handler, 4, 260);
+    ScoreLabels(page, handler, 4, 260, 130);
     BottomButton(page, "Menu", -260, sp::kButtonBlue, sp::kHome, [&handler] { handler.GoMenu(); });
     BottomButton(page, "Retry", 0, sp::kButtonGreen, sp::kRetry, [&handler] { handler.Retry(); });
     auto& skip = BottomButton(page, "Skip level", 260, sp::kButtonOrange, sp::kVideo, [&handler] { handler.SkipLevel(); });
@@ -51,13 +68,14 @@ engine::SceneObject& BuildLevelCompletePage(PageContext& context) {
     auto& handler = context.handler;
     Page page = NewPage(context, "Page 2 LevelComplete", true);
     Title(page, "LEVEL COMPLETE");
-    Card(page, {kCentre, {0, 75}, {960, 880}});
+    Card(page, {kCentre, {0, 65}, {960, 900}});
     auto& number = OverScene(Label(page.object, "Level number", {kTop, {0, -390}, {600, 90}}, "LEVEL 1", 64));
     handler.lcLevelNumTxt = engine::Ref<engine::Text>(&number);
     page.animation.topElements.elements.emplace_back(&number.object());
 
     AddStarRow(page, handler);
-    ScoreLabels(page, handler, 1, 240);
+    ScoreLabels(page, handler, 1, 240, 115);
+    AddParRow(page, 240 - 3 * 115);
     AddCoinFlight(page, handler);
     AddBossRow(page, handler);
     AddVehicleBar(page, handler);
