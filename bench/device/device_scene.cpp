@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -136,6 +137,12 @@ double PeakMemoryMegabytes() {
     getrusage(RUSAGE_SELF, &usage);
     // Linux reports kilobytes.
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double ProcessCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 MemoryNow ResidentMemory() {

@@ -9,6 +9,8 @@ namespace bench {
 void BuildDeviceScene(engine::Engine& engine);
 // Peak resident memory of the process so far, in megabytes.
 double PeakMemoryMegabytes();
+// CPU time of every thread of the process so far, in milliseconds.
+double ProcessCpuMilliseconds();
 // Resident memory now, in megabytes: all of it, and what the GL driver's and the window
 // system's libraries hold of it.
 struct MemoryNow {

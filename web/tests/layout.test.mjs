@@ -41,7 +41,7 @@ describe("phone shapes in the browser", () => {
     const open = await hudRows(plain);
     // A control a finger presses is at least 44 px: its centre stands at least 22 px inside.
     assert.ok(open.pause < NOTCH + 22, `without a notch the pause button sits near the top (${open.pause})`);
-    // One tab plays at a time: the first goes before the second opens.
+    // One tab plays at a time: the first goes before the banded one opens.
     await plain.page.close();
 
     const page = await context.newPage();

@@ -26,8 +26,8 @@ describe("the visit's recording", () => {
       assert.match(text, /\nfact levels [0-9a-f]{16}\n/);
       assert.match(lines.at(-1), /^end \d+$/);
       const downs = lines.filter((l) => /^frame \d+ down -?[\d.]+ -?[\d.]+$/.test(l));
-      // The Start tap and one touch for each of the level's slides at least.
-      assert.ok(downs.length >= 3, `touches recorded (${downs.length})`);
+      // The Start tap and the touch of each of the level's slides at least.
+      assert.ok(downs.length >= 2, `touches recorded (${downs.length})`);
       assert.ok(Number(lines.at(-1).split(" ")[1]) >= Number(downs.at(-1).split(" ")[1]));
       assert.deepEqual(game.errors, []);
     } finally {

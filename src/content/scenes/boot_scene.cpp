@@ -8,6 +8,7 @@
 #include "content/ui/style.h"
 #include "content/ui/widgets.h"
 #include "flow/xml_menu.h"
+#include "platform/render/camera.h"
 #include "platform/sdk/services.h"
 #include "platform/ui/canvas.h"
 #include "services/ad_manager.h"
@@ -59,6 +60,8 @@ void BuildBootScene(engine::Engine& engine) {
     services.SetStorePageAddress(AdManager::kStorePageAddress);
     if (services.applicationId().empty()) services.SetApplicationId(ads.PackageName);
     engine.CreateObject("XMLMenu").AddComponent<XMLMenu>();
+    // The very first frame shows the game's loading colour, not a black screen.
+    engine.CreateObject("Main Camera").AddComponent<engine::Camera>();
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/device/desktop/desktop_window.h"
@@ -78,6 +79,8 @@ private:
     void Resized(int width, int height);
     // One frame; with `picture` set, the frame is read back before it is shown.
     bool Step(float seconds, Picture* picture);
+    // Puts the boxes of the picture drawn on the screen.
+    void Show(const std::vector<PixelBox>& boxes);
 
     Engine& engine_;
     std::unique_ptr<DesktopWindow> window_;

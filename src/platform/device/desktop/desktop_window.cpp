@@ -49,7 +49,8 @@ Expected<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(Input& input, const
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
 #endif
     glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
-    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_DEPTH_BITS, options.depth ? 24 : 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, options.depth ? 8 : 0);
     GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
     if (!window) {
         StopWindowSystem();
@@ -67,6 +68,7 @@ DesktopWindow::DesktopWindow(GLFWwindow* window, Input& input) : window_(window)
     glfwSetWindowSizeCallback(window_, WindowSizeCallback);
     glfwSetFramebufferSizeCallback(window_, FramebufferSizeCallback);
     glfwSetWindowIconifyCallback(window_, IconifyCallback);
+    glfwSetWindowRefreshCallback(window_, RefreshCallback);
     int ww = 0, wh = 0, fw = 0, fh = 0;
     glfwGetWindowSize(window_, &ww, &wh);
     glfwGetFramebufferSize(window_, &fw, &fh);
@@ -102,6 +104,10 @@ void DesktopWindow::PollGamepad() {
 
 void DesktopWindow::SwapBuffers() {
     glfwSwapBuffers(window_);
+}
+
+void DesktopWindow::ShowByCopies() {
+    backBufferCopy_ = BackBufferCopy::For(window_);
 }
 
 void DesktopWindow::SetSwapInterval(int frames) {
@@ -166,6 +172,11 @@ void DesktopWindow::WindowSizeCallback(GLFWwindow* window, int width, int height
 void DesktopWindow::IconifyCallback(GLFWwindow* window, int iconified) {
     DesktopWindow* w = From(window);
     if (w && w->iconified_) w->iconified_(iconified == GLFW_TRUE);
+}
+
+void DesktopWindow::RefreshCallback(GLFWwindow* window) {
+    DesktopWindow* w = From(window);
+    if (w && w->refresh_) w->refresh_();
 }
 
 void DesktopWindow::FramebufferSizeCallback(GLFWwindow* window, int width, int height) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/vec.h"
+#include "platform/device/desktop/back_buffer_copy.h"
 #include "platform/device/desktop/expected.h"
 #include "platform/device/desktop/gamepad_keys.h"
 #include "platform/device/desktop/input_bridge.h"
@@ -21,6 +22,8 @@ struct WindowOptions {
     int height = 960;
     std::string title;
     bool visible = true;
+    // A depth buffer in the window's own framebuffer (frames drawn elsewhere need none).
+    bool depth = true;
 };
 
 class DesktopWindow {
@@ -39,6 +42,14 @@ public:
     void WaitEvents(double seconds);
     void SwapBuffers();
     void SetSwapInterval(int frames);
+    // From now on shows frames by copying boxes of the back buffer to the screen instead of
+    // swapping, so the back buffer keeps its picture, where the window system can.
+    void ShowByCopies();
+    // Null unless frames are shown so.
+    const BackBufferCopy* backBufferCopy() const { return backBufferCopy_.get(); }
+    // Called when the window system lost what the window showed (uncovered, say) and wants
+    // it shown again.
+    void OnRefresh(std::function<void()> listener) { refresh_ = std::move(listener); }
     // Seconds on the window system's steady clock.
     double Now() const;
 
@@ -60,6 +71,7 @@ public:
     static void WindowSizeCallback(GLFWwindow* window, int width, int height);
     static void FramebufferSizeCallback(GLFWwindow* window, int width, int height);
     static void IconifyCallback(GLFWwindow* window, int iconified);
+    static void RefreshCallback(GLFWwindow* window);
 
 private:
     DesktopWindow(GLFWwindow* window, Input& input);
@@ -77,6 +89,8 @@ private:
     int restoreX_ = 0, restoreY_ = 0, restoreWidth_ = 0, restoreHeight_ = 0;
     std::function<void(int, int)> resized_;
     std::function<void(bool)> iconified_;
+    std::function<void()> refresh_;
+    std::unique_ptr<BackBufferCopy> backBufferCopy_;
 };
 
 }  // namespace engine

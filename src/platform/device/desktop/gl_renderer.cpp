@@ -17,6 +17,11 @@ namespace {
 
 // Uploads of meshes that are gone are freed this often.
 constexpr unsigned long long kSweepFrames = 120;
+// A frame is drawn only in the boxes where it changed while they are this few and cover at
+// most this share (one in so many) of the screen: each box draws every piece again (the
+// rasteriser then skips the pixels outside it), and beyond that the whole screen is cheaper.
+constexpr std::size_t kMostBoxes = 3;
+constexpr long long kNarrowShare = 3;
 
 }  // namespace
 
@@ -53,29 +58,78 @@ void GlRenderer::Stop() {
     impl_.reset();
 }
 
+FrameRecording GlRenderer::NewRecording(bool draw) const {
+    FrameRecording r;
+    r.draw = draw;
+    r.pieces.SetScreen(target_->width(), target_->height());
+    return r;
+}
+
+bool GlRenderer::Narrow(const std::vector<PixelBox>& boxes) const {
+    const long long screen = static_cast<long long>(target_->width()) * target_->height();
+    return boxes.size() <= kMostBoxes && TotalArea(boxes) * kNarrowShare <= screen;
+}
+
 void GlRenderer::Draw() {
     if (!impl_ || !target_) {
         stats_ = {};
         shown_.reset();
         return;
     }
-    // A frame where nothing moved is worked out without drawing first: on a software
-    // rasteriser drawing is nearly all of a frame's cost. While things move, working each
-    // frame out twice would only add to it, so a frame after a changed one is drawn at once,
-    // and one that turns out the same as the picture standing counts as not redrawn.
-    if (!alwaysRedraw_ && shown_ && !lastFrameChanged_) {
-        FrameRecording look{false, {}};
-        RunPasses(look);
-        if (look.fingerprint.value() == *shown_) {
+    // A frame is worked out without drawing first: on a software rasteriser drawing is nearly
+    // all of a frame's cost, so a frame that repeats the picture is not drawn at all, and one
+    // where a few small things changed (a star turning, a button's pulse) is drawn only around
+    // them. While much moves, working each frame out twice would only add to its cost, so a
+    // frame after a wide change is drawn in full at once.
+    std::vector<PixelBox> changed{{0, 0, target_->width(), target_->height()}};
+    if (!alwaysRedraw_ && shown_ && !lastChangeWide_) {
+        FrameRecording look = NewRecording(false);
+        const FrameStats seen = RunPasses(look);
+        if (look.fingerprint.value() == shown_->fingerprint.value())
+            changed = MergeBoxes(FramePieces::Changed(shown_->pieces, look.pieces), kMostBoxes);
+        if (changed.empty()) {
             stats_.redrawn = false;
+            stats_.pixelsDrawn = 0;
+            stats_.boxes.clear();
+            return;
+        }
+        if (target_->keepsPicture() && Narrow(changed)) {
+            DrawPasses(changed);
+            stats_ = seen;
+            stats_.pixelsDrawn = TotalArea(changed);
+            stats_.boxes = changed;
+            shown_ = std::move(look);
+            lastChangeWide_ = false;
             return;
         }
     }
-    FrameRecording drawing;
+    FrameRecording drawing = NewRecording(true);
     stats_ = RunPasses(drawing);
-    lastFrameChanged_ = alwaysRedraw_ || !shown_ || drawing.fingerprint.value() != *shown_;
-    stats_.redrawn = lastFrameChanged_;
-    shown_ = drawing.fingerprint.value();
+    stats_.pixelsDrawn = static_cast<long long>(target_->width()) * target_->height();
+    stats_.boxes = {{0, 0, target_->width(), target_->height()}};
+    if (alwaysRedraw_ || !shown_) {
+        lastChangeWide_ = true;
+    } else if (drawing.fingerprint.value() != shown_->fingerprint.value()) {
+        lastChangeWide_ = true;
+    } else {
+        changed = MergeBoxes(FramePieces::Changed(shown_->pieces, drawing.pieces), kMostBoxes);
+        // The same picture drawn again: drawn, but not changed.
+        stats_.redrawn = !changed.empty();
+        lastChangeWide_ = !changed.empty() && !Narrow(changed);
+    }
+    shown_ = std::move(drawing);
+    if (engine().time().frameCount() % kSweepFrames == 0) impl_->meshes.ReleaseUnused();
+}
+
+void GlRenderer::DrawPasses(const std::vector<PixelBox>& boxes) {
+    gl::Enable(GL_SCISSOR_TEST);
+    for (const PixelBox& b : boxes) {
+        gl::Scissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        FrameRecording drawing = NewRecording(true);
+        drawing.clip = b;
+        RunPasses(drawing);
+    }
+    gl::Disable(GL_SCISSOR_TEST);
     if (engine().time().frameCount() % kSweepFrames == 0) impl_->meshes.ReleaseUnused();
 }
 

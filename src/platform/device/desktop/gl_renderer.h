@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine_system.h"
 #include "platform/device/desktop/expected.h"
@@ -34,6 +35,11 @@ struct FrameStats {
     // picture still stands and need not be shown again; the counts are then the last drawn
     // frame's.
     bool redrawn = true;
+    // Of the screen's pixels, those drawn again: all of them, or the boxes around the few
+    // small things that changed, drawn over the last picture; and those boxes (the whole
+    // screen's when drawn in full).
+    long long pixelsDrawn = 0;
+    std::vector<PixelBox> boxes;
 };
 
 class GlRenderer : public EngineSystem {
@@ -49,7 +55,7 @@ public:
     void SetTarget(RenderTarget* target) {
         target_ = target;
         shown_.reset();
-        lastFrameChanged_ = true;
+        lastChangeWide_ = true;
     }
     RenderTarget* target() const { return target_; }
 
@@ -64,12 +70,17 @@ private:
     RenderTarget* target_ = nullptr;
     FrameStats stats_;
     bool alwaysRedraw_ = false;
-    // Of the picture standing in the target, and its size.
-    std::optional<std::uint64_t> shown_;
-    // Whether the last frame drawn changed the picture.
-    bool lastFrameChanged_ = true;
+    // What the picture standing in the target shows.
+    std::optional<FrameRecording> shown_;
+    // Whether the last frame drawn changed more than a few small boxes of the picture.
+    bool lastChangeWide_ = true;
 
     FrameStats RunPasses(FrameRecording& recording);
+    // The passes drawn only inside `boxes`, over the picture standing.
+    void DrawPasses(const std::vector<PixelBox>& boxes);
+    FrameRecording NewRecording(bool draw) const;
+    // Whether drawing `boxes` again is worth it rather than the whole screen.
+    bool Narrow(const std::vector<PixelBox>& boxes) const;
 };
 
 }  // namespace engine

@@ -39,11 +39,17 @@ struct Item {
     Mat4 world;
     bool mirrored;
     float depth;
+    PixelBox box;
+};
+
+struct Ball {
+    Vec3 centre;
+    float radius;
 };
 
 // The mesh's ball carried into the world: the centre moved, the radius grown by the largest
 // stretch of the matrix.
-bool InView(const Frustum& frustum, const GlMeshes::Uploaded& mesh, const Mat4& world) {
+Ball WorldBall(const GlMeshes::Uploaded& mesh, const Mat4& world) {
     Vec3 c = mesh.centre;
     Vec3 at{world(0, 0) * c.x + world(0, 1) * c.y + world(0, 2) * c.z + world(0, 3),
             world(1, 0) * c.x + world(1, 1) * c.y + world(1, 2) * c.z + world(1, 3),
@@ -51,7 +57,7 @@ bool InView(const Frustum& frustum, const GlMeshes::Uploaded& mesh, const Mat4& 
     float stretch = 0;
     for (int col = 0; col < 3; ++col)
         stretch = std::max(stretch, Vec3{world(0, col), world(1, col), world(2, col)}.SqrLength());
-    return frustum.MayShow(at, mesh.radius * std::sqrt(stretch));
+    return {at, mesh.radius * std::sqrt(stretch)};
 }
 
 bool SameBatch(const Item& a, const Item& b) {
@@ -167,11 +173,13 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
         const GlMeshes::Uploaded* mesh = meshes.Get(r->mesh);
         if (!mesh) continue;
         Mat4 world = WorldMatrix(r->object());
-        if (!InView(frustum, *mesh, world)) continue;
+        const Ball ball = WorldBall(*mesh, world);
+        if (!frustum.MayShow(ball.centre, ball.radius)) continue;
         counts.triangles += mesh->indexCount / 3;
-        Vec3 at{world(0, 3), world(1, 3), world(2, 3)};
         const Material& material = MaterialOf(*r);
-        Item item{mesh, &material, world, Mirrors(world), Dot(at - eye, forward)};
+        Vec3 at{world(0, 3), world(1, 3), world(2, 3)};
+        Item item{mesh, &material, world, Mirrors(world), Dot(at - eye, forward),
+                  recording.pieces.ProjectBall(viewProjection, ball.centre, ball.radius)};
         (material.transparent ? transparent : opaque).push_back(item);
     }
     // Batches together, each near to far; batches by their nearest object.
@@ -195,17 +203,32 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
-    // Every object's matrices in one upload, opaque batches first, then the transparent ones.
+    // Every object's matrices in one upload, opaque batches first, then the transparent ones,
+    // and where on the screen each may reach.
     std::vector<float> instanceData;
+    std::vector<PixelBox> instanceBoxes;
     instanceData.reserve((opaque.size() + transparent.size()) * kInstanceFloats);
     std::vector<std::size_t> batchStart;
+    // Drawing inside a box, the objects that reach none of it are left out: the pixels there
+    // come out as when all are drawn.
+    auto append = [&](const Item& item) {
+        if (!recording.Keeps(item.box)) return false;
+        AppendInstance(instanceData, item.world);
+        instanceBoxes.push_back(item.box);
+        return true;
+    };
+    std::vector<std::size_t> batchCount;
     for (const Batch& b : batches) {
-        batchStart.push_back(instanceData.size() / kInstanceFloats);
-        for (std::size_t i = b.first; i < b.first + b.count; ++i) AppendInstance(instanceData, opaque[i].world);
+        batchStart.push_back(instanceBoxes.size());
+        std::size_t kept = 0;
+        for (std::size_t i = b.first; i < b.first + b.count; ++i) kept += append(opaque[i]) ? 1 : 0;
+        batchCount.push_back(kept);
     }
-    std::size_t transparentStart = instanceData.size() / kInstanceFloats;
-    for (const Item& item : transparent) AppendInstance(instanceData, item.world);
-    f.Add(instanceData);
+    std::vector<std::size_t> transparentAt;
+    for (const Item& item : transparent) {
+        transparentAt.push_back(instanceBoxes.size());
+        append(item);
+    }
     if (recording.draw) {
         gl::BindBuffer(GL_ARRAY_BUFFER, instances_);
         gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)),
@@ -240,18 +263,15 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
         GLuint texture = library && !m.texture.empty() ? textures.Image(*library, m.texture) : 0;
         Shader* shader = texture ? TexturedShader() : &plain_;
         if (!shader) shader = &plain_;
-        f.Add(texture);
-        f.Add(shader == &plain_);
-        f.Add(m.color);
-        f.Add(m.textureScale);
-        f.Add(m.mainTextureOffset);
-        f.Add(m.unlit);
-        f.Add(m.transparent);
-        f.Add(item.mirrored);
-        f.Add(item.mesh->vao);
-        f.Add(item.mesh->indexCount);
-        f.Add(firstInstance);
-        f.Add(instanceCount);
+        FramePieces& pieces = recording.pieces;
+        pieces.BeginGroup(FrameRecording::Hash(texture, shader == &plain_, m.color, m.textureScale,
+                                               m.mainTextureOffset, m.unlit, m.transparent, item.mirrored,
+                                               item.mesh->vao, item.mesh->indexCount));
+        for (std::size_t k = firstInstance; k < firstInstance + instanceCount; ++k) {
+            FrameFingerprint h;
+            h.Add(instanceData.data() + k * kInstanceFloats, kInstanceFloats * sizeof(float));
+            pieces.Add(h.value(), instanceBoxes[k]);
+        }
         ++counts.drawCalls;
         counts.objects += static_cast<int>(instanceCount);
         if (!recording.draw) return;
@@ -282,9 +302,19 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
                                   static_cast<GLsizei>(instanceCount));
     };
 
+    auto drawOpaque = [&] {
+        for (std::size_t b = 0; b < batches.size(); ++b)
+            if (batchCount[b] > 0) draw(opaque[batches[b].first], batchStart[b], batchCount[b]);
+    };
+    auto drawTransparent = [&] {
+        for (std::size_t i = 0; i < transparent.size(); ++i) {
+            std::size_t end = i + 1 < transparent.size() ? transparentAt[i + 1] : instanceBoxes.size();
+            if (end > transparentAt[i]) draw(transparent[i], transparentAt[i], 1);
+        }
+    };
     if (!recording.draw) {
-        for (std::size_t b = 0; b < batches.size(); ++b) draw(opaque[batches[b].first], batchStart[b], batches[b].count);
-        for (std::size_t i = 0; i < transparent.size(); ++i) draw(transparent[i], transparentStart + i, 1);
+        drawOpaque();
+        drawTransparent();
         return counts;
     }
     gl::Enable(GL_DEPTH_TEST);
@@ -293,11 +323,11 @@ MeshPass::Counts MeshPass::Draw(Engine& engine, const Camera& camera, const Mat4
     gl::CullFace(GL_BACK);
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
-    for (std::size_t b = 0; b < batches.size(); ++b) draw(opaque[batches[b].first], batchStart[b], batches[b].count);
+    drawOpaque();
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
-    for (std::size_t i = 0; i < transparent.size(); ++i) draw(transparent[i], transparentStart + i, 1);
+    drawTransparent();
     gl::DepthMask(GL_TRUE);
     gl::BindVertexArray(0);
     gl::FrontFace(GL_CCW);

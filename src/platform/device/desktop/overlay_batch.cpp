@@ -57,10 +57,28 @@ void OverlayBatch::AddQuad(const Look& look, const OverlayVertex& a, const Overl
 
 int OverlayBatch::Flush(const Mat4& transform, const GlTextures& textures, FrameRecording& recording) {
     int calls = 0;
-    FrameFingerprint& f = recording.fingerprint;
-    f.Add(transform);
-    f.Add(vertices_);
-    f.Add(runs_);
+    recording.fingerprint.Add(transform);
+    // Drawing inside a box, the triangles that reach none of it are left out, in their order.
+    std::vector<OverlayVertex> kept;
+    std::vector<Run> keptRuns;
+    for (const Run& run : runs_) {
+        recording.pieces.BeginGroup(FrameRecording::Hash(run.look));
+        for (GLint i = run.first; i < run.first + run.count; i += 3) {
+            const OverlayVertex* t = &vertices_[static_cast<std::size_t>(i)];
+            const Vec3 corners[3] = {t[0].position, t[1].position, t[2].position};
+            PixelBox box = recording.pieces.Project(transform, corners);
+            recording.pieces.Add(FrameRecording::Hash(t[0], t[1], t[2]), box);
+            if (!recording.clip || !recording.Keeps(box)) continue;
+            if (keptRuns.empty() || !(keptRuns.back().look == run.look))
+                keptRuns.push_back({run.look, static_cast<GLint>(kept.size()), 0});
+            kept.insert(kept.end(), t, t + 3);
+            keptRuns.back().count += 3;
+        }
+    }
+    if (recording.clip) {
+        vertices_.swap(kept);
+        runs_.swap(keptRuns);
+    }
     if (!recording.draw) {
         calls = static_cast<int>(runs_.size());
     } else if (!vertices_.empty()) {

@@ -28,6 +28,9 @@ std::optional<DeviceError> WritePng(const Picture& picture, const std::string& p
     // Pictures are written at the end of a run that waits for them: a quick, lighter
     // compression beats stb's default search, which took longer than the game's whole start.
     stbi_write_png_compression_level = kCompressionLevel;
+    // Trying every row filter for the smallest file took about as long as the compression
+    // itself; the game's flat-shaded pictures compress well unfiltered.
+    stbi_write_force_png_filter = 0;
     if (!stbi_write_png(path.c_str(), picture.width, picture.height, 3, rgb.data(), picture.width * 3))
         return DeviceError{"cannot write " + path};
     return std::nullopt;

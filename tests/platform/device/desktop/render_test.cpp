@@ -32,7 +32,7 @@ namespace art = content::art;
 class RenderTest : public DesktopTest {
 protected:
     void SetUp() override {
-        Open();
+        Open(Options());
         if (!device_) return;
         art::RegisterSprites(engine_.System<TextureLibrary>());
         SceneObject& eye = engine_.CreateObject("camera");
@@ -83,6 +83,9 @@ protected:
         device_->RunFrame(DesktopDevice::kPictureFrameTime);
         return device_->Capture();
     }
+
+    virtual DesktopOptions Options() const { return Offscreen(270, 480); }
+    void ExpectFewSmallChangesDrawnOnlyAroundThem();
 
     Vec3 OnScreen(Vec3 world) const { return camera_->WorldToScreenPoint(world); }
 
@@ -317,6 +320,80 @@ TEST_F(RenderTest, AFrameThatWouldRepeatThePictureIsNotDrawnWhileAnyVisibleChang
     device_->renderer().SetAlwaysRedraw(true);
     Draw();
     EXPECT_TRUE(renderer.lastFrame().redrawn);
+}
+
+// A frame where only a few small things changed is drawn only around them, over the last
+// picture: what comes out is what a frame drawn in full shows, the places things left
+// included.
+void RenderTest::ExpectFewSmallChangesDrawnOnlyAroundThem() {
+    SceneObject* road = nullptr;
+    for (const auto& root : engine_.roots())
+        if (root->name() == "road_straight") road = root.get();
+    ASSERT_NE(road, nullptr);
+    SceneObject& dot = Widget("dot", {100, 1500}, {80, 80});
+    Image& dotImage = dot.AddComponent<Image>();
+    dotImage.sprite = art::sprite::kWhite;
+    dotImage.color = {1, 0.2f, 0.2f, 1};
+    SceneObject& second = Widget("second", {100, 1200}, {80, 80});
+    second.AddComponent<Image>().sprite = art::sprite::kWhite;
+    second.SetActive(false);
+    Text& label = Widget("label", {500, 1500}, {300, 120}).AddComponent<Text>();
+    label.text = "12";
+
+    struct Change {
+        std::string name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a small widget moves", [&] { dot.SetLocalPosition(dot.localPosition() + Vec3{160, -40, 0}); }},
+        {"a small widget's colour", [&] { dotImage.color = {0.2f, 0.2f, 1, 1}; }},
+        // Glyphs already made: a new one would change the font's texture, and so every text.
+        {"a label's text", [&] { label.text = "21"; }},
+        {"a block turns", [&] { road->Rotate({0, 25, 0}); }},
+        {"a widget appears", [&] { second.SetActive(true); }},
+        {"a widget goes", [&] { second.SetActive(false); }},
+    };
+    const GlRenderer& renderer = device_->renderer();
+    const long long screen = 270 * 480;
+    Draw();
+    Draw();
+    for (const Change& c : changes) {
+        c.apply();
+        Picture partly = Draw();
+        EXPECT_TRUE(renderer.lastFrame().redrawn) << c.name;
+        EXPECT_GT(renderer.lastFrame().pixelsDrawn, 0) << c.name;
+        EXPECT_LT(renderer.lastFrame().pixelsDrawn, screen / 3) << c.name << ": drawn only around the change";
+        device_->renderer().SetAlwaysRedraw(true);
+        Picture whole = Draw();
+        device_->renderer().SetAlwaysRedraw(false);
+        EXPECT_EQ(renderer.lastFrame().pixelsDrawn, screen);
+        EXPECT_TRUE(partly.pixels == whole.pixels) << c.name << ": the picture a whole frame shows";
+        // Settled again: the next frame repeats the picture.
+        Draw();
+    }
+}
+
+TEST_F(RenderTest, AFewSmallChangesAreDrawnOnlyAroundThemAndShowWhatAWholeFrameWould) {
+    if (!device_) return;
+    ExpectFewSmallChangesDrawnOnlyAroundThem();
+}
+
+// The same in a window, whose back buffer keeps the picture where the window system shows
+// it by copying (else a framebuffer of the renderer's own does).
+class WindowRenderTest : public RenderTest {
+protected:
+    DesktopOptions Options() const override {
+        DesktopOptions o = Offscreen(270, 480);
+        o.offscreen = false;
+        o.window.visible = false;
+        o.vsync = false;
+        return o;
+    }
+};
+
+TEST_F(WindowRenderTest, AFewSmallChangesAreDrawnOnlyAroundThemAndShowWhatAWholeFrameWould) {
+    if (!device_) return;
+    ExpectFewSmallChangesDrawnOnlyAroundThem();
 }
 
 TEST_F(RenderTest, RenderFramesWritesThePictureAsAPng) {
