@@ -10,6 +10,7 @@
 #include "app/window_run.h"
 #include <fstream>
 
+#include "content/links.h"
 #include "content/scenes/scene_list.h"
 #include "economy/store_manager.h"
 #include "flow/level_selection_handler.h"
@@ -33,7 +34,6 @@
 namespace app {
 namespace {
 constexpr int kFallbackLevels = 3;
-constexpr const char* kApplicationId = "org.roadblocks.game";
 
 std::unique_ptr<engine::Prefs> OpenStore(const AppOptions& options, engine::Log& log) {
 #ifdef RB_HAVE_WEB
@@ -68,7 +68,7 @@ GameApp::GameApp(const AppOptions& options, std::ostream& out, std::ostream& err
 }
 
 std::optional<int> GameApp::Boot() {
-    engine_.System<engine::Services>().SetApplicationId(kApplicationId);
+    engine_.System<engine::Services>().SetApplicationId(content::links::kPackageName);
     content::GameSceneOptions game;
     game.levelsDirectory = LevelsDirectory(options_);
     game.testingLevel = options_.level;

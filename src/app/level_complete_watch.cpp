@@ -58,7 +58,7 @@ void LevelCompleteWatch::WatchPage() {
         if (ui.starAnimators[i] && ui.starAnimators[i]->object().activeSelf()) Note("star " + std::to_string(i + 1) + " lit");
     bool score = GameManager::Score > 0 && Text(ui, 1) == std::to_string(GameManager::Score);
     bool coins = GameManager::coinsCollected > 0 && Text(ui, 2) == std::to_string(GameManager::coinsCollected);
-    std::string seconds = std::to_string(engine::RoundHalfToEven(static_cast<float>(BaseGame::Timer::timeSpend))) + " Sec";
+    std::string seconds = std::to_string(BaseGame::Timer::TimeSpentWhole()) + " Sec";
     bool time = Text(ui, 3) == seconds;
     if (score) Note("score counted up to " + std::to_string(GameManager::Score));
     if (coins) Note("coins counted: " + std::to_string(GameManager::coinsCollected));

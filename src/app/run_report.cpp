@@ -20,7 +20,7 @@ namespace {
 std::vector<std::string> IntKeys() {
     std::vector<std::string> keys = {GameEnums::totalCoins, GameEnums::levelsCompleted, GameEnums::bestScore,
                                      GameEnums::keysCollected, GameEnums::fishesAvailable, "musicIsOn",
-                                     "soundsIsOn", "_vibration", "DayKey"};
+                                     "soundsIsOn", "_vibration", "DayKey", BaseGame::UpgradeHandler::kSelectedCarKey};
     for (int flag = 1; flag <= 11; ++flag) keys.push_back("help" + std::to_string(flag));
     return keys;
 }
@@ -33,7 +33,7 @@ nlohmann::ordered_json Reminders() {
                         {"channel", n.content.channelId},
                         {"title", n.content.title},
                         {"text", n.content.text},
-                        {"due", engine::FormatLocalTime(n.fireTime)}});
+                        {"due", engine::FormatIso8601({n.fireTime, {}})}});
     return list;
 }
 

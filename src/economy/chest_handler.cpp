@@ -1,7 +1,9 @@
 #include "economy/chest_handler.h"
 
 #include "economy/coin_fly_in.h"
+#include "economy/delayed_payment.h"
 #include "economy/game_enums.h"
+#include "economy/saved_together.h"
 #include "flow/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -42,10 +44,6 @@ void Enable(engine::Component* component, bool enabled) {
     if (component) component->SetEnabled(enabled);
 }
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // Full size, still, and taking no clicks.
 void Settle(engine::SceneObject& chest) {
     if (auto* button = chest.GetComponent<engine::Button>()) button->interactable = false;
@@ -73,13 +71,11 @@ void ChestHandler::WatchVideoToGetKeys() {
     if (AdManager* ads = AdManager::Instance()) ads->OfferVideo(AdManager::Offer::Keys);
 }
 
-void ChestHandler::OnDestroy() { unpaid_.PayAll(true); }
-
 void ChestHandler::InitChests() {
     ++turn_;
     chestsToHide.clear();
-    Show(toHide, true);
-    Show(backBtn, false);
+    engine::SetShown(toHide, true);
+    engine::SetShown(backBtn, false);
     if (rewardTxt) rewardTxt->text.clear();
     chests.clear();
     _delay = kFirstIntroDelay;
@@ -122,7 +118,7 @@ void ChestHandler::InitChests() {
     // A new turn within a second of the last one must not leave that turn's call behind.
     CancelInvoke("EnableButtons");
     Invoke("EnableButtons", kButtonsDelay, [this] { EnableButtons(); });
-    Show(watchVideoForKeys, false);
+    engine::SetShown(watchVideoForKeys, false);
 }
 
 void ChestHandler::EnableButtons() {
@@ -157,19 +153,24 @@ void ChestHandler::CloseTurnToClicks() {
 
 engine::Routine ChestHandler::OpenChestRoutine(engine::Ref<engine::SceneObject> chest) {
     const int turn = turn_;
-    Show(toHide, false);
+    engine::SetShown(toHide, false);
     chestsToHide.push_back(chest);
     engine().log().Error("randChest ", randChest);
     co_await engine::Wait(0);
 
-    engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 0);
+    // The prize is drawn now and saved with the keys it spends: all of it, or none.
+    const int prize = kPrizeStep * engine().random().Range(10, 50);
+    {
+        SavedTogether once;
+        engine::CurrentPrefs().SetInt(GameEnums::keysCollected, 0);
+        DelayedPayment::Pay(prize, true, kPrizeShowSeconds);
+    }
     for (auto& opened : chestsToHide)
         if (opened)
             if (engine::SceneObject* visual = ClosedVisual(*opened)) visual->SetActive(false);
     if (!chest) co_return;
     Enable(Part<engine::Image>(*chest, "coin icon"), true);
     Enable(Part<engine::Image>(*chest, "Chest selection"), true);
-    int prize = kPrizeStep * engine().random().Range(10, 50);
     if (auto* label = Part<engine::Text>(*chest, "prizeTxt")) {
         label->SetEnabled(true);
         label->text = std::to_string(prize);
@@ -182,19 +183,17 @@ engine::Routine ChestHandler::OpenChestRoutine(engine::Ref<engine::SceneObject> 
     }
     if (rewardTxt) rewardTxt->text = std::to_string(prize);
     if (coinRef && destinatioPoint) PlayCoinFlyIn(CoinFlyInRow::ChestCoins(*coinRef, *chest, *destinatioPoint));
-    unpaid_.Owe(prize);
     co_await engine::Wait(kPrizeShowSeconds);
 
-    unpaid_.Pay(prize, true);
     if (turn != turn_) co_return;
-    if (chestsOpen >= kChestsPerTurn && totalVideoViews < kMaxVideoViews) Show(watchVideoForKeys, true);
+    if (chestsOpen >= kChestsPerTurn && totalVideoViews < kMaxVideoViews) engine::SetShown(watchVideoForKeys, true);
     co_await engine::Wait(kBackButtonSeconds);
 
-    if (turn == turn_) Show(backBtn, true);
+    if (turn == turn_) engine::SetShown(backBtn, true);
 }
 
 void ChestHandler::Addmorekeys() {
-    Show(watchVideoForKeys, false);
+    engine::SetShown(watchVideoForKeys, false);
     InitChests();
     ++totalVideoViews;
 }

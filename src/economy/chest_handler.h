@@ -4,7 +4,6 @@
 // three times while the room exists.
 #include <vector>
 
-#include "economy/pending_payments.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
@@ -40,7 +39,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     void InitChests();
     void OpenChest(engine::SceneObject& chest);
@@ -60,7 +58,6 @@ private:
     engine::Routine OpenChestRoutine(engine::Ref<engine::SceneObject> chest);
     void CloseTurnToClicks();
 
-    PendingPayments unpaid_;
     // Counts the turns, so a routine of an earlier turn still pays but raises nothing of it.
     int turn_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/delayed_payment.h"
 #include "economy/store_manager.h"
 #include "platform/core/scene_object.h"
 
@@ -15,6 +16,11 @@ void CoinsStatus::OnEnable() {
 
 void CoinsStatus::OnDisable() { StoreManager::coinsUpdatedEvent.Unsubscribe(this); }
 
+void CoinsStatus::Update() {
+    if (DelayedPayment::OnTheirWay() != shownOnTheirWay_) updateCoins();
+}
+
 void CoinsStatus::updateCoins() {
-    if (txt) txt->text = "+" + std::to_string(StoreManager::GetCoins());
+    shownOnTheirWay_ = DelayedPayment::OnTheirWay();
+    if (txt) txt->text = "+" + std::to_string(StoreManager::GetCoins() - shownOnTheirWay_);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A coin counter label: shows "+" and the balance, and follows every change while enabled.
+// A coin counter label: shows "+" and the balance, less the coins still flying in, and follows
+// every change while enabled.
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/ui/text.h"
@@ -11,7 +12,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Catches up as flying coins land.
+    void Update() override;
     void updateCoins();
 
     void RemapRefs(const engine::RefRemap& map) override { map(txt); }
+
+private:
+    int shownOnTheirWay_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "economy/daily_claim_time.h"
+#include "economy/saved_together.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_service.h"
 
@@ -30,21 +31,36 @@ LastClaim ReadLastClaim() {
     auto claimed = DailyClaimTime::Read(prefs.GetString(DailyBonus::keyy), now);
     // Only something outside the game writes an unreadable time; the next claim replaces it.
     if (!claimed) return {true, DailyBonus::kOneDay};
-    TimeSpan since = now.utc - claimed->utc;
-    if (since < TimeSpan{0}) {
-        DailyBonus::StartTimer();
-        since = TimeSpan{0};
-    }
-    return {true, since};
+    return {true, std::max(TimeSpan{0}, now.utc - claimed->utc)};
 }
+
+// A claim now could save its time: not past the year 9999.
+bool ClaimTimeSavable() { return DailyClaimTime::Write(engine::CurrentWallClock().Now()).has_value(); }
 
 long long WholeDays(TimeSpan span) { return span / DailyBonus::kOneDay; }
 
 }  // namespace
 
-void DailyBonus::StartTimer() {
-    lasttime = engine::CurrentWallClock().Now();
-    engine::CurrentPrefs().SetString(keyy, DailyClaimTime::Write(*lasttime));
+void DailyBonus::Awake() {
+    Instance = engine::Ref<DailyBonus>(this);
+    RepairClaimTime();
+}
+
+bool DailyBonus::StartTimer() {
+    engine::WallTime now = engine::CurrentWallClock().Now();
+    auto text = DailyClaimTime::Write(now);
+    if (!text) return false;
+    lasttime = now;
+    engine::CurrentPrefs().SetString(keyy, *text);
+    return true;
+}
+
+void DailyBonus::RepairClaimTime() {
+    auto& prefs = engine::CurrentPrefs();
+    if (!prefs.HasKey(keyy)) return;
+    engine::WallTime now = engine::CurrentWallClock().Now();
+    auto claimed = DailyClaimTime::Read(prefs.GetString(keyy), now);
+    if (claimed && claimed->utc > now.utc) StartTimer();
 }
 
 TimeSpan DailyBonus::GetFromLastTimer() { return ReadLastClaim().since; }
@@ -62,6 +78,7 @@ int DailyBonus::CheckDailyCoins() {
     GameLog().Error("Time Span from last Session total", static_cast<long long>(last.since.count()));
     int day = GetCurrentDay();
     if (day > kLastDay) return 0;
+    if ((!last.saved || last.since >= kOneDay) && !ClaimTimeSavable()) return 0;
     if (!last.saved) return daycoins[0];
     if (last.since >= kOneDay) return daycoins[static_cast<std::size_t>(day)];
     return 0;
@@ -73,7 +90,12 @@ int DailyBonus::AddDailyCoins() {
     GameLog().Error("Day ", WholeDays(last.since));
     int day = GetCurrentDay();
     if (day > kLastDay) return 0;
+    if ((!last.saved || last.since >= kOneDay) && !ClaimTimeSavable()) {
+        GameLog().Error("The daily bonus cannot be claimed: the clock reads after the year 9999, a time that cannot be saved");
+        return 0;
+    }
     auto& prefs = engine::CurrentPrefs();
+    SavedTogether once;
     int amount = 0;
     if (!last.saved) {
         amount = daycoins[0];

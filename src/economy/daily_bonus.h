@@ -21,15 +21,21 @@ public:
     static inline std::array<int, 8> daycoins{500, 500, 500, 500, 500, 500, 500, 500};
     static inline engine::Ref<DailyBonus> Instance;
 
-    void Awake() override { Instance = engine::Ref<DailyBonus>(this); }
+    // Repairs the saved claim time once, where a scene starts.
+    void Awake() override;
 
-    static void StartTimer();
+    // False, saving nothing, when the present time could not be read back once saved.
+    static bool StartTimer();
+    // A saved claim time ahead of the clock (the clock was set back) is moved to now, so the
+    // next claim waits one day at most.
+    static void RepairClaimTime();
     // Since the last claim; empty when none is saved, a whole day when the saved time is
-    // unreadable. A saved time ahead of the clock (the clock was set back) is moved to now, so
-    // the next claim waits one day at most.
+    // unreadable, empty when it lies ahead of the clock. Reads only.
     static TimeSpan GetFromLastTimer();
     static int DaysPassed();
     static int CheckDailyCoins();
+    // The day counter and the claim time are saved together; a claim whose time could not be
+    // saved readably pays nothing and changes nothing.
     static int AddDailyCoins();
     static int GetCurrentDay();
     // How long until a claim pays: zero when one pays now, nothing when the calendar is used up.

@@ -52,7 +52,12 @@ std::optional<local_seconds> ReadOldLocalForm(std::string_view text) {
 
 }  // namespace
 
-std::string Write(engine::WallTime time) { return engine::FormatIso8601(time); }
+std::optional<std::string> Write(engine::WallTime time) {
+    std::string text = engine::FormatIso8601(time);
+    auto back = engine::ParseIso8601(text);
+    if (!back || back->utc != time.utc) return std::nullopt;
+    return text;
+}
 
 std::optional<engine::WallTime> Read(std::string_view text, engine::WallTime now) {
     if (auto written = engine::ParseIso8601(text)) return written;

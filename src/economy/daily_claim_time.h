@@ -10,7 +10,9 @@
 
 namespace DailyClaimTime {
 
-std::string Write(engine::WallTime time);
+// Nothing for a time that Read could not give back (after the year 9999): such a time is
+// never saved.
+std::optional<std::string> Write(engine::WallTime time);
 // The written form first, then the old local form, which is taken at `now`'s UTC offset.
 std::optional<engine::WallTime> Read(std::string_view text, engine::WallTime now);
 

@@ -22,7 +22,8 @@ constexpr float kCameraSeconds = 1;
 void UpgradeHandler::Awake() {
     Instance = engine::Ref<UpgradeHandler>(this);
     UGPage = false;
-    RegisterVideoUnlock();
+    coinVideoPending = false;
+    RegisterVideoOffers();
     totalUpgrades = static_cast<int>(upgrades.size());
     if (upgradePage) upgradePage->SetActive(false);
     Invoke("EnableUpgradePage", kPageShowDelay, [this] { EnableUpgradePage(); });
@@ -63,6 +64,7 @@ void UpgradeHandler::ShowSelectedUpgrade(bool isNxt) {
     log.Error("selectedUpgrade ", selectedUpgrade);
     if (selectedUpgrade >= 0 && selectedUpgrade < static_cast<int>(upgrades.size()) && upgrades[static_cast<std::size_t>(selectedUpgrade)])
         log.Error("___ ", upgrades[static_cast<std::size_t>(selectedUpgrade)]->position());
+    ShowUnlockNotice();
     prevUpgrade = isNxt ? selectedUpgrade - 1 : selectedUpgrade + 1;
     if (selectedUpgrade != 0) SetShown(prevUpgrade, true);
     if (_carParent) DropInCarParent(_carParent->localPosition().y);
@@ -80,6 +82,7 @@ void UpgradeHandler::SelectUpgrade(int index) {
         DropInCarParent(0);
     }
     ShowSelectButtonIfUnlocked();
+    ShowUnlockNotice();
     if (selectedUpgrade != 0 && fishBuyPriceTxt) fishBuyPriceTxt->text = std::to_string(PriceOf(selectedUpgrade));
 }
 
@@ -133,14 +136,25 @@ void UpgradeHandler::ShowSelectButtonIfUnlocked() {
     if (selectBtn) selectBtn->SetActive(IsUnlocked(selectedUpgrade));
 }
 
-bool UpgradeHandler::IsUnlocked(int vehicle) {
-    return vehicle >= 0 && static_cast<std::size_t>(vehicle) < unlocked.size() && unlocked[static_cast<std::size_t>(vehicle)];
-}
+bool UpgradeHandler::IsUnlocked(int vehicle) { return IsUnlocked(vehicle, unlocked); }
 
 int UpgradeHandler::PriceOf(int vehicle) const {
     // Beyond the price table a vehicle cannot be bought: it costs more than any balance.
     if (vehicle < 0 || static_cast<std::size_t>(vehicle) >= prices.size()) return -1;
     return prices[static_cast<std::size_t>(vehicle)];
+}
+
+std::string UpgradeHandler::UnlockWay(int vehicle) const {
+    if (IsCoinVehicle(vehicle) && PriceOf(vehicle) >= 0) return "FOR " + std::to_string(PriceOf(vehicle)) + " COINS";
+    // Threshold i belongs to vehicle i + 1.
+    const auto threshold = static_cast<std::size_t>(vehicle - 1);
+    if (vehicle >= 1 && threshold < unlockeTargetCounts.size())
+        return "AT LEVEL " + std::to_string(unlockeTargetCounts[threshold]);
+    return "FOR A VIDEO";
+}
+
+void UpgradeHandler::ShowUnlockNotice() {
+    if (trainUnlockInfo) trainUnlockInfo->text = "UNLOCKS " + UnlockWay(selectedUpgrade);
 }
 
 bool UpgradeHandler::IsCoinVehicle(int vehicle) const {

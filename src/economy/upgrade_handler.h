@@ -2,6 +2,8 @@
 // The vehicle garage: browsing the vehicle displays, picking the vehicle that drives the road,
 // buying coin vehicles, the garage's coin button and smaller buttons, and unlocking vehicles by
 // level progress, by coins, by a rewarded video or all at once.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,11 @@ public:
     // Absent once the garage object is destroyed.
     static inline engine::Ref<UpgradeHandler> Instance;
     bool UGPage = false;
-    std::vector<int> unlockeTargetCounts{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    // Pending reward of the coin button's video.
+    bool coinVideoPending = false;
+    // Threshold i unlocks vehicle i + 1 once the level progress reaches it.
+    static constexpr std::array<int, 10> kLevelThresholds{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    std::vector<int> unlockeTargetCounts{kLevelThresholds.begin(), kLevelThresholds.end()};
     engine::Ref<engine::ParticleSystem> unlockEffect;
     engine::Ref<engine::Image> blackScreen;
     engine::Ref<engine::Button> unlockAllBtn;
@@ -37,8 +43,9 @@ public:
     engine::Ref<engine::SceneObject> upgradeCamera;
     std::vector<engine::Ref<engine::SceneObject>> upgrades;
     static inline int selectedUpgrade = 0;
-    // Not saved: every start of the app drives vehicle 0.
+    // Saved under kSelectedCarKey when chosen, and read back at start.
     static inline int selectedCar = 0;
+    static inline const std::string kSelectedCarKey = "selectedCar";
     int currentSet = 0;
     static inline int totalUpgrades = 9;
     engine::Ref<engine::Button> prevBtn;
@@ -54,8 +61,8 @@ public:
     engine::Ref<engine::SceneObject> destinatioPoint;
     engine::Ref<engine::SceneObject> sounOn;
     engine::Ref<engine::SceneObject> soundOff;
-    // The maker's developer page in the app store.
-    std::string moreGamesUrl = "https://store.example.com/apps/developer?id=Road+Blocks+Games";
+    // The maker's developer page in the app store; set with the scene.
+    std::string moreGamesUrl;
 
     void Awake() override;
     void OnEnable() override;
@@ -70,16 +77,20 @@ public:
     void Prev();
     void BuyChar(int type);
     void SelectIt();
+    // Plays a rewarded video; `reward` coins come when it has been watched to the end.
     void WatchToAddCoins(engine::Button& btn);
     void CollectCoinAnimation();
-    engine::Routine AddCoins();
+    // The coin video's reward: pays `reward` and raises the next amount.
+    void PayCoinReward();
     void SoundOn();
     void SoundOff();
     void CheckSoundBtn();
     void MoreGames();
     void ShowStore();
     void BackFromUpgrade();
+    // Fades the page out over kCloseFadeSeconds.
     void CloseMe();
+    static constexpr float kCloseFadeSeconds = 0.1f;
 
     // Unlocking.
     static void UnlockCar(int i);
@@ -91,9 +102,23 @@ public:
     static bool IsAllUpgradesUnlocked();
     static int GetTotalUnlocked();
     static std::vector<bool> GetUnlockedFishes();
+    // How far the level progress has come toward the next vehicle that unlocks by level and is
+    // still locked, before and after a completion that takes it from `before` to `after`: the
+    // share of the way from the last threshold passed (or level 1) to that vehicle's. No vehicle
+    // when every one that unlocks by level is unlocked.
+    struct LevelVehicleProgress {
+        std::optional<int> vehicle;
+        float before = 1;
+        float after = 1;
+    };
+    static LevelVehicleProgress TowardNextLevelVehicle(int before, int after);
+    // What unlocks a locked vehicle, as "FOR 2500 COINS" (a coin vehicle), else "AT LEVEL 30"
+    // (one that comes by level), else "FOR A VIDEO".
+    std::string UnlockWay(int vehicle) const;
+    // The vehicle chosen in an earlier run, when it is still unlocked; vehicle 0 otherwise.
+    static void RestoreSelectedCar();
 
-    // The coin presses counted as they happen: the third disables the button at once, however
-    // fast the presses come, while each pays its amount after the delay.
+    // The presses that put a video on screen: the third disables the button.
     int coinPresses() const { return coinPresses_; }
 
     void RemapRefs(const engine::RefRemap& map) override;
@@ -104,8 +129,10 @@ private:
     static std::vector<bool> ReadUnlocked();
     static void StoreUnlocked();
     static bool IsUnlocked(int vehicle);
-    // The ad service pays the unlock video through `UGPage` of the live garage.
-    static void RegisterVideoUnlock();
+    static bool IsUnlocked(int vehicle, const std::vector<bool>& flags);
+    // The ad service pays the unlock video through `UGPage` of the live garage, and the coin
+    // video through `coinVideoPending`.
+    static void RegisterVideoOffers();
     void checkToUnlockTrains();
     void ShowOnly(int display);
     void SetShown(int display, bool shown);
@@ -115,6 +142,7 @@ private:
     int PriceOf(int vehicle) const;
     bool IsCoinVehicle(int vehicle) const;
     std::string DescribeSelected() const;
+    void ShowUnlockNotice();
 
     int coinPresses_ = 0;
 };

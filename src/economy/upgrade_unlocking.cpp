@@ -73,6 +73,10 @@ void UpgradeHandler::UnlockAll() {
     if (garage->unlockAllBtn) garage->unlockAllBtn->interactable = false;
 }
 
+bool UpgradeHandler::IsUnlocked(int vehicle, const std::vector<bool>& flags) {
+    return vehicle >= 0 && static_cast<std::size_t>(vehicle) < flags.size() && flags[static_cast<std::size_t>(vehicle)];
+}
+
 bool UpgradeHandler::IsAllUnlocked() const { return std::all_of(unlocked.begin(), unlocked.end(), [](bool b) { return b; }); }
 
 bool UpgradeHandler::IsAllUpgradesUnlocked() {
@@ -83,9 +87,35 @@ bool UpgradeHandler::IsAllUpgradesUnlocked() {
 int UpgradeHandler::GetTotalUnlocked() {
     unlocked = ReadUnlocked();
     if (!unlocked.empty()) unlocked[0] = true;
-    for (std::size_t i = unlocked.size(); i-- > 0;)
+    // Entries past the garage's vehicles (a record from elsewhere) are kept but never chosen.
+    for (std::size_t i = std::min(unlocked.size(), static_cast<std::size_t>(std::max(totalUpgrades, 0))); i-- > 0;)
         if (unlocked[i]) return static_cast<int>(i);
     return 0;
+}
+
+UpgradeHandler::LevelVehicleProgress UpgradeHandler::TowardNextLevelVehicle(int before, int after) {
+    const std::vector<bool> flags = ReadUnlocked();
+    int passed = 1;
+    for (std::size_t i = 0; i < kLevelThresholds.size(); ++i) {
+        const int threshold = kLevelThresholds[i];
+        const int vehicle = static_cast<int>(i) + 1;
+        if (threshold <= before) {
+            passed = threshold;
+            continue;
+        }
+        if (IsUnlocked(vehicle, flags)) continue;
+        auto share = [&](int progress) {
+            return std::clamp(static_cast<float>(progress - passed) / static_cast<float>(threshold - passed), 0.0f, 1.0f);
+        };
+        return {vehicle, share(before), share(after)};
+    }
+    return {};
+}
+
+void UpgradeHandler::RestoreSelectedCar() {
+    const int saved = engine::CurrentPrefs().GetInt(kSelectedCarKey, 0);
+    // Only a vehicle that is unlocked drives; anything else (a record from elsewhere) is vehicle 0.
+    selectedCar = saved > 0 && IsUnlocked(saved, ReadUnlocked()) ? saved : 0;
 }
 
 std::vector<bool> UpgradeHandler::GetUnlockedFishes() {

@@ -9,9 +9,10 @@ namespace BaseGame {
 namespace {
 constexpr int kStorePage = 6;
 constexpr int kStoreReturnPage = 5;
+constexpr int kCoinPressesToDisable = 3;
 }  // namespace
 
-void UpgradeHandler::RegisterVideoUnlock() {
+void UpgradeHandler::RegisterVideoOffers() {
     AdManager::RegisterOffer(AdManager::Offer::Vehicle, {.pendingFlag = []() -> bool* {
                                                              UpgradeHandler* garage = Instance.get();
                                                              return garage ? &garage->UGPage : nullptr;
@@ -19,6 +20,23 @@ void UpgradeHandler::RegisterVideoUnlock() {
                                                          .pay = [] {
                                                              if (UpgradeHandler* garage = Instance.get()) garage->unlockcars();
                                                          }});
+    AdManager::RegisterOffer(AdManager::Offer::GarageCoins, {.pendingFlag = []() -> bool* {
+                                                                  UpgradeHandler* garage = Instance.get();
+                                                                  return garage ? &garage->coinVideoPending : nullptr;
+                                                              },
+                                                              .pay = [] {
+                                                                  if (UpgradeHandler* garage = Instance.get()) garage->PayCoinReward();
+                                                              }});
+}
+
+void UpgradeHandler::WatchToAddCoins(engine::Button& btn) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads || !ads->OfferVideo(AdManager::Offer::GarageCoins)) {
+        engine().log().Info("WatchToAddCoins without a video ", reward);
+        return;
+    }
+    ++coinPresses_;
+    if (coinPresses_ >= kCoinPressesToDisable) btn.interactable = false;
 }
 
 void UpgradeHandler::WatchToUnlock(int) {

@@ -1,6 +1,7 @@
 #include "economy/watch_video_coins.h"
 
 #include "economy/coin_fly_in.h"
+#include "economy/delayed_payment.h"
 #include "platform/core/engine.h"
 #include "services/ad_manager.h"
 
@@ -24,21 +25,11 @@ void WatchVideoCoins::WatchVideoToGetCoins() {
 
 void WatchVideoCoins::CollectCoinAnimation() {
     if (coinRef && genPoint && destinPoint) PlayCoinFlyIn(CoinFlyInRow::VideoCoins(*coinRef, *genPoint, *destinPoint));
-    StartRoutine(PayAfterFlyIn(CoinsToAdd));
+    DelayedPayment::Pay(CoinsToAdd, false, kPayDelay);
 }
 
 void WatchVideoCoins::NotifCoinAnimation() {
     if (coinRef && genPoint && destinPoint)
         PlayCoinFlyIn(CoinFlyInRow::NotificationCoins(*coinRef, *genPoint, *destinPoint));
-    StartRoutine(PayAfterFlyIn(kGrantCoins));
-}
-
-engine::Routine WatchVideoCoins::PayAfterFlyIn(int coins) {
-    unpaid_.Owe(coins);
-    co_await engine::Wait(kPayDelay);
-    unpaid_.Pay(coins, false);
-}
-
-void WatchVideoCoins::OnDestroy() {
-    unpaid_.PayAll(false);
+    DelayedPayment::Pay(kGrantCoins, false, kPayDelay);
 }

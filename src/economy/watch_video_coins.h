@@ -1,7 +1,6 @@
 #pragma once
-// Coins for a rewarded video, and a video-free grant: coins fly to the counter and the wallet
-// grows two seconds later. A grant still on its way when the offer goes away is paid then.
-#include "economy/pending_payments.h"
+// Coins for a rewarded video, and a video-free grant: the wallet grows at once, and the coins
+// fly to the counter, which shows them two seconds later.
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/scene_object.h"
@@ -19,7 +18,6 @@ public:
     int CoinsToAdd = 1000;
 
     void Start() override;
-    void OnDestroy() override;
 
     // Asks the ad service for a video; the coins come when it has been watched.
     void WatchVideoToGetCoins();
@@ -33,9 +31,4 @@ public:
         map(genPoint);
         map(destinPoint);
     }
-
-private:
-    engine::Routine PayAfterFlyIn(int coins);
-
-    PendingPayments unpaid_;
 };

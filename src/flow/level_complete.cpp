@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/chest_keys.h"
 #include "economy/game_enums.h"
 #include "flow/best_slides.h"
 #include "flow/game_manager.h"
@@ -14,6 +15,7 @@
 #include "ui/ui_handler_base.h"
 
 namespace BaseGame {
+using engine::SetShown;
 namespace {
 constexpr int kMostKeys = 3;
 constexpr float kKeyFlightSeconds = 2;
@@ -22,12 +24,6 @@ constexpr float kFadeBeforePageFromChest = 0.1f;
 constexpr float kRateCheckDelay = 1;
 constexpr int kBonusEveryFromChest = 8;
 const std::string kRateCheckCall = "callratepopup";
-
-int StoredKeys() { return engine::CurrentPrefs().GetInt(GameEnums::keysCollected, 0); }
-
-void SetShown(const engine::Ref<engine::SceneObject>& button, bool shown) {
-    if (button) button->SetActive(shown);
-}
 
 bool MultipleOf(int value, int cycle) { return cycle != 0 && value % cycle == 0; }
 
@@ -52,9 +48,9 @@ engine::Routine GameManager::LevelComplete() {
         totalCompletes = 0;
         // A save holding a count outside 0..3 is brought back into it first, so the new key
         // always has a slot (0..2).
-        int held = std::clamp(StoredKeys(), 0, kMostKeys);
+        int held = std::clamp(ChestKeysHeld(), 0, kMostKeys);
         engine::CurrentPrefs().SetInt(GameEnums::keysCollected, std::min(held + 1, kMostKeys));
-        if (UIHandlerBase* ui = UIHandlerBase::Instance.get()) ui->StartRoutine(ui->CollectAKey(StoredKeys() - 1));
+        if (UIHandlerBase* ui = UIHandlerBase::Instance.get()) ui->StartRoutine(ui->CollectAKey(ChestKeysHeld() - 1));
         co_await engine::Wait(kKeyFlightSeconds);
     }
     engine().log().Error("---- Show LC");
@@ -76,7 +72,7 @@ engine::Routine GameManager::ShowLCUI() {
     log.Error("--needLevel? ", bossLevel - 1);
     log.Error("--bossLevel? ", bossLevel, " completesForChest? ", completesForChest2);
     log.Error("--completesForChest? ", completesForChest);
-    SetShown(ui->chestBtn, StoredKeys() > 2);
+    SetShown(ui->chestBtn, ChestKeysHeld() > 2);
     if (auto* ads = AdManager::Instance()) ads->Callminiad();
     Invoke(kRateCheckCall, kRateCheckDelay, [this] { callratepopup(); });
 }
@@ -89,7 +85,7 @@ engine::Routine GameManager::ShowLCUIFromChest() {
     SetShown(ui->bossLvlBtn, MultipleOf(completesForChest, bossLevel));
     engine().log().Error("bossLevel? ", bossLevel, " completesForChest? ", completesForChest2);
     SetShown(ui->bonusBtn, MultipleOf(completesForChest2, kBonusEveryFromChest));
-    SetShown(ui->chestBtn, StoredKeys() > 2);
+    SetShown(ui->chestBtn, ChestKeysHeld() > 2);
 }
 
 void GameManager::callratepopup() {

@@ -40,8 +40,10 @@ void Timer::StopTimer() { timerActive = false; }
 
 int Timer::TimeSpent() {
     engine::Engine::Current().log().Info("TimeSpent ", static_cast<float>(timeSpend));
-    return WholeSeconds(timeSpend);
+    return TimeSpentWhole();
 }
+
+int Timer::TimeSpentWhole() { return WholeSeconds(timeSpend); }
 
 std::string Timer::Format(Seconds time) {
     long long total = time.count();

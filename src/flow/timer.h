@@ -33,6 +33,8 @@ public:
     void StartTimer();
     void StopTimer();
     static int TimeSpent();
+    // The time spent in whole seconds as the score screens show it, without the log line.
+    static int TimeSpentWhole();
 
     // Minutes (whole hours dropped) and seconds, two digits each, without a sign: 65 s read
     // "01:05", 3,661 s "01:01".

@@ -1,9 +1,12 @@
 #include "flow/xml_menu.h"
 
+#include "economy/upgrade_handler.h"
 #include "platform/core/engine.h"
 #include "services/ad_manager.h"
 
 void XMLMenu::Start() {
+    // The run starts here: the vehicle chosen last time drives again.
+    BaseGame::UpgradeHandler::RestoreSelectedCar();
     if (auto* ads = AdManager::Instance()) {
         ads->Callnextscene();
         return;

@@ -27,7 +27,10 @@ void DriveCarOnComplete::Start() {
         if (skin) skin->SetActive(false);
     int selected = BaseGame::UpgradeHandler::selectedCar;
     engine().log().Info("selectedCar ", selected);
-    if (selected >= 0 && static_cast<std::size_t>(selected) < carSkins.size() && carSkins[static_cast<std::size_t>(selected)])
+    // A vehicle without a skin here drives as vehicle 0 rather than as nothing.
+    if (selected < 0 || static_cast<std::size_t>(selected) >= carSkins.size() || !carSkins[static_cast<std::size_t>(selected)])
+        selected = 0;
+    if (!carSkins.empty() && carSkins[static_cast<std::size_t>(selected)])
         carSkins[static_cast<std::size_t>(selected)]->SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "services/ad_manager.h"
 
+#include "economy/store_manager.h"
 #include "platform/core/engine.h"
 #include "platform/sdk/link_opener.h"
 #include "platform/sdk/services.h"
@@ -46,6 +47,13 @@ void AdManager::Awake() {
     _instance = engine::Ref<AdManager>(this);
     object().MarkSurvivesSceneLoads();
     if (Miniad) Miniad->SetActive(false);
+    RegisterOffer(Offer::MiniAdCoins, {[]() -> bool* {
+                                           AdManager* ads = Instance();
+                                           return ads ? &ads->miniAdPending : nullptr;
+                                       },
+                                       [] {
+                                           if (AdManager* ads = Instance()) StoreManager::AddCoins(ads->miniAdCoins, false);
+                                       }});
     engine::CurrentServices().rewardedVideo().Initialize();
     RequestRewarded();
 }
@@ -107,7 +115,9 @@ void AdManager::Callnextscene() {
     if (Loadingpopup) Loadingpopup->SetActive(false);
 }
 
-void AdManager::RateUS() { engine::OpenLink(engine::LinkWithQuery(kStorePageAddress, "id", PackageName)); }
+void AdManager::RateUS() {
+    engine::OpenLink(engine::LinkWithQuery(engine::CurrentServices().storePageAddress(), "id", PackageName));
+}
 
 void AdManager::Callminiad() {
     if (!Miniad) return;

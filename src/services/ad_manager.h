@@ -18,8 +18,8 @@
 class AdManager final : public engine::CopyableBehaviour<AdManager> {
 public:
     // What a video can pay for, in the order one reward pays them.
-    enum class Offer { SkipLevel, Coins, Vehicle, Keys, Hint };
-    static constexpr std::size_t kOfferCount = 5;
+    enum class Offer { SkipLevel, Coins, Vehicle, Keys, Hint, GarageCoins, MiniAdCoins };
+    static constexpr std::size_t kOfferCount = 7;
     struct OfferHandler {
         // The pending flag on the screen's live instance; null while no such screen exists.
         std::function<bool*()> pendingFlag;
@@ -31,7 +31,8 @@ public:
     static void RegisterOffer(Offer offer, OfferHandler handler);
 
     bool _testMode = true;
-    std::string PackageName = "org.roadblocks.game";
+    // Set with the scene; empty opens no store page.
+    std::string PackageName;
     std::string rewardedAdUnitId = "roadblocks-rewarded";
     std::string testDeviceId = "5D0C3A1F9B7E42C68A1D0F3E7B9C2A45";
     bool skiplevel = false;
@@ -45,6 +46,9 @@ public:
     std::string Ratetext = "Enjoying Road Blocks? Rate us!";
     std::string miniadnum = "1";
     int adnum = 1;
+    // What a video from a mini-ad button pays, and its pending flag.
+    int miniAdCoins = 500;
+    bool miniAdPending = false;
 
     // The live ad service, looked up in the loaded scenes when none is registered. May be null
     // (a scene started without the boot scene): every caller checks.
@@ -63,9 +67,6 @@ public:
     void RateUS();
     void Callminiad();
     void Hideminiad();
-
-    // The address of the game's product page in the app store, without the id.
-    static constexpr const char* kStorePageAddress = "https://store.example.com/apps/details";
 
     void RemapRefs(const engine::RefRemap& map) override;
 

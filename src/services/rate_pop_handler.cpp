@@ -7,6 +7,8 @@
 #include "platform/tween/tweens.h"
 #include "services/ad_manager.h"
 
+using engine::SetShown;
+
 namespace {
 constexpr float kDropHeight = 1000;
 constexpr float kDropSeconds = 0.4f;
@@ -15,10 +17,6 @@ constexpr float kDropSeconds = 0.4f;
 void RatePopHandler::Awake() {
     instance = engine::Ref<RatePopHandler>(this);
     object().SetActive(false);
-}
-
-void RatePopHandler::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void RatePopHandler::Open() {

@@ -37,6 +37,5 @@ public:
     void RemapRefs(const engine::RefRemap& map) override;
 
 private:
-    static void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
     void Confirm();
 };

@@ -2,12 +2,16 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
-#include "services/ad_manager.h"
 
 void ShowRewardedAdButton::Start() {
     auto* button = object().GetComponent<engine::Button>();
     if (!button) return;
-    button->AddListener([] {
-        if (auto* ads = AdManager::Instance()) ads->ShowRewarded();
+    button->AddListener([offer = offer] {
+        AdManager* ads = AdManager::Instance();
+        if (!ads) return;
+        if (offer)
+            ads->OfferVideo(*offer);
+        else
+            ads->ShowRewarded();
     });
 }

@@ -4,6 +4,7 @@
 
 #include "economy/coin_fly_in.h"
 #include "economy/daily_bonus.h"
+#include "economy/saved_together.h"
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
 #include "platform/core/engine.h"
@@ -35,13 +36,15 @@ void DailyBonusPopup::Close() {
 }
 
 void DailyBonusPopup::Claim() {
-    int amount = DailyBonus::AddDailyCoins();
-    if (amount > 0) {
-        // Paid at once: the calendar has already moved on, so nothing may keep the coins back.
-        StoreManager::AddCoins(amount, false);
-        if (coinRef && genPoint && destinPoint)
-            PlayCoinFlyIn(CoinFlyInRow::NotificationCoins(*coinRef, *genPoint, *destinPoint));
+    int amount = 0;
+    {
+        // The day counter, the claim time and the coins: all of the claim is saved, or none.
+        SavedTogether once;
+        amount = DailyBonus::AddDailyCoins();
+        if (amount > 0) StoreManager::AddCoins(amount, false);
     }
+    if (amount > 0 && coinRef && genPoint && destinPoint)
+        PlayCoinFlyIn(CoinFlyInRow::NotificationCoins(*coinRef, *genPoint, *destinPoint));
     Refresh();
 }
 
@@ -55,14 +58,16 @@ void DailyBonusPopup::Update() {
 void DailyBonusPopup::Refresh() {
     nextRefresh_ = engine().time().unscaledTime() + 1;
     int today = DailyBonus::GetCurrentDay();
+    auto wait = DailyBonus::TimeToNextClaim();
+    int amount = wait && *wait == DailyBonus::TimeSpan{0} ? DailyBonus::CheckDailyCoins() : 0;
     for (std::size_t day = 0; day < dayCells.size(); ++day) {
         auto d = static_cast<int>(day);
-        if (dayCells[day]) dayCells[day]->color = d < today ? kClaimedColor : d == today ? kTodayColor : kLaterColor;
+        // Today's colour only while today's amount can be claimed.
+        bool due = d == today && amount > 0;
+        if (dayCells[day]) dayCells[day]->color = d < today ? kClaimedColor : due ? kTodayColor : kLaterColor;
         if (day < dayAmounts.size() && dayAmounts[day] && day < DailyBonus::daycoins.size())
             dayAmounts[day]->text = std::to_string(DailyBonus::daycoins[day]);
     }
-    auto wait = DailyBonus::TimeToNextClaim();
-    int amount = wait && *wait == DailyBonus::TimeSpan{0} ? DailyBonus::CheckDailyCoins() : 0;
     if (statusTxt) {
         if (!wait)
             statusTxt->text = "ALL DAYS CLAIMED";

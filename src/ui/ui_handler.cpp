@@ -7,7 +7,7 @@
 #include "flow/launch_game.h"
 #include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
-#include "platform/sdk/services.h"
+#include "platform/sdk/link_opener.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/canvas.h"
 #include "services/ad_manager.h"
@@ -194,7 +194,7 @@ void UiHandler::OpenStore(int pageIndex) {
 void UiHandler::CloseStore() { StartRoutine(ShowPageFun(pageBeforeStore == -1 ? kPausePage : pageBeforeStore, 0)); }
 
 void UiHandler::OpenLink(const std::string& _appId) {
-    engine::CurrentServices().urlOpener().Open(std::string(AdManager::kStorePageAddress) + "?id=" + _appId);
+    engine::OpenLink(engine::LinkWithQuery("market://details", "id", _appId));
 }
 
 void UiHandler::SkipLevelOld() { cancelTimer(); }

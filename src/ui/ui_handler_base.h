@@ -88,8 +88,6 @@ public:
     engine::Ref<engine::SceneObject> keyGenPoint;
     int index = 0;
     engine::Ref<engine::Animator> fadeAnimator;
-    // Level completions per vehicle unlock; not a scene value.
-    float levelsTarget = 5;
     int timesChecked = 0;
 
     // Creation; a game-scene controller extends it.
@@ -139,17 +137,14 @@ public:
     engine::Routine CollectAKey(int indx);
 
     // The level-complete score screen: draws a score, counts score, coins and time up, lights
-    // the stars, starts the boss and vehicle progress, flies coins in and pays them.
+    // the stars, starts the boss and vehicle progress, pays the coins and flies them in.
     engine::Routine ShowScores();
     // Back from the chest room: counts up again what this level already earned, paying and
     // storing nothing a second time.
     engine::Routine ShowScoresFromChest();
-    engine::Routine AddCoins();
+    // The coin fly-in of the score screen: the picture only, the coins are paid already.
     void CollectCoinAnimation();
     engine::Routine ShowStars();
-    // Pays coins worked out but not yet paid; run when the level-complete page is left and
-    // when the controller goes away, so leaving early loses nothing.
-    void PayPendingCoins();
     // Label callbacks of the count-up tweens.
     void OnUpdateVal(int val);
     void OnUpdateCash(int val);
@@ -172,7 +167,8 @@ public:
     void ShowBossIntroIfIs();
     void HideBossIntro();
 
-    // Vehicle progress: the bar fills a fifth per completed level and unlocks a vehicle when full.
+    // Vehicle progress: the bar counts the levels toward the next vehicle that unlocks by level,
+    // and unlocks it when full.
     engine::Routine CalcFishProgress();
     float GetFishFillAmound() const;
     void ShowFishBtn(bool _action);
@@ -183,13 +179,9 @@ public:
     // in-game page when it came up after a vehicle unlock.
     void LeaveFishSelection();
 
-    void OnDestroy() override;
-
     void RemapRefs(const engine::RefRemap& map) override;
 
 private:
-    // Coins of the level-complete page that are worked out and not yet paid.
-    int pendingCoins_ = 0;
     void StartCountUps(int score, int coins, int seconds);
 
     // Page requests so far; only the newest is shown.

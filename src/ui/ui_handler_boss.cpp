@@ -4,15 +4,12 @@
 #include "ui/ui_handler_base.h"
 
 namespace BaseGame {
+using engine::SetShown;
 namespace {
 // The row counts blocks of five levels, whatever the boss cycle is.
 constexpr int kBlock = 5;
 constexpr float kIntroSeconds = 2;
 const std::string kHideIntroCall = "HideBossIntro";
-
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
     if (image) image->object().SetActive(shown);

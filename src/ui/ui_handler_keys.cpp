@@ -1,6 +1,5 @@
-#include "economy/game_enums.h"
+#include "economy/chest_keys.h"
 #include "platform/core/engine.h"
-#include "platform/store/prefs_service.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget_move.h"
@@ -15,8 +14,6 @@ constexpr float kKeyFlySeconds = 1;
 constexpr float kKeyLandedScale = 0.6f;
 constexpr int kPickupClip = 3;
 
-int StoredKeys() { return engine::CurrentPrefs().GetInt(GameEnums::keysCollected, 0); }
-
 void Colour(const engine::Ref<engine::SceneObject>& slot, engine::Color color) {
     if (!slot) return;
     if (auto* image = slot->GetComponent<engine::Image>()) image->color = color;
@@ -26,9 +23,9 @@ void Colour(const engine::Ref<engine::SceneObject>& slot, engine::Color color) {
 void UIHandlerBase::ShowStoredKeys() {
     if (keys.empty()) return;
     for (auto& slot : keys) Colour(slot, keysDefaultColor);
-    engine().log().Info("keysCollected ", StoredKeys());
+    engine().log().Info("keysCollected ", ChestKeysHeld());
     // A save edited to hold more keys than there are slots lights every slot and no more.
-    for (int i = 0; i < StoredKeys() && static_cast<std::size_t>(i) < keys.size(); ++i)
+    for (int i = 0; i < ChestKeysHeld() && static_cast<std::size_t>(i) < keys.size(); ++i)
         Colour(keys[static_cast<std::size_t>(i)], engine::Color::White());
 }
 

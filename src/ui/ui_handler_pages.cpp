@@ -28,8 +28,6 @@ void UIHandlerBase::HidePagesUp() {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         engine::SceneObject* page = pages[i].get();
         if (!page || !page->activeSelf()) continue;
-        // Coins of the level-complete page still to come are paid as the player leaves it.
-        if (static_cast<int>(i) == lcIndex) PayPendingCoins();
         if (auto* animated = page->GetComponent<UIBase>())
             animated->TweenOutAllElements();
         else

@@ -1,8 +1,9 @@
 #include <string>
 
 #include "economy/coin_fly_in.h"
+#include "economy/delayed_payment.h"
 #include "economy/game_enums.h"
-#include "economy/store_manager.h"
+#include "economy/saved_together.h"
 #include "flow/game_manager.h"
 #include "flow/timer.h"
 #include "platform/core/engine.h"
@@ -44,16 +45,19 @@ engine::Routine UIHandlerBase::ShowScores() {
     co_await engine::Wait(kBeforeCoins);
 
     GameManager::coinsCollected = engine::RoundHalfToEven(GameManager::Score * kCoinsPerPoint);
-    pendingCoins_ = GameManager::coinsCollected;
     StartCountUps(GameManager::Score, GameManager::coinsCollected, Timer::TimeSpent());
-    if (GameManager::isBossLevel) {
-        GameManager::isBossLevel = false;
-        StartRoutine(AddCoins());
-    } else {
-        CollectCoinAnimation();
+    {
+        // Earned now: the counter shows the coins when the fly-in lands, the wallet has them.
+        SavedTogether once;
+        DelayedPayment::Pay(GameManager::coinsCollected, false, kPayDelay);
+        auto& prefs = engine::CurrentPrefs();
+        if (GameManager::Score > prefs.GetInt(GameEnums::bestScore, 0))
+            prefs.SetInt(GameEnums::bestScore, GameManager::Score);
     }
-    auto& prefs = engine::CurrentPrefs();
-    if (GameManager::Score > prefs.GetInt(GameEnums::bestScore, 0)) prefs.SetInt(GameEnums::bestScore, GameManager::Score);
+    if (GameManager::isBossLevel)
+        GameManager::isBossLevel = false;
+    else
+        CollectCoinAnimation();
 }
 
 engine::Routine UIHandlerBase::ShowScoresFromChest() {
@@ -74,24 +78,9 @@ void UIHandlerBase::StartCountUps(int score, int coins, int seconds) {
     }
 }
 
-engine::Routine UIHandlerBase::AddCoins() {
-    co_await engine::Wait(kPayDelay);
-    PayPendingCoins();
-}
-
-void UIHandlerBase::PayPendingCoins() {
-    if (pendingCoins_ == 0) return;
-    int coins = pendingCoins_;
-    pendingCoins_ = 0;
-    StoreManager::AddCoins(coins, false);
-}
-
-void UIHandlerBase::OnDestroy() { PayPendingCoins(); }
-
 void UIHandlerBase::CollectCoinAnimation() {
     if (coinRef && creationPoint && destinatioPoint)
         PlayCoinFlyIn(CoinFlyInRow::ScoreCoins(*coinRef, *creationPoint, *destinatioPoint));
-    StartRoutine(AddCoins());
 }
 
 void UIHandlerBase::OnUpdateVal(int val) { Write(textfields, 1, std::to_string(val)); }

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "economy/game_enums.h"
+#include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
+#include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
 #include "platform/log/log_text.h"
 #include "platform/store/prefs_service.h"
@@ -16,6 +19,7 @@ constexpr float kFillPerSecond = 0.4f;
 constexpr int kVehiclePage = 3;
 constexpr int kStorePage = 6;
 const std::string kCheckIngameCall = "CheckIngameUiActive";
+const std::string kAllUnlocked = "ALL UNLOCKED";
 
 std::string Percent(float percent) { return engine::ToLogText(percent) + "%"; }
 
@@ -28,22 +32,31 @@ void SetPageShown(std::vector<engine::Ref<engine::SceneObject>>& pages, int page
 engine::Routine UIHandlerBase::CalcFishProgress() {
     engine().log().Info("totalCompletes ", GameManager::completesCount);
     if (!fishProgressBar) co_return;
-    fishProgressBar->SetFillAmount(0);
-    // The bar stops at full, so the progress is capped there too: a count beyond a full bar
-    // (the page left while it filled) then unlocks at the next completion instead of never.
-    auto share = [this](int completes) { return std::min(static_cast<float>(completes) / levelsTarget, 1.0f); };
-    if (fishProgressTxt) fishProgressTxt->text = Percent(share(GameManager::completesCount - 1) * 100);
+    // The bar counts toward the next vehicle the garage unlocks by level, with the progress the
+    // next-level button stores (a replayed earlier level moves it on by nothing).
+    const int before = std::max(1, engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1));
+    const int after = LevelSelectionHandler::currentLevel >= before - 1 ? before + 1 : before;
+    const UpgradeHandler::LevelVehicleProgress toward = UpgradeHandler::TowardNextLevelVehicle(before, after);
+    if (!toward.vehicle) {
+        fishProgressBar->SetFillAmount(1);
+        if (fishProgressTxt) fishProgressTxt->text = kAllUnlocked;
+        co_return;
+    }
+    fishProgressBar->SetFillAmount(toward.before);
+    if (fishProgressTxt) fishProgressTxt->text = Percent(std::round(toward.before * 100));
     co_await engine::Wait(0);
 
-    while (fishProgressBar && fishProgressBar->fillAmount() < share(GameManager::completesCount)) {
-        fishProgressBar->SetFillAmount(fishProgressBar->fillAmount() + engine().time().deltaTime() * kFillPerSecond);
+    while (fishProgressBar && fishProgressBar->fillAmount() < toward.after) {
+        fishProgressBar->SetFillAmount(
+            std::min(toward.after, fishProgressBar->fillAmount() + engine().time().deltaTime() * kFillPerSecond));
         if (fishProgressTxt) fishProgressTxt->text = std::to_string(static_cast<int>(fishProgressBar->fillAmount() * 100)) + "%";
         co_await engine::EndOfFrame();
     }
-    if (!fishProgressBar || fishProgressBar->fillAmount() < 1) co_return;
+    if (toward.after < 1) co_return;
+    // Full: the vehicle the bar promised is unlocked now, so the selection that follows shows it.
+    UpgradeHandler::UnlockCar(*toward.vehicle);
     auto& prefs = engine::CurrentPrefs();
     prefs.SetInt(GameEnums::fishesAvailable, prefs.GetInt(GameEnums::fishesAvailable, 0) + 1);
-    GameManager::completesCount = 1;
     showFishUnlockOnLc = true;
 }
 

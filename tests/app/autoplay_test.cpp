@@ -167,8 +167,8 @@ TEST(AutoplayTest, GivingUpContinuesTwiceThenTheSkipOfferOrTheRetryFollows) {
     EXPECT_NE(closed.transcript.find("retry pressed\nstart pressed on the menu\nlevel 5 started"), std::string::npos);
 }
 
-// A fresh save played to the end through Next: every level unlocked, a vehicle every four or
-// five completions, the coming-soon popup after the last.
+// A fresh save played to the end through Next: every level unlocked, the vehicle bar full at
+// each tenth level (but where a skipped level crossed it), the coming-soon popup after the last.
 TEST(AutoplayTest, PlaysTheWholeSetThroughNextFromAFreshSave) {
     struct Case {
         int failEvery;
@@ -183,8 +183,10 @@ TEST(AutoplayTest, PlaysTheWholeSetThroughNextFromAFreshSave) {
         EXPECT_EQ(p.result.levelsSolved, c.solved);
         EXPECT_EQ(p.result.levelsSkipped, c.skipped);
         EXPECT_EQ(p.saved[GameEnums::levelsCompleted], 100);
-        EXPECT_GE(p.saved[GameEnums::fishesAvailable], (c.solved - 5) / 4);
-        EXPECT_LE(p.saved[GameEnums::fishesAvailable], c.solved / 4 + 1);
+        EXPECT_LE(p.saved[GameEnums::fishesAvailable], 10);
+        if (c.skipped == 0) {
+            EXPECT_EQ(p.saved[GameEnums::fishesAvailable], 10);
+        }
         EXPECT_NE(p.transcript.find("vehicle selected"), std::string::npos);
         // Each solved level pays 3.5 coins per point of a score from 50 up.
         EXPECT_GE(p.saved[GameEnums::totalCoins], 175 * c.solved);

@@ -8,6 +8,7 @@
 
 #include "economy/chest_handler.h"
 #include "economy/daily_bonus.h"
+#include "economy/delayed_payment.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
 #include "economy/store_page_handler.h"
@@ -44,7 +45,7 @@ public:
         Keep(SoundManager::ismutemusic, SoundManager::ismutesound, SoundManager::obj);
         Keep(UpgradeHandler::selectedCar, UpgradeHandler::selectedUpgrade, UpgradeHandler::totalUpgrades,
              UpgradeHandler::unlocked, UpgradeHandler::Instance);
-        Keep(StoreManager::totalCoins, StoreManager::coinsUpdatedEvent);
+        Keep(StoreManager::totalCoins, StoreManager::coinsUpdatedEvent, DelayedPayment::arrivals);
         Keep(GameEnums::totalCoins, GameEnums::charactersBought, GameEnums::levelsCompleted, GameEnums::bestScore,
              GameEnums::keysCollected, GameEnums::fishesAvailable);
         Keep(PuzzleTiles::gapCheck, PuzzleTiles::Instance, PuzzleController::movingActive, SlideLog::Instance,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/sprites.h"
+#include "content/links.h"
 #include "content/garage/garage_showroom.h"
 #include "content/garage/garage_stage.h"
 #include "content/garage/garage_view.h"
@@ -25,7 +26,6 @@ constexpr float kSmallRowY = -420;
 constexpr float kSmallStep = style::kControl + 14;
 constexpr float kCoinLayerUnit = 100;
 constexpr float kCoinSize = 60.0f / (30.0f * kCoinLayerUnit);
-constexpr float kCloseFadeSeconds = 0.1f;
 
 // A button's icon moved aside for the amount written beside it.
 void IconAside(engine::Button& button, float x, float y = 0) {
@@ -74,7 +74,7 @@ void LockedOffers(engine::SceneObject& page, BaseGame::UpgradeHandler& garage) {
     auto& lock = Widget(page, "Lock", {kCentre, {0, 470}, {130, 130}});
     garage.lockBtn = engine::Ref<engine::Image>(&AddImage(lock, sp::kLock));
     garage.trainUnlockInfo = engine::Ref<engine::Text>(
-        &OverScene(Label(page, "Unlock info", {kCentre, {0, -40}, {900, 80}}, "UNLOCKS AS YOU PLAY ON", 48)));
+        &OverScene(Label(page, "Unlock info", {kCentre, {0, -40}, {900, 80}}, "", 48)));
     auto& video = ButtonWidget(page, "Video unlock", {kBottom, {-230, 280}, {400, style::kControl}}, sp::kButtonGreen, sp::kVideo,
                                [&garage] { garage.WatchToUnlock(BaseGame::UpgradeHandler::selectedUpgrade); });
     garage.videoUnlockBtn = engine::Ref<engine::SceneObject>(&video.object());
@@ -91,6 +91,7 @@ void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, c
     garage.sounOn = engine::Ref<engine::SceneObject>(&on.object());
     auto& off = ButtonWidget(page, "Sound off", left, sp::kButtonGrey, sp::kSoundOff, [&garage] { garage.SoundOn(); });
     garage.soundOff = engine::Ref<engine::SceneObject>(&off.object());
+    garage.moreGamesUrl = links::kDeveloperPage;
     Captioned(ButtonWidget(page, "More games", {kTopLeft, {120 + kSmallStep, kSmallRowY}, left.size}, sp::kButtonBlue,
                            sp::kPlay, [&garage] { garage.MoreGames(); }),
               "MORE");
@@ -103,7 +104,7 @@ void SmallButtons(engine::SceneObject& page, BaseGame::UpgradeHandler& garage, c
     ButtonWidget(page, "Close", {kTopRight, {-120 - kSmallStep, kSmallRowY}, left.size}, sp::kButtonRed, sp::kClose,
                  [&garage, after = hooks.afterClose] {
                      garage.CloseMe();
-                     if (after) garage.Invoke("AfterClose", kCloseFadeSeconds, after);
+                     if (after) garage.Invoke("AfterClose", BaseGame::UpgradeHandler::kCloseFadeSeconds, after);
                  });
 }
 

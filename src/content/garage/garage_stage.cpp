@@ -21,18 +21,8 @@ std::string GarageStage::CaptionFor(const BaseGame::UpgradeHandler& garage, int 
         name += "  " + title;
     }
     const auto& owned = BaseGame::UpgradeHandler::unlocked;
-    std::string what;
-    if (index < owned.size() && owned[index])
-        what = "IN YOUR GARAGE";
-    else if (std::find(garage.coinBasedUpgrades.begin(), garage.coinBasedUpgrades.end(), vehicle) !=
-                 garage.coinBasedUpgrades.end() &&
-             index < garage.prices.size())
-        what = std::to_string(garage.prices[index]) + " COINS";
-    else if (vehicle >= 1 && static_cast<std::size_t>(vehicle - 1) < garage.unlockeTargetCounts.size())
-        what = "AT LEVEL " + std::to_string(garage.unlockeTargetCounts[static_cast<std::size_t>(vehicle - 1)]);
-    else
-        what = "FOR A VIDEO";
-    return name + "  ·  " + what;
+    const bool yours = index < owned.size() && owned[index];
+    return name + "  ·  " + (yours ? std::string("IN YOUR GARAGE") : garage.UnlockWay(vehicle));
 }
 
 void GarageStage::Update() {

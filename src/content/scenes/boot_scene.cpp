@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/sprites.h"
+#include "content/links.h"
 #include "content/ui/rate_popup.h"
 #include "content/ui/rewarded_video_screen.h"
 #include "content/ui/style.h"
@@ -31,12 +32,14 @@ engine::SceneObject& LoadingPopup(engine::SceneObject& canvas) {
 void MiniAdPanel(engine::SceneObject& canvas, AdManager& ads) {
     auto& panel = ui::Widget(canvas, "Mini ad", {ui::kBottom, {0, 95}, {600, ui::style::kControl + 20}});
     ui::AddImage(panel, sp::kPanel, ui::style::kCard);
-    const char* captions[] = {"FREE VIDEO", "WATCH A VIDEO", "BONUS VIDEO"};
+    // Each pays the ad service's mini-ad coins for a video watched to the end, and says so.
+    const std::string coins = std::to_string(ads.miniAdCoins);
+    const std::string captions[] = {"FREE " + coins + " COINS", coins + " COINS FOR A VIDEO", "BONUS " + coins + " COINS"};
     engine::Ref<engine::SceneObject>* slots[] = {&ads.MiniadButton1, &ads.MiniadButton2, &ads.MiniadButton3};
     for (int i = 0; i < 3; ++i) {
         auto& button = ui::ButtonWidget(panel, "Mini ad button " + std::to_string(i + 1), {ui::kCentre, {}, {560, ui::style::kControl}},
                                         sp::kButtonBlue, nullptr, nullptr);
-        button.object().AddComponent<ShowRewardedAdButton>();
+        button.object().AddComponent<ShowRewardedAdButton>().offer = AdManager::Offer::MiniAdCoins;
         ui::Label(button.object(), "Text", {ui::kCentre, {}, {520, 80}}, captions[i], 44);
         *slots[i] = engine::Ref<engine::SceneObject>(&button.object());
     }
@@ -50,6 +53,7 @@ void BuildBootScene(engine::Engine& engine) {
     auto& service = engine.CreateObject("AdManager");
     ui::GameCanvas(service, kAdCanvasOrder);
     auto& ads = service.AddComponent<AdManager>();
+    ads.PackageName = links::kPackageName;
     ads.Loadingpopup = engine::Ref<engine::SceneObject>(&LoadingPopup(service));
     MiniAdPanel(service, ads);
     BuildRewardedVideoScreen(service);
@@ -57,7 +61,7 @@ void BuildBootScene(engine::Engine& engine) {
     // Links to the store app lead to the store's web pages; a platform that did not say which
     // app this is gets the ad service's package name.
     auto& services = engine.System<engine::Services>();
-    services.SetStorePageAddress(AdManager::kStorePageAddress);
+    services.SetStorePageAddress(links::kStoreProductPage);
     if (services.applicationId().empty()) services.SetApplicationId(ads.PackageName);
     engine.CreateObject("XMLMenu").AddComponent<XMLMenu>();
     // The very first frame shows the game's loading colour, not a black screen.

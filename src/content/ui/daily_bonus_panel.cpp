@@ -3,7 +3,7 @@
 #include "content/ui/style.h"
 #include "economy/daily_bonus.h"
 #include "platform/ui/full_bleed.h"
-#include "puzzle/scale_tween.h"
+#include "ui/daily_bonus_gift.h"
 #include "ui/daily_bonus_popup.h"
 
 namespace content::ui {
@@ -52,8 +52,8 @@ void BuildDailyBonus(PageContext& context, engine::SceneObject& hud) {
 
     auto& gift = ButtonWidget(hud, "Daily bonus", {{1, 0}, {-130, 150}, {170, 170}}, sp::kButtonGreen, sp::kCalendar,
                               [&popup] { popup.Open(); });
-    // The picture pulses, not the button the page slides in.
-    gift.object().child(0).AddComponent<ScaleTween>().endScale = 1.15f;
+    // The picture pulses, not the button the page slides in, and only while a claim pays.
+    gift.object().child(0).AddComponent<BaseGame::DailyBonusGift>();
     if (auto* page = hud.GetComponent<BaseGame::UIBase>())
         page->rightElements.elements.emplace_back(&gift.object());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/art/sprites.h"
+#include "content/links.h"
 #include "content/sound/clips.h"
 #include "content/ui/style.h"
 #include "content/ui/widgets.h"
@@ -39,13 +40,6 @@ constexpr float kGridY = 140;
 constexpr float kAppsY = 110;
 constexpr float kAppStep = style::kControl + 10;
 constexpr float kGarageRowY = kAppsY + style::kControl + 20;
-
-// The other apps of the maker, first, second, third and round again.
-const std::vector<std::string> kOtherApps = {
-    "market://details?id=org.roadblocks.parkingpuzzle", "market://details?id=org.roadblocks.trainlines",
-    "market://details?id=org.roadblocks.bridgebuilder", "market://details?id=org.roadblocks.parkingpuzzle",
-    "market://details?id=org.roadblocks.trainlines",    "market://details?id=org.roadblocks.bridgebuilder",
-};
 
 engine::Button& Captioned(engine::Button& button, const char* caption, float width, float size = 52) {
     Label(button.object(), "Text", {kCentre, {}, {width - 20, 120}}, caption, size);
@@ -105,7 +99,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     page.AddComponent<engine::AudioSource>().clip = sound::LockedClip();
     screen.unlockImg = sp::kButtonBlue;
     screen.lockImg = sp::kButtonGrey;
-    screen.adLinks = kOtherApps;
+    screen.adLinks = links::kOtherApps;
     auto& panel = Widget(page, "Levels", {kCentre, {0, kGridY}, {kPageWidth, kCell * kRows}});
     screen.levelsPanel = engine::Ref<engine::SceneObject>(&panel);
     AddLevelButtons(panel, screen, animation, options, page.AddComponent<BaseGame::ParMarks>());
@@ -138,7 +132,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
         buttons.push_back(&Captioned(ButtonWidget(page, "Unlock all", {kBottom, {220, kGarageRowY}, style::kWordButton},
                                                   sp::kButtonRed, nullptr, [&screen] { screen.UnlockAllLevels(); }),
                                      "UNLOCK ALL", style::kWordButton.x, 44));
-    for (int i = 0; i < static_cast<int>(kOtherApps.size()); ++i)
+    for (int i = 0; i < static_cast<int>(links::kOtherApps.size()); ++i)
         buttons.push_back(&ButtonWidget(page, "Other app " + std::to_string(i + 1),
                                         {kBottom, {kAppStep * (static_cast<float>(i) - 2.5f), kAppsY},
                                          {style::kControl, style::kControl}},

@@ -68,15 +68,16 @@ engine::SceneObject& BuildStorePage(PageContext& context) {
     auto& counter = CoinCounter(page.object, {kTopRight, {-200, -120}, {300, 90}});
     page.animation.topElements.elements.emplace_back(&counter);
     auto& store = page.object.AddComponent<StorePageHandler>();
-    const char* items[] = {"500", "1500", "5000"};
+    // Where coins come from: the tiles sell nothing, so they tell instead of offering.
+    const char* items[] = {"500 EVERY DAY", "100-490 A CHEST", "175-346 A LEVEL"};
     for (int i = 0; i < 3; ++i) {
         auto& slot = Widget(page.object, "Item " + std::to_string(i), {kCentre, {0, 300.0f - 260.0f * static_cast<float>(i)}, {760, 220}});
         // The page slides and fades the slot in; the tile inside it pulses, and holds no
         // picture of its own whose fade the pulse's reset could cut short.
         auto& tile = Widget(slot, "Tile", {kCentre, {}, {760, 220}});
         AddImage(Widget(tile, "Panel", {kCentre, {}, {760, 220}}), sp::kPanel, style::kCardRow);
-        AddImage(Widget(tile, "Coin", {{0, 0.5f}, {120, 0}, {140, 140}}), sp::kCoin);
-        Label(tile, "Amount", {kCentre, {60, 0}, {400, 120}}, items[i], 72);
+        AddImage(Widget(tile, "Coin", {{0, 0.5f}, {120, 0}, {140, 140}}), sp::kCoin).raycastTarget = false;
+        Label(tile, "Amount", {kCentre, {60, 0}, {560, 120}}, items[i], 56);
         store.items.emplace_back(&tile);
         (i % 2 ? page.animation.rightElements : page.animation.leftElements).elements.emplace_back(&slot);
     }

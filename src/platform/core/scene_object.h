@@ -171,4 +171,9 @@ private:
     std::uint64_t transformStamp_ = 0;
 };
 
+// Shows or hides an optional object; one that is not set is passed over.
+inline void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 }  // namespace engine

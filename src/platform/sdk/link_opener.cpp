@@ -94,10 +94,20 @@ std::optional<std::string> SafeLink(std::string_view url, std::string_view store
     return link;
 }
 
+bool LinkLaunchRate::Admit(double now) {
+    if (last_ && now - *last_ < kSecondsBetween) return false;
+    last_ = now;
+    return true;
+}
+
 bool LinkOpener::Open(std::string_view url) {
     std::optional<std::string> link = SafeLink(url, storePage_);
     if (!link) {
         log_.Error("Refused to open link ", UrlForLog(url));
+        return false;
+    }
+    if (rate_ && !rate_->Admit(now_)) {
+        log_.Info("Not opened, a link was opened less than a second ago: ", UrlForLog(url));
         return false;
     }
     return opener_.Open(*link);
@@ -106,7 +116,9 @@ bool LinkOpener::Open(std::string_view url) {
 bool OpenLink(std::string_view url) {
     Engine& e = Engine::Current();
     Services& services = e.System<Services>();
-    return LinkOpener(services.urlOpener(), e.log(), services.storePageAddress()).Open(url);
+    return LinkOpener(services.urlOpener(), e.log(), services.storePageAddress(), &services.linkLaunchRate(),
+                      e.time().unscaledTime())
+        .Open(url);
 }
 
 }  // namespace engine

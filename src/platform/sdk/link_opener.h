@@ -3,7 +3,8 @@
 // other apps: only web addresses (http, https) reach the system's opener, a store-app link
 // ("market://details?id=...") becomes the store's web page for the same app, query values are
 // percent-encoded, and everything else is refused with an error line. The system opener starts
-// its program without a shell; a click's listener opens at once, inside the click.
+// its program without a shell; a click's listener opens at once, inside the click. Each link
+// opened starts a browser, so quick taps open one link a second at most.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +25,23 @@ std::string LinkWithQuery(std::string_view address, std::string_view key, std::s
 // of the store's product pages, taking the app as the query key "id".
 std::optional<std::string> SafeLink(std::string_view url, std::string_view storePage);
 
+// When the last link was handed to the system, so that the next waits a second.
+class LinkLaunchRate {
+public:
+    static constexpr double kSecondsBetween = 1;
+    // True, noting `now`, when a second has passed since the last launch admitted.
+    bool Admit(double now);
+
+private:
+    std::optional<double> last_;
+};
+
 class LinkOpener {
 public:
-    LinkOpener(UrlOpener& opener, Log& log, std::string storePage)
-        : opener_(opener), log_(log), storePage_(std::move(storePage)) {}
+    // `rate` (optional) holds the links back to one a second, `now` being the present time in
+    // seconds on its clock.
+    LinkOpener(UrlOpener& opener, Log& log, std::string storePage, LinkLaunchRate* rate = nullptr, double now = 0)
+        : opener_(opener), log_(log), storePage_(std::move(storePage)), rate_(rate), now_(now) {}
 
     // True when the link was handed to the system.
     bool Open(std::string_view url);
@@ -36,9 +50,11 @@ private:
     UrlOpener& opener_;
     Log& log_;
     std::string storePage_;
+    LinkLaunchRate* rate_;
+    double now_;
 };
 
-// Through the current engine's services.
+// Through the current engine's services, one a second of unscaled time at most.
 bool OpenLink(std::string_view url);
 
 }  // namespace engine

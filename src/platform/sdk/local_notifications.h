@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+
 #include "platform/sdk/local_time.h"
 
 namespace engine {
@@ -40,7 +42,8 @@ struct NotificationContent {
 
 struct ScheduledNotification {
     NotificationContent content;
-    LocalTime fireTime;
+    // In UTC, so that a change of summer time or time zone moves no reminder.
+    std::chrono::sys_seconds fireTime;
 
     bool operator==(const ScheduledNotification&) const = default;
 };
@@ -58,7 +61,7 @@ public:
     // False when refused: no such channel, a time in the past or beyond reach, an unreadable
     // time, or a store that could not keep it.
     virtual bool ScheduleIn(const NotificationContent& content, std::int64_t secondsFromNow) = 0;
-    // `localTime` as "YYYY-MM-DD HH:MM:SS" on the device's clock.
+    // `localTime` as "YYYY-MM-DD HH:MM:SS" on the device's clock, at its present UTC offset.
     virtual bool ScheduleAt(const NotificationContent& content, const std::string& localTime) = 0;
     virtual void Cancel(int id) = 0;
     // Those not yet due, in the order they were scheduled.

@@ -1,8 +1,5 @@
 #include "platform/sdk/local_time.h"
 
-#include <cstdio>
-#include <ctime>
-
 namespace engine {
 namespace {
 using namespace std::chrono;
@@ -17,26 +14,6 @@ std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t wid
     return value;
 }
 }  // namespace
-
-LocalTime SystemLocalTime() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    local_days day = local_days{year{parts.tm_year + 1900} / (parts.tm_mon + 1) / parts.tm_mday};
-    return day + hours{parts.tm_hour} + minutes{parts.tm_min} + seconds{parts.tm_sec};
-}
-
-std::string FormatLocalTime(LocalTime time) {
-    local_days day = floor<days>(time);
-    year_month_day date{day};
-    hh_mm_ss clock{time - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return text;
-}
 
 std::optional<LocalTime> ParseLocalTime(std::string_view text) {
     // 0123456789012345678

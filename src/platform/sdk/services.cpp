@@ -7,6 +7,7 @@
 #include "platform/sdk/stored_notifications.h"
 #include "platform/sdk/system_url_opener.h"
 #include "platform/store/prefs_service.h"
+#include "platform/time/wall_clock.h"
 
 namespace engine {
 namespace {
@@ -16,7 +17,7 @@ std::unique_ptr<RewardedVideoSdk> LocalVideo(Engine& e) { return std::make_uniqu
 std::unique_ptr<Analytics> LocalAnalyticsFor(Engine& e) { return std::make_unique<LocalAnalytics>(e.time()); }
 std::unique_ptr<LocalNotifications> LocalNotificationsFor(Engine& e) {
     return std::make_unique<StoredNotifications>([&e]() -> Prefs& { return e.System<PrefsService>().prefs(); },
-                                                 SystemLocalTime, e.log());
+                                                 [&e] { return e.System<WallClock>().Now(); }, e.log());
 }
 
 template <class T>

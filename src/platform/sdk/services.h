@@ -10,6 +10,7 @@
 #include "platform/core/engine_system.h"
 #include "platform/sdk/analytics.h"
 #include "platform/sdk/file_offer.h"
+#include "platform/sdk/link_opener.h"
 #include "platform/sdk/local_notifications.h"
 #include "platform/sdk/rewarded_video.h"
 #include "platform/sdk/url_opener.h"
@@ -43,6 +44,8 @@ public:
     // where links to the store app lead instead.
     const std::string& storePageAddress() const { return storePageAddress_; }
     void SetStorePageAddress(std::string address) { storePageAddress_ = std::move(address); }
+    // Shared by every link the game opens.
+    LinkLaunchRate& linkLaunchRate() { return linkLaunchRate_; }
 
     void AfterUpdate() override;
 
@@ -60,6 +63,7 @@ private:
     std::vector<std::unique_ptr<PumpedSdk>> retired_;
     std::string applicationId_;
     std::string storePageAddress_;
+    LinkLaunchRate linkLaunchRate_;
 };
 
 // The services of the current engine.

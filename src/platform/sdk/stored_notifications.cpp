@@ -8,13 +8,13 @@ namespace engine {
 namespace {
 constexpr int kLastWritableYear = 9999;
 
-bool WithinFormat(LocalTime time) {
+bool WithinFormat(std::chrono::sys_seconds time) {
     int year = static_cast<int>(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(time)}.year());
     return year >= 0 && year <= kLastWritableYear;
 }
 }  // namespace
 
-StoredNotifications::StoredNotifications(PrefsSource prefs, LocalClock now, Log& log)
+StoredNotifications::StoredNotifications(PrefsSource prefs, WallClockSource now, Log& log)
     : prefs_(std::move(prefs)), now_(std::move(now)), log_(log) {}
 
 void StoredNotifications::RegisterChannel(const NotificationChannel& channel) {
@@ -32,17 +32,19 @@ std::optional<NotificationChannel> StoredNotifications::FindChannel(const std::s
 bool StoredNotifications::ScheduleIn(const NotificationContent& content, std::int64_t secondsFromNow) {
     if (secondsFromNow < 0 || secondsFromNow > kFurthestAheadSeconds)
         return Refuse(content, "it is " + std::to_string(secondsFromNow) + " seconds from now");
-    return Schedule(content, now_() + std::chrono::seconds(secondsFromNow));
+    return Schedule(content, now_().utc + std::chrono::seconds(secondsFromNow));
 }
 
 bool StoredNotifications::ScheduleAt(const NotificationContent& content, const std::string& localTime) {
     std::optional<LocalTime> fireTime = ParseLocalTime(localTime);
     if (!fireTime) return Refuse(content, "its time \"" + localTime + "\" is not YYYY-MM-DD HH:MM:SS");
-    if (*fireTime < now_()) return Refuse(content, "its time " + localTime + " has passed");
-    return Schedule(content, *fireTime);
+    WallTime now = now_();
+    std::chrono::sys_seconds utc{fireTime->time_since_epoch() - now.utcOffset};
+    if (utc < now.utc) return Refuse(content, "its time " + localTime + " has passed");
+    return Schedule(content, utc);
 }
 
-bool StoredNotifications::Schedule(const NotificationContent& content, LocalTime fireTime) {
+bool StoredNotifications::Schedule(const NotificationContent& content, std::chrono::sys_seconds fireTime) {
     if (!channels_.contains(content.channelId))
         return Refuse(content, "there is no channel \"" + content.channelId + "\"");
     if (!WithinFormat(fireTime)) return Refuse(content, "its time is beyond the year 9999");
@@ -68,15 +70,15 @@ std::vector<ScheduledNotification> StoredNotifications::Pending() { return ReadP
 std::vector<ScheduledNotification> StoredNotifications::ReadPending() {
     Prefs& prefs = prefs_();
     if (!prefs.HasKey(kPendingKey)) return {};
-    auto decoded = DecodeNotifications(prefs.GetString(kPendingKey));
+    WallTime now = now_();
+    auto decoded = DecodeNotifications(prefs.GetString(kPendingKey), now.utcOffset);
     if (!decoded) {
         log_.Error("Pending notifications unreadable, starting a new list: ", kPendingKey);
         return {};
     }
     if (decoded->unreadable > 0)
         log_.Error("Pending notifications left out as unreadable: ", decoded->unreadable);
-    LocalTime now = now_();
-    std::erase_if(decoded->notifications, [&](const ScheduledNotification& n) { return n.fireTime <= now; });
+    std::erase_if(decoded->notifications, [&](const ScheduledNotification& n) { return n.fireTime <= now.utc; });
     return std::move(decoded->notifications);
 }
 

@@ -2,7 +2,7 @@
 // Local notifications for a machine without a notification service of its own: channels live
 // for the run (the game registers its channel at every start); the pending list is kept in the
 // store under kPendingKey so it survives restarts. Notifications whose time has come drop out
-// of the list.
+// of the list. Times are taken from the game's wall clock and kept in UTC.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +10,7 @@
 #include "platform/log/log.h"
 #include "platform/sdk/local_notifications.h"
 #include "platform/store/prefs.h"
+#include "platform/time/wall_clock.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ public:
 
     // `prefs` is asked at every use, so a store installed later is the one written.
     using PrefsSource = std::function<Prefs&()>;
-    StoredNotifications(PrefsSource prefs, LocalClock now, Log& log);
+    StoredNotifications(PrefsSource prefs, WallClockSource now, Log& log);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     void DeleteChannel(const std::string& channelId) override;
@@ -33,14 +34,14 @@ public:
     std::vector<ScheduledNotification> Pending() override;
 
 private:
-    bool Schedule(const NotificationContent& content, LocalTime fireTime);
+    bool Schedule(const NotificationContent& content, std::chrono::sys_seconds fireTime);
     bool Refuse(const NotificationContent& content, const std::string& why);
     // The saved list without the notifications that are due.
     std::vector<ScheduledNotification> ReadPending();
     bool WritePending(const std::vector<ScheduledNotification>& pending);
 
     PrefsSource prefs_;
-    LocalClock now_;
+    WallClockSource now_;
     Log& log_;
     std::map<std::string, NotificationChannel, std::less<>> channels_;
 };

@@ -2,11 +2,14 @@
 
 #include "economy/game_enums.h"
 #include "economy/prefs_codec.h"
+#include "economy/store_manager.h"
 #include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
+#include "platform/store/prefs_service.h"
 #include "game_flow_fixture.h"
 #include "platform/render/camera.h"
 #include "puzzle/drive_car_on_complete.h"
+#include "platform/ui/button.h"
 #include "services/ad_manager.h"
 
 namespace {
@@ -115,6 +118,73 @@ TEST_F(GarageInGame, TheSelectedVehicleDrivesTheRestartedLevel) {
     auto* car = engine.FindObjectOfType<DriveCarOnComplete>();
     ASSERT_NE(car, nullptr);
     for (std::size_t i = 0; i < car->carSkins.size(); ++i) EXPECT_EQ(car->carSkins[i]->activeSelf(), i == 4) << i;
+}
+
+// Each press of the coin button plays a video: only one watched to the end pays, 1000, then
+// 2000, then 3000; the third press that plays one disables the button.
+TEST_F(GarageInGame, TheCoinButtonPaysOnlyForAVideoWatchedToTheEndAndTakesThreePressesThatPlayOne) {
+    OpenGarage();
+    const int before = StoreManager::GetCoins();
+    auto press = [this] {
+        ClickNamed("Free coins");
+        device.RunFrames(2);
+    };
+    video->FailNextLoad(engine::AdLoadError::NoFill);
+    AdManager::Instance()->RequestRewarded();
+    device.RunFrames(2);
+    press();
+    EXPECT_FALSE(video->isShowing());
+    EXPECT_EQ(garage().coinPresses(), 0) << "a press with no video to show is not counted";
+    AdManager::Instance()->RequestRewarded();
+    device.RunFrames(2);
+    press();
+    ASSERT_TRUE(video->isShowing());
+    video->CloseEarly();
+    device.RunFrames(3);
+    EXPECT_EQ(StoreManager::GetCoins(), before) << "closed early pays nothing";
+    for (int amount : {1000, 2000}) {
+        ASSERT_TRUE(device.RunUntil([this] { return video->IsLoaded(); }, 60));
+        int wallet = StoreManager::GetCoins();
+        press();
+        ASSERT_TRUE(video->isShowing());
+        EXPECT_EQ(StoreManager::GetCoins(), wallet) << "nothing before the end";
+        video->FinishShowing();
+        device.RunFrames(3);
+        EXPECT_EQ(StoreManager::GetCoins(), wallet + amount);
+    }
+    EXPECT_EQ(garage().videoRewardCoinsTxt->text, "3000");
+    EXPECT_FALSE(engine.Find("Free coins")->GetComponent<engine::Button>()->interactable);
+}
+
+// The coins are in the wallet at the reward: leaving the garage at once keeps them.
+TEST_F(GarageInGame, CoinsOfAWatchedVideoAreKeptWhenTheGarageClosesAtOnce) {
+    OpenGarage();
+    const int before = StoreManager::GetCoins();
+    ClickNamed("Free coins");
+    device.RunFrames(2);
+    ASSERT_TRUE(video->isShowing());
+    video->FinishShowing();
+    device.RunFrames(2);
+    ClickNamed("Close");
+    RunThroughReload("GameScene 1");
+    device.RunSeconds(3);
+    EXPECT_EQ(StoreManager::GetCoins(), before + 1000);
+}
+
+// The chosen vehicle outlives the run; one saved but no longer unlocked drives as vehicle 0.
+TEST_F(GarageInGame, TheChosenVehicleIsSavedAndDrivesAgainAfterARestart) {
+    UpgradeHandler::UnlockCar(4);
+    OpenGarage();
+    ClickNamed("Select");
+    RunThroughReload("GameScene 1");
+    EXPECT_EQ(engine::CurrentPrefs().GetInt(UpgradeHandler::kSelectedCarKey), 4);
+    for (bool stillUnlocked : {true, false}) {
+        SCOPED_TRACE(stillUnlocked);
+        if (!stillUnlocked) PrefsCodec::SetBoolArray(GameEnums::charactersBought, {true});
+        UpgradeHandler::selectedCar = 0;
+        Boot();
+        EXPECT_EQ(UpgradeHandler::selectedCar, stillUnlocked ? 4 : 0);
+    }
 }
 
 TEST_F(GarageInGame, TheStoreButtonOpensTheStorePageThatReturnsToThePausePage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/links.h"
 #include "game_flow_fixture.h"
 #include "platform/sdk/services.h"
 #include "platform/sdk/url_opener.h"
@@ -39,15 +40,22 @@ TEST_F(GameFlowTest, UnlockNextLevelStepsOrUnlocksAsTheStoredProgressSays) {
     }
 }
 
-TEST_F(GameFlowTest, StoreLinksCarryThePackageAsTheirId) {
+TEST_F(GameFlowTest, StoreLinksCarryThePackageAsTheirEncodedIdAndOpenOneASecondAtMost) {
     std::vector<std::string> links;
     engine.System<engine::Services>().SetUrlOpener(std::make_unique<KeptLinks>(links));
     BootIntoGame();
-    controller().OpenLink("org.example.other");
+    const std::string page = content::links::kStoreProductPage;
+    controller().OpenLink("org.example.other&x=1");
+    for (int tap = 0; tap < 16; ++tap) {
+        AdManager::Instance()->RateUS();
+        device.RunFrames(1);
+    }
+    ASSERT_EQ(links.size(), 1u) << "one launch in the first second";
+    EXPECT_EQ(links[0], page + "?id=org.example.other%26x%3D1");
+    device.RunSeconds(1);
     AdManager::Instance()->RateUS();
     ASSERT_EQ(links.size(), 2u);
-    EXPECT_EQ(links[0], std::string(AdManager::kStorePageAddress) + "?id=org.example.other");
-    EXPECT_EQ(links[1], std::string(AdManager::kStorePageAddress) + "?id=" + AdManager::Instance()->PackageName);
+    EXPECT_EQ(links[1], page + "?id=" + content::links::kPackageName);
 }
 
 }  // namespace

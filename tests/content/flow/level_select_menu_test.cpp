@@ -7,15 +7,19 @@
 
 #include "content/art/scenery_art.h"
 #include "content/art/vehicle_art.h"
+#include "content/links.h"
 #include "economy/upgrade_handler.h"
 #include "flow/level_selection_handler.h"
 #include "game_flow_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/sdk/services.h"
+#include "platform/store/prefs_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_input.h"
+#include "support/recording_url_opener.h"
 
 namespace {
 
@@ -94,7 +98,9 @@ TEST_F(LevelSelectMenuTest, ADamagedProgressBelowOneStillOpensTheFirstLevel) {
 // Behind the menu the game is shown: the chosen vehicle drives along a road through a board of
 // the theme reached, under that theme's sky.
 TEST_F(LevelSelectMenuTest, TheMenuShowsTheChosenVehicleDrivingThroughABoard) {
-    BaseGame::UpgradeHandler::selectedCar = 3;
+    // The choice is the saved one, of a vehicle that is unlocked.
+    BaseGame::UpgradeHandler::UnlockCar(3);
+    engine::CurrentPrefs().SetInt(BaseGame::UpgradeHandler::kSelectedCarKey, 3);
     Boot();
     engine::SceneObject& car = Shown("Showcase vehicle");
     EXPECT_EQ(car.GetComponent<engine::MeshRenderer>()->mesh, content::art::VehicleMesh(3));
@@ -167,6 +173,26 @@ TEST_F(LevelSelectMenuTest, ThePageOfTheHighestUnlockedLevelOpensFirst) {
     EXPECT_TRUE(OnScreen(45));
     EXPECT_TRUE(OnScreen(41));
     EXPECT_FALSE(OnScreen(40));
+}
+
+// Each tap on a gift button would start a browser: sixteen quick taps open one page, a tap a
+// second later the next.
+TEST_F(LevelSelectMenuTest, QuickTapsOnAGiftButtonOpenItsPageOnce) {
+    std::vector<std::string> opened;
+    engine.System<engine::Services>().SetUrlOpener(std::make_unique<testing_support::RecordingUrlOpener>(opened));
+    OpenLevels();
+    const double start = engine.time().unscaledTime();
+    for (int tap = 0; tap < 16; ++tap) {
+        ClickNamed("Other app 1");
+        device.RunFrames(1);
+    }
+    ASSERT_LT(engine.time().unscaledTime() - start, 1) << "the taps come within a second";
+    const std::string page = std::string(content::links::kStoreProductPage) + "?id=org.roadblocks.parkingpuzzle";
+    EXPECT_EQ(opened, std::vector<std::string>{page});
+    device.RunSeconds(1);
+    ClickNamed("Other app 1");
+    device.RunFrames(2);
+    EXPECT_EQ(opened, (std::vector<std::string>{page, page}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/links.h"
 #include "game_flow_fixture.h"
 #include "platform/input/input.h"
 #include "platform/sdk/services.h"
@@ -51,7 +52,7 @@ TEST_F(RateCheckTest, TheRateLevelOpensThePromptOnceAndRatingOpensOneStorePage) 
     EXPECT_FALSE(PromptUp());
     EXPECT_EQ(engine::CurrentPrefs().GetString("IsRated"), "true");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], std::string(AdManager::kStorePageAddress) + "?id=" + AdManager::Instance()->PackageName);
+    EXPECT_EQ(opened[0], std::string(content::links::kStoreProductPage) + "?id=" + content::links::kPackageName);
 }
 
 TEST_F(RateCheckTest, NoPromptOnceRatedOrOnAnotherLevel) {
@@ -76,7 +77,7 @@ TEST_F(RateCheckTest, TheSettingsPagesRateButtonOpensTheStorePage) {
     ClickNamed("Rate");
     device.RunFrames(2);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], std::string(AdManager::kStorePageAddress) + "?id=" + AdManager::Instance()->PackageName);
+    EXPECT_EQ(opened[0], std::string(content::links::kStoreProductPage) + "?id=" + content::links::kPackageName);
 }
 
 }  // namespace

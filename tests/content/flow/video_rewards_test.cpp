@@ -10,6 +10,7 @@
 #include "game_flow_fixture.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "services/ad_manager.h"
 
 namespace {
@@ -35,8 +36,16 @@ protected:
             n += layer.child(i).name() == "Coin" && layer.child(i).activeSelf();
         return n;
     }
-    void PressCoinsVideo() {
+    // What the store page's coin counter shows.
+    std::string Counter() const { return Page(kStorePage).FindChild("Coins/Amount")->GetComponent<engine::Text>()->text; }
+    static std::string Plus(int coins) { return "+" + std::to_string(coins); }
+    // From the in-game page, or paused, when `paused`.
+    void PressCoinsVideo(bool paused = false) {
         BootIntoGame();
+        if (paused) {
+            controller().PauseGame();
+            device.RunSeconds(2);
+        }
         Open(kStorePage);
         coinsBefore = StoreManager::GetCoins();
         auto& watch = *Page(kStorePage).FindChild("Coins video/Watch for coins");
@@ -98,7 +107,7 @@ protected:
     int coinsBefore = 0;
 };
 
-TEST_F(VideoRewards, TheStoreCoinsVideoPaysWithTheFlyInTwoSecondsAfterTheReward) {
+TEST_F(VideoRewards, TheStoreCoinsVideoPaysAtTheRewardAndTheCounterShowsThemWhenTheFlyInLands) {
     PressCoinsVideo();
     ASSERT_TRUE(video->isShowing());
     EXPECT_TRUE(WatchVideoCoins::Instance->watchcoins);
@@ -106,12 +115,25 @@ TEST_F(VideoRewards, TheStoreCoinsVideoPaysWithTheFlyInTwoSecondsAfterTheReward)
     video->FinishShowing();
     ASSERT_TRUE(device.RunUntil([this] { return FlyingCoins() > 0; }, 5)) << "the reward starts the fly-in";
     EXPECT_FALSE(WatchVideoCoins::Instance->watchcoins);
+    EXPECT_EQ(StoreManager::GetCoins(), coinsBefore + 1000) << "in the wallet at the reward";
     device.RunSeconds(1.9f);
-    EXPECT_EQ(StoreManager::GetCoins(), coinsBefore) << "not before the coins have landed";
+    EXPECT_EQ(Counter(), Plus(coinsBefore)) << "not shown before the coins have landed";
     device.RunSeconds(0.1f);
-    EXPECT_EQ(StoreManager::GetCoins(), coinsBefore + 1000);
+    EXPECT_EQ(Counter(), Plus(coinsBefore + 1000));
     device.RunSeconds(3);
     EXPECT_EQ(StoreManager::GetCoins(), coinsBefore + 1000) << "paid once";
+}
+
+// Opened from the pause page the game's time stands still; the coins count in all the same.
+TEST_F(VideoRewards, TheCoinsVideoTakenFromThePausePageCountsInOnTheStorePage) {
+    PressCoinsVideo(true);
+    ASSERT_EQ(engine.time().timeScale(), 0);
+    ASSERT_TRUE(video->isShowing());
+    video->FinishShowing();
+    device.RunSeconds(2.5f);
+    EXPECT_EQ(engine.time().timeScale(), 0) << "still paused";
+    EXPECT_EQ(StoreManager::GetCoins(), coinsBefore + 1000);
+    EXPECT_EQ(Counter(), Plus(coinsBefore + 1000));
 }
 
 // Neither a video closed early nor one that never loaded pays, now or with a later video.
@@ -128,6 +150,36 @@ TEST_F(VideoRewards, TheCoinsVideoNotLoadedPaysNothingNowOrLater) {
     video->FailNextLoad(engine::AdLoadError::NoFill);
     PressCoinsVideo();
     ExpectNoVideoCoins();
+}
+
+// Each mini-ad button says what its video pays and pays it when watched to the end, not when
+// closed early.
+TEST_F(VideoRewards, AMiniAdButtonPaysTheCoinsItNamesForAVideoWatchedToTheEnd) {
+    BootIntoGame();
+    AdManager* ads = AdManager::Instance();
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched);
+        ads->Callminiad();
+        device.RunFrames(1);
+        engine::SceneObject* button = nullptr;
+        for (auto* slot : {&ads->MiniadButton1, &ads->MiniadButton2, &ads->MiniadButton3})
+            if ((*slot)->activeSelf()) button = slot->get();
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(button->FindChild("Text")->GetComponent<engine::Text>()->text.find(std::to_string(ads->miniAdCoins)),
+                  std::string::npos);
+        const int before = StoreManager::GetCoins();
+        ASSERT_TRUE(device.RunUntil([this] { return video->IsLoaded(); }, 60));
+        Click(*button);
+        device.RunFrames(2);
+        ASSERT_TRUE(video->isShowing());
+        if (watched)
+            video->FinishShowing();
+        else
+            video->CloseEarly();
+        device.RunFrames(3);
+        EXPECT_EQ(StoreManager::GetCoins(), before + (watched ? ads->miniAdCoins : 0));
+        ads->Hideminiad();
+    }
 }
 
 TEST_F(VideoRewards, TheChestRoomHidesTheMiniAdPanel) {
@@ -192,7 +244,6 @@ TEST_F(VideoRewards, AChestOfTheLastTurnPaysInTheNextButRaisesNeitherItsOfferNor
     open(1);
     device.RunSeconds(1.5f);
     open(2);
-    const int lastPrize = std::stoi(chest(2).FindChild("prizeTxt")->GetComponent<engine::Text>()->text);
     ASSERT_TRUE(device.RunUntil([this] { return KeysOffer().activeSelf(); }, 60));
     PressKeysVideo();
     video->FinishShowing();
@@ -201,9 +252,13 @@ TEST_F(VideoRewards, AChestOfTheLastTurnPaysInTheNextButRaisesNeitherItsOfferNor
 
     const int before = StoreManager::GetCoins();
     device.RunSeconds(1);
-    for (int i = 3; i < 6; ++i) open(i);
+    int prizes = 0;
+    for (int i = 3; i < 6; ++i) {
+        open(i);
+        prizes += std::stoi(chest(i).FindChild("prizeTxt")->GetComponent<engine::Text>()->text);
+    }
     device.RunSeconds(1.8f);
-    EXPECT_EQ(StoreManager::GetCoins(), before + lastPrize) << "the last turn's chest has paid";
+    EXPECT_EQ(StoreManager::GetCoins(), before + prizes) << "each chest pays as it opens";
     EXPECT_FALSE(KeysOffer().activeSelf());
     EXPECT_FALSE(Room().backBtn->activeSelf());
     device.RunSeconds(0.3f);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/art/vehicle_art.h"
+#include "content/links.h"
 #include "content/scenes/upgrade_scene.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
@@ -100,23 +101,29 @@ TEST_F(GarageTest, ALockedVehicleThatIsNoCoinVehicleOffersOnlyTheVideoAndTheLeve
     EXPECT_EQ(Find("Buy/Price").GetComponent<engine::Text>()->text, "4000") << "the price of any vehicle on show";
 }
 
-TEST_F(GarageTest, TheCoinButtonPaysThreeRisingAmountsAndTakesNoFourthPressHoweverFastItIsPressed) {
-    for (bool fast : {false, true}) {
-        FreshSave();
-        Open();
-        std::vector<std::string> labels;
-        for (int press = 0; press < 5; ++press) {
-            Click("Free coins");
-            device.RunSeconds(fast ? 0.1f : 2);
-            labels.push_back(garage().videoRewardCoinsTxt->text);
-        }
-        device.RunSeconds(2);
-        EXPECT_EQ(StoreManager::GetCoins(), 1000 + 2000 + 3000) << (fast ? "fast" : "slow");
-        EXPECT_FALSE(Interactable("Free coins"));
-        if (!fast) {
-            EXPECT_EQ(labels, (std::vector<std::string>{"2000", "3000", "3000", "3000", "3000"}));
-        }
+// The notice under a locked vehicle says what really unlocks it.
+TEST_F(GarageTest, TheNoticeOfALockedVehicleNamesItsPriceElseItsLevelElseTheVideo) {
+    Open();
+    struct Case {
+        int vehicle;
+        const char* notice;
+    };
+    for (Case c : {Case{1, "UNLOCKS AT LEVEL 10"}, Case{9, "UNLOCKS AT LEVEL 90"}, Case{2, "UNLOCKS FOR 2500 COINS"},
+                   Case{10, "UNLOCKS FOR 15000 COINS"}, Case{12, "UNLOCKS FOR 20000 COINS"}, Case{11, "UNLOCKS FOR A VIDEO"},
+                   Case{13, "UNLOCKS FOR A VIDEO"}}) {
+        Show(c.vehicle);
+        EXPECT_TRUE(Shown("Unlock info")) << c.vehicle;
+        EXPECT_EQ(Find("Unlock info").GetComponent<engine::Text>()->text, c.notice) << c.vehicle;
     }
+}
+
+// Without the ad service there is no video to watch, so the coin button pays nothing.
+TEST_F(GarageTest, TheCoinButtonPaysNothingWithoutAVideo) {
+    Open();
+    for (int press = 0; press < 3; ++press) Click("Free coins");
+    device.RunSeconds(2);
+    EXPECT_EQ(StoreManager::GetCoins(), 0);
+    EXPECT_TRUE(Interactable("Free coins"));
 }
 
 TEST_F(GarageTest, TheCameraMovesBetweenItsThreeSetsAndTheArrowsFollowTheSet) {
@@ -162,6 +169,24 @@ TEST_F(GarageTest, AShortOrDamagedRecordIsPaddedWithLockedVehiclesAndKeepsWhatIt
     engine::CurrentPrefs().SetString(GameEnums::charactersBought, "not a record");
     EXPECT_EQ(UpgradeHandler::GetTotalUnlocked(), 0);
     EXPECT_EQ(UpgradeHandler::unlocked.size(), vehicles);
+}
+
+// A record longer than the garage, with a vehicle past its end unlocked, opens on a vehicle
+// that exists and keeps the record whole.
+TEST_F(GarageTest, AnOverLongRecordOpensOnAVehicleThatExistsAndIsKeptWhole) {
+    const auto vehicles = static_cast<std::size_t>(content::art::VehicleCount());
+    // Vehicle 0 and vehicle 20 of 24.
+    engine::CurrentPrefs().SetString(GameEnums::charactersBought, "AhgAAAABABA=");
+    ASSERT_LT(vehicles, 21u);
+    Open();
+    EXPECT_EQ(UpgradeHandler::selectedUpgrade, 0);
+    EXPECT_EQ(DisplaysShown(), std::vector<int>{0});
+    EXPECT_TRUE(Shown("Select"));
+    Click("Select");
+    EXPECT_EQ(UpgradeHandler::selectedCar, 0);
+    std::vector<bool> saved = Saved();
+    ASSERT_EQ(saved.size(), 24u);
+    EXPECT_TRUE(saved[20]);
 }
 
 TEST_F(GarageTest, TheHighestUnlockedVehicleAndTheAllUnlockedTests) {
@@ -240,8 +265,8 @@ TEST_F(GarageTest, MoreGamesOpensTheMakersDeveloperPage) {
     Open();
     Click("More games");
     ASSERT_FALSE(launched.empty());
-    EXPECT_EQ(launched.back(), garage().moreGamesUrl);
-    EXPECT_NE(garage().moreGamesUrl.find("developer"), std::string::npos);
+    EXPECT_EQ(launched.back(), content::links::kDeveloperPage);
+    EXPECT_EQ(garage().moreGamesUrl, content::links::kDeveloperPage);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/delayed_payment.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
@@ -20,6 +21,8 @@ protected:
     bool PageUp() const { return page(2).activeSelf(); }
     std::string Label(std::size_t entry) const { return handler().textfields.at(entry)->text; }
     int Wallet() const { return prefs().GetInt(GameEnums::totalCoins, 0); }
+    // What the coin counters show: the wallet less the coins still flying in.
+    int Shown() const { return Wallet() - DelayedPayment::OnTheirWay(); }
     // The flying key on the screen-space layer, if one is in flight.
     engine::SceneObject* FlyingKey() const { return handler().keyOrgPoint->root().FindChild("Flying key"); }
     engine::SceneObject* FlyingCoin() const { return page(2).FindChild("Coin layer/Coin"); }
@@ -56,6 +59,7 @@ TEST_F(LevelCompleteTest, WithoutAKeyThePageComesAfterTheFadeAndPaysTheScoreInCo
     int coins = engine::RoundHalfToEven(score * 3.5);
     EXPECT_EQ(GameManager::coinsCollected, coins);
     EXPECT_EQ(prefs().GetInt(GameEnums::bestScore, 0), score);
+    EXPECT_EQ(Wallet(), coins) << "saved as they are worked out";
 
     RunUntil(t0, 0.3 + 2.5);
     int shown = std::stoi(Label(1));
@@ -63,10 +67,10 @@ TEST_F(LevelCompleteTest, WithoutAKeyThePageComesAfterTheFadeAndPaysTheScoreInCo
     EXPECT_LT(shown, score);
     EXPECT_EQ(Label(2), "0");
     RunUntil(t0, 0.3 + 2.95);
-    EXPECT_EQ(Wallet(), 0);
+    EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(FlyingCoins(), 10);
     RunUntil(t0, 0.3 + 3.05);
-    EXPECT_EQ(Wallet(), coins);
+    EXPECT_EQ(Shown(), coins);
     EXPECT_EQ(Label(2), std::to_string(coins)) << "the coin label jumps to the amount";
     RunUntil(t0, 0.3 + 5.1);
     EXPECT_EQ(Label(1), std::to_string(score));
@@ -157,10 +161,11 @@ TEST_F(LevelCompleteTest, BeforeABossLevelNoCoinsFlyButTheyAreStillPaid) {
     RunUntil(t0, 0.3 + 1.5);
     EXPECT_EQ(FlyingCoins(), 0);
     EXPECT_FALSE(GameManager::isBossLevel) << "read and cleared by the score screen";
-    RunUntil(t0, 0.3 + 2.95);
-    EXPECT_EQ(Wallet(), 0);
-    RunUntil(t0, 0.3 + 3.05);
     EXPECT_EQ(Wallet(), GameManager::coinsCollected);
+    RunUntil(t0, 0.3 + 2.95);
+    EXPECT_EQ(Shown(), 0);
+    RunUntil(t0, 0.3 + 3.05);
+    EXPECT_EQ(Shown(), GameManager::coinsCollected);
 }
 
 TEST_F(LevelCompleteTest, OnlyAStrictlyHigherScoreIsStoredAsTheBest) {
@@ -174,11 +179,13 @@ TEST_F(LevelCompleteTest, OnlyAStrictlyHigherScoreIsStoredAsTheBest) {
     EXPECT_EQ(prefs().GetInt(GameEnums::bestScore, 0), GameManager::Score);
 }
 
-// Leaving the page before the coins land (next level, retry, the scene going away) pays them then.
-TEST_F(LevelCompleteTest, CoinsNotYetPaidArePaidWhenThePageIsLeftAndNeverTwice) {
+// Leaving the page before the coins land (next level, retry, the scene going away) loses
+// nothing: they are in the wallet already, once.
+TEST_F(LevelCompleteTest, CoinsStillFlyingWhenThePageIsLeftAreKeptAndNeverPaidTwice) {
     double t0 = CompleteWithKey(1);
     RunUntil(t0, 0.3 + 2);
-    EXPECT_EQ(Wallet(), 0);
+    EXPECT_EQ(Wallet(), GameManager::coinsCollected);
+    EXPECT_EQ(Shown(), 0);
     handler().ShowPage(0);
     EXPECT_EQ(Wallet(), GameManager::coinsCollected);
     RunUntil(t0, 6);

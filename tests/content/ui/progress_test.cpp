@@ -5,6 +5,8 @@
 
 #include "content/art/sprites.h"
 #include "economy/game_enums.h"
+#include "economy/prefs_codec.h"
+#include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/image.h"
@@ -55,50 +57,49 @@ TEST_F(ProgressTest, TheBossRowShowsTheBlockOfFiveAndHighlightsTheLevelBeforeThe
     }
 }
 
-TEST_F(ProgressTest, TheVehicleBarFillsAFifthPerLevelAndTheFifthUnlocksAVehicle) {
-    double t0 = CompleteWithoutKey(1);
-    RunUntil(t0, kProgressStarts);
-    EXPECT_EQ(Percent(), "0%");
-    RunUntil(t0, kProgressStarts + 1);
-    EXPECT_NEAR(handler().GetFishFillAmound(), 0.2f, 0.01f);
-    EXPECT_EQ(Percent(), "20%");
-
-    GameManager::completesCount = 2;
-    t0 = CompleteWithoutKey(1);
-    RunUntil(t0, kProgressStarts);
-    EXPECT_EQ(Percent(), "40%") << "the progress before this level";
-    RunUntil(t0, kProgressStarts + 1.5);
-    EXPECT_EQ(Percent(), "60%");
-
-    GameManager::completesCount = 4;
-    t0 = CompleteWithoutKey(1);
-    RunUntil(t0, kProgressStarts + 2.6);
-    EXPECT_EQ(Percent(), "100%");
-    EXPECT_EQ(VehiclesMade(), 1);
-    EXPECT_EQ(GameManager::completesCount, 1);
-    EXPECT_TRUE(UIHandlerBase::showFishUnlockOnLc);
-
-    t0 = CompleteWithoutKey(1);
-    RunUntil(t0, kProgressStarts + 2.6);
-    EXPECT_EQ(Percent(), "40%");
-    EXPECT_EQ(VehiclesMade(), 1);
+// The bar counts the levels from the last level threshold passed to the next vehicle that
+// unlocks by level and is still locked; a replayed level moves it on by nothing.
+TEST_F(ProgressTest, TheVehicleBarCountsTheLevelsTowardTheNextVehicleThatUnlocksByLevel) {
+    struct Case {
+        int level;
+        std::vector<int> bought;
+        const char* before;
+        const char* after;
+    };
+    for (const Case& c : {Case{1, {}, "0%", "11%"}, Case{5, {}, "44%", "55%"}, Case{10, {}, "0%", "10%"},
+                          Case{12, {2}, "10%", "15%"}, Case{95, {}, "50%", "60%"}}) {
+        SCOPED_TRACE(c.level);
+        engine::CurrentPrefs().SetString(GameEnums::charactersBought, "");
+        for (int v : c.bought) BaseGame::UpgradeHandler::UnlockCar(v);
+        double t0 = CompleteWithoutKey(c.level);
+        RunUntil(t0, kProgressStarts);
+        EXPECT_EQ(Percent(), c.before);
+        RunUntil(t0, kProgressStarts + 1);
+        EXPECT_EQ(Percent(), c.after);
+        EXPECT_FALSE(UIHandlerBase::showFishUnlockOnLc);
+        EXPECT_EQ(VehiclesMade(), 0);
+    }
 }
 
-// Leaving while the fifth level's bar fills leaves the count past a full bar; the next
-// completion fills it to the end and unlocks, as the fifth would have.
-TEST_F(ProgressTest, ACountPastAFullBarUnlocksAtTheNextCompletion) {
-    GameManager::completesCount = 4;
-    double t0 = CompleteWithoutKey(1);
-    RunUntil(t0, kProgressStarts + 1.5);
-    EXPECT_EQ(VehiclesMade(), 0);
-    t0 = CompleteWithoutKey(2);
-    EXPECT_EQ(GameManager::completesCount, 6);
-    RunUntil(t0, kProgressStarts);
+// Full, the bar unlocks the vehicle it counted toward, so the selection that follows shows it.
+TEST_F(ProgressTest, AFullBarUnlocksTheVehicleOfTheLevelThresholdReached) {
+    double t0 = CompleteWithoutKey(19);
+    RunUntil(t0, kProgressStarts + 1);
     EXPECT_EQ(Percent(), "100%");
-    RunUntil(t0, kProgressStarts + 2.6);
     EXPECT_EQ(VehiclesMade(), 1);
-    EXPECT_EQ(GameManager::completesCount, 1);
     EXPECT_TRUE(UIHandlerBase::showFishUnlockOnLc);
+    auto flags = PrefsCodec::GetBoolArray(GameEnums::charactersBought);
+    ASSERT_GT(flags.size(), 2u);
+    EXPECT_TRUE(flags[2]) << "the vehicle of level 20";
+    EXPECT_FALSE(flags[1]) << "nothing else";
+}
+
+TEST_F(ProgressTest, WithEveryLevelVehicleUnlockedTheBarPromisesNothing) {
+    double t0 = CompleteWithoutKey(100);
+    RunUntil(t0, kProgressStarts + 1);
+    EXPECT_EQ(Percent(), "ALL UNLOCKED");
+    EXPECT_FALSE(UIHandlerBase::showFishUnlockOnLc);
+    EXPECT_EQ(VehiclesMade(), 0);
 }
 
 TEST_F(ProgressTest, APressAboveTheBottomTenthPutsTheVehicleButtonAway) {

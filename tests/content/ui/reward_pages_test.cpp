@@ -69,7 +69,8 @@ TEST_F(RewardPagesTest, TheGiftButtonOpensTheDailyBonusWhichPaysOncePerDay) {
     EXPECT_EQ(InPopup("Panel/Calendar/Day 1").GetComponent<engine::Image>()->color,
               BaseGame::DailyBonusPopup::kClaimedColor);
     EXPECT_EQ(InPopup("Panel/Calendar/Day 2").GetComponent<engine::Image>()->color,
-              BaseGame::DailyBonusPopup::kTodayColor);
+              BaseGame::DailyBonusPopup::kLaterColor)
+        << "the next day is not today's while it is locked";
     // The claim's coins fly from the claim button.
     EXPECT_GE(InPopup("Panel").childCount(), 10u);
     Click(InPopup("Panel/Claim"));
@@ -85,9 +86,46 @@ TEST_F(RewardPagesTest, TheGiftButtonOpensTheDailyBonusWhichPaysOncePerDay) {
     now.utc += 1min;
     Click(gift);
     EXPECT_EQ(Status(), "TODAY: 500");
+    EXPECT_EQ(InPopup("Panel/Calendar/Day 2").GetComponent<engine::Image>()->color,
+              BaseGame::DailyBonusPopup::kTodayColor);
     Click(InPopup("Panel/Claim"));
     EXPECT_EQ(StoreManager::GetCoins(), 1000);
     EXPECT_EQ(engine::CurrentPrefs().GetInt("DayKey"), 2);
+}
+
+// The gift pulses while a claim pays, not between claims nor once the calendar is used up.
+TEST_F(RewardPagesTest, TheGiftPulsesOnlyWhileThereIsSomethingToClaim) {
+    auto& picture = Page(0).FindChild("Daily bonus")->child(0);
+    auto pulsing = [&] {
+        float before = picture.localScale().x;
+        device.RunSeconds(0.3f);
+        return picture.localScale().x != before;
+    };
+    EXPECT_TRUE(pulsing());
+    Click(*Page(0).FindChild("Daily bonus"));
+    Click(InPopup("Panel/Claim"));
+    Click(InPopup("Panel/Close"));
+    device.RunSeconds(1.1f);
+    EXPECT_FALSE(pulsing()) << "between claims";
+    EXPECT_EQ(picture.localScale(), (engine::Vec3{1, 1, 1}));
+    now.utc += 24h;
+    device.RunSeconds(1.1f);
+    EXPECT_TRUE(pulsing()) << "the next day is due";
+    engine::CurrentPrefs().SetInt("DayKey", 8);
+    device.RunSeconds(1.1f);
+    EXPECT_FALSE(pulsing()) << "after the last day";
+}
+
+// The store's tiles sell nothing: they say where coins come from and take no click.
+TEST_F(RewardPagesTest, TheStoreTilesTellWhereCoinsComeFromAndAreNoButtons) {
+    Open(6);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3; ++i) {
+        auto& tile = *Page(6).FindChild("Item " + std::to_string(i) + "/Tile");
+        EXPECT_TRUE(tile.GetComponentsInChildren<engine::Button>(true).empty()) << i;
+        texts.push_back(tile.FindChild("Amount")->GetComponent<engine::Text>()->text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"500 EVERY DAY", "100-490 A CHEST", "175-346 A LEVEL"}));
 }
 
 TEST_F(RewardPagesTest, ClosingThePopupKeepsAPauseThatWasThereBefore) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/chest_handler.h"
+#include "economy/delayed_payment.h"
 #include "economy/game_enums.h"
 #include "economy/store_manager.h"
 #include "platform/anim/animator.h"
@@ -127,10 +128,11 @@ TEST_F(ChestRoomTest, AnOpenedChestTakesTheKeysNextFrameShowsItsPrizeThenPaysItA
     int prize = std::stoi(Prize(4));
     ExpectPrize(prize);
     EXPECT_EQ(room->rewardTxt->text, Prize(4));
+    EXPECT_EQ(StoreManager::GetCoins(), prize) << "saved with the keys it spends";
     device.RunSeconds(1.9f);
-    EXPECT_EQ(StoreManager::GetCoins(), 0);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), prize) << "the counter shows it when the coins land";
     device.RunSeconds(0.1f);
-    EXPECT_EQ(StoreManager::GetCoins(), prize);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), 0);
     EXPECT_FALSE(room->watchVideoForKeys->activeSelf());
     device.RunSeconds(1.9f);
     EXPECT_FALSE(room->backBtn->activeSelf());

@@ -77,11 +77,18 @@ TEST_F(DailyBonusTest, TheEighthClaimUsesTheCalendarUp) {
     EXPECT_EQ(Day(), 8);
 }
 
-TEST_F(DailyBonusTest, AClockSetBackLocksTheBonusForOneDayAtMost) {
+// The checks only read; the repair of a claim time ahead of the clock comes once, at start.
+TEST_F(DailyBonusTest, AClockSetBackLocksTheBonusForOneDayAtMostFromTheNextStart) {
     DailyBonus::AddDailyCoins();
+    const std::string claimed = Timer();
     At(-72h);
+    EXPECT_EQ(DailyBonus::CheckDailyCoins(), 0);
     EXPECT_EQ(DailyBonus::AddDailyCoins(), 0);
     EXPECT_EQ(DailyBonus::TimeToNextClaim(), 24h);
+    EXPECT_EQ(DailyBonus::GetFromLastTimer(), 0s);
+    EXPECT_EQ(Timer(), claimed) << "a check writes nothing";
+    DailyBonus::RepairClaimTime();
+    EXPECT_EQ(Timer(), "2026-12-20T23:55:30+02:00");
     At(-72h + 23h);
     EXPECT_EQ(DailyBonus::AddDailyCoins(), 0);
     At(-72h + 24h);
@@ -119,6 +126,26 @@ TEST_F(DailyBonusTest, AnOldFormClaimTimeIsReadAsLocalTimeAtTheClocksOffset) {
     prefs().SetString("_dailyTimer", "12/24/2026 12:00:00 PM");
     now.utc = sys_days{2026y / December / 24} + 10h;
     EXPECT_EQ(DailyBonus::GetFromLastTimer(), 0s);
+}
+
+// A claim after the year 9999 could not be read back: it is refused and writes nothing.
+TEST_F(DailyBonusTest, AClaimWhoseTimeCouldNotBeReadBackPaysNothingAndWritesNothing) {
+    engine.log().StartCapture();
+    for (bool firstClaim : {true, false}) {
+        SCOPED_TRACE(firstClaim);
+        engine.System<engine::PrefsService>().Install(nullptr);
+        now = {sys_days{9999y / December / 31} + 23h + 59min + 59s, 0s};
+        if (!firstClaim) {
+            ASSERT_EQ(DailyBonus::AddDailyCoins(), 100);
+        }
+        const std::string before = Timer();
+        now.utc += firstClaim ? 1s : 24h;
+        EXPECT_EQ(DailyBonus::CheckDailyCoins(), 0);
+        EXPECT_EQ(DailyBonus::AddDailyCoins(), 0);
+        EXPECT_EQ(Timer(), before);
+        EXPECT_EQ(Day(), firstClaim ? -1 : 1);
+        EXPECT_TRUE(engine.log().Contains("cannot be claimed"));
+    }
 }
 
 TEST_F(DailyBonusTest, ANegativeDayReadsAsDayZero) {

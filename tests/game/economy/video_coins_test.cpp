@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/delayed_payment.h"
 #include "economy/store_manager.h"
 #include "economy/watch_video_coins.h"
 #include "platform/core/engine.h"
@@ -40,15 +41,16 @@ protected:
     WatchVideoCoins* coins = nullptr;
 };
 
-TEST_F(VideoCoinsTest, TheVideoRewardFliesTenCoinsAndPaysTwoSecondsLater) {
+TEST_F(VideoCoinsTest, TheVideoRewardPaysAtOnceAndFliesTenCoinsThatTheCounterShowsTwoSecondsLater) {
     EXPECT_EQ(WatchVideoCoins::Instance.get(), coins);
     coins->CoinsToAdd = 1000;
     coins->CollectCoinAnimation();
     EXPECT_EQ(FlyingCoins(), 10);
-    device.RunSeconds(1.9f);
-    EXPECT_EQ(StoreManager::GetCoins(), 0);
-    device.RunSeconds(0.1f);
     EXPECT_EQ(StoreManager::GetCoins(), 1000);
+    device.RunSeconds(1.9f);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), 1000);
+    device.RunSeconds(0.1f);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), 0);
     device.RunSeconds(5);
     EXPECT_EQ(StoreManager::GetCoins(), 1000);
 }
@@ -61,18 +63,19 @@ TEST_F(VideoCoinsTest, TheVideoFreeGrantAlwaysPaysAThousand) {
     EXPECT_EQ(StoreManager::GetCoins(), 1000);
 }
 
-TEST_F(VideoCoinsTest, GrantsStillOnTheirWayArePaidWhenTheOfferGoesAway) {
+TEST_F(VideoCoinsTest, GrantsStillOnTheirWayAreInTheWalletWhenTheOfferGoesAway) {
     coins->CoinsToAdd = 300;
     coins->CollectCoinAnimation();
     device.RunSeconds(1);
     coins->NotifCoinAnimation();
     coins->CollectCoinAnimation();
     device.RunSeconds(1.5f);
-    EXPECT_EQ(StoreManager::GetCoins(), 300);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), 1300);
     engine.DestroyImmediate(coins->object());
     EXPECT_EQ(StoreManager::GetCoins(), 1600);
     device.RunSeconds(3);
     EXPECT_EQ(StoreManager::GetCoins(), 1600);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), 0);
 }
 
 }  // namespace

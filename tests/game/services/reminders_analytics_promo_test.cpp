@@ -11,8 +11,8 @@
 #include "platform/device/headless/headless_device.h"
 #include "platform/sdk/local_analytics.h"
 #include "platform/sdk/services.h"
-#include "platform/sdk/stored_notifications.h"
 #include "platform/store/prefs_service.h"
+#include "platform/time/wall_clock.h"
 #include "support/recording_url_opener.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -24,15 +24,14 @@ namespace {
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
-const engine::LocalTime kFirstStart = local_days{2026y / December / 24} + 9h;
+const sys_seconds kFirstStart = sys_days{2026y / December / 24} + 9h;
 
+// The engine's own reminders, on the game's wall clock (what --clock sets), not the machine's.
 class RemindersTest : public ::testing::Test {
 protected:
     RemindersTest() {
         engine.log().StartCapture();
-        engine.System<engine::Services>().SetNotifications(std::make_unique<engine::StoredNotifications>(
-            [this]() -> engine::Prefs& { return engine.System<engine::PrefsService>().prefs(); },
-            [this] { return now; }, engine.log()));
+        engine::CurrentWallClock().SetSource([this] { return now; });
     }
     engine::LocalNotifications& notifications() { return engine.System<engine::Services>().notifications(); }
     NotificationManager& Create(std::vector<Notification> list) {
@@ -42,14 +41,14 @@ protected:
         manager.object().SetActive(true);
         return manager;
     }
-    std::vector<std::pair<int, engine::LocalTime>> Pending() {
-        std::vector<std::pair<int, engine::LocalTime>> out;
+    std::vector<std::pair<int, sys_seconds>> Pending() {
+        std::vector<std::pair<int, sys_seconds>> out;
         for (const auto& p : notifications().Pending()) out.emplace_back(p.content.id, p.fireTime);
         return out;
     }
 
     engine::Engine engine;
-    engine::LocalTime now = kFirstStart;
+    engine::WallTime now{kFirstStart, 1h};
 };
 
 TEST_F(RemindersTest, EachCreationSchedulesTheListAgainUnderTheSameIds) {
@@ -58,11 +57,11 @@ TEST_F(RemindersTest, EachCreationSchedulesTheListAgainUnderTheSameIds) {
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].content, (engine::NotificationContent{1, "channel_id", "Road Blocks", "Your road is waiting"}));
     EXPECT_EQ(pending[1].content.text, "New levels to solve");
-    EXPECT_EQ(Pending(), (std::vector<std::pair<int, engine::LocalTime>>{{1, kFirstStart + 24h}, {2, kFirstStart + 72h}}));
+    EXPECT_EQ(Pending(), (std::vector<std::pair<int, sys_seconds>>{{1, kFirstStart + 24h}, {2, kFirstStart + 72h}}));
 
-    now += 1h;
+    now.utc += 1h;
     Create({{"Your road is waiting", 24}, {"New levels to solve", 72}});
-    EXPECT_EQ(Pending(), (std::vector<std::pair<int, engine::LocalTime>>{{1, kFirstStart + 25h}, {2, kFirstStart + 73h}}));
+    EXPECT_EQ(Pending(), (std::vector<std::pair<int, sys_seconds>>{{1, kFirstStart + 25h}, {2, kFirstStart + 73h}}));
 }
 
 TEST_F(RemindersTest, TheChannelIsMadeAfreshEvenWithNoReminders) {
@@ -79,7 +78,7 @@ TEST_F(RemindersTest, TheChannelIsMadeAfreshEvenWithNoReminders) {
 // Hours beyond what 32-bit seconds hold still land in the future; a negative delay fires at once.
 TEST_F(RemindersTest, DelaysAreCountedIn64BitSecondsAndANegativeOneIsNone) {
     Create({{"far", 600000}, {"past", -5}});
-    EXPECT_EQ(Pending(), (std::vector<std::pair<int, engine::LocalTime>>{{1, kFirstStart + 600000h}}));
+    EXPECT_EQ(Pending(), (std::vector<std::pair<int, sys_seconds>>{{1, kFirstStart + 600000h}}));
     EXPECT_FALSE(engine.log().Contains("not scheduled")) << "the negative delay is scheduled for now, not refused";
 }
 
@@ -113,7 +112,9 @@ TEST(PromoAppTest, EverySetupAddsAClickThatOpensTheLinkAndUnsafeLinksAreRefused)
     promo.Setup("promo picture", "https://example.com/other-app?ref=road blocks");
     EXPECT_EQ(image.sprite, "promo picture");
     button.Click();
-    EXPECT_EQ(opened, (std::vector<std::string>(2, "https://example.com/other-app?ref=road%20blocks")));
+    // Both handlers run; the second is within the second that holds every link back.
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/other-app?ref=road%20blocks"}));
+    EXPECT_TRUE(engine.log().Contains("a link was opened less than a second ago"));
     EXPECT_TRUE(engine.log().Contains("https://example.com/other-app?ref=road blocks_url"));
 
     opened.clear();

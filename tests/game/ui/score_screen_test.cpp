@@ -3,6 +3,7 @@
 #include <set>
 
 #include "economy/game_enums.h"
+#include "economy/delayed_payment.h"
 #include "economy/store_manager.h"
 #include "flow/game_manager.h"
 #include "page_scene.h"
@@ -28,10 +29,11 @@ TEST_F(ScoreScreenTest, WithoutLabelsOrDisplaysTheScoreIsStillPaidAndStored) {
     EXPECT_LE(coins, 346);
     EXPECT_EQ(engine::CurrentPrefs().GetInt(GameEnums::bestScore, 0), GameManager::Score);
     EXPECT_EQ(engine::ActiveTweenCount(), 0) << "no count-ups without labels";
+    EXPECT_EQ(StoreManager::GetCoins(), coins) << "paid as they are worked out";
     device.RunSeconds(1.9f);
-    EXPECT_EQ(StoreManager::GetCoins(), 0);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), coins);
     device.RunSeconds(0.1f);
-    EXPECT_EQ(StoreManager::GetCoins(), coins);
+    EXPECT_EQ(DelayedPayment::OnTheirWay(), 0);
 }
 
 // 3.5 coins a point, an exact half going to the even neighbour: worked out here in whole numbers.

@@ -56,5 +56,21 @@ TEST(LinkOpenerTest, ARefusedLinkReachesNoOpenerAndIsLogged) {
     EXPECT_EQ(opened, std::vector<std::string>{std::string(kStorePage) + "?id=g"});
 }
 
+// Quick taps start one browser a second at most; a refused link takes no turn.
+TEST(LinkOpenerTest, OneLinkASecondReachesTheSystem) {
+    Log log;
+    std::vector<std::string> opened;
+    testing_support::RecordingUrlOpener system(opened);
+    LinkLaunchRate rate;
+    auto open = [&](std::string_view url, double at) { return LinkOpener(system, log, kStorePage, &rate, at).Open(url); };
+    EXPECT_TRUE(open("https://e.com/a", 10));
+    EXPECT_FALSE(open("https://e.com/b", 10.5));
+    EXPECT_FALSE(open("https://e.com/a", 10.99));
+    EXPECT_TRUE(open("https://e.com/c", 11));
+    EXPECT_FALSE(open("file:///x", 12.5));
+    EXPECT_TRUE(open("https://e.com/d", 12.5));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://e.com/a", "https://e.com/c", "https://e.com/d"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace {
 
 using namespace std::chrono;
 
-const LocalTime kStart = local_days{2026y / December / 24} + 9h;
+// 09:00 at UTC+01:00.
+const sys_seconds kStart = sys_days{2026y / December / 24} + 8h;
+const seconds kOffset = 1h;
 
 NotificationChannel GameChannel() {
     NotificationChannel c;
@@ -43,7 +45,7 @@ protected:
     }
 
     Log log;
-    LocalTime now = kStart;
+    WallTime now{kStart, kOffset};
     std::unique_ptr<Prefs> prefs = std::make_unique<MemoryPrefs>();
 };
 
@@ -56,8 +58,8 @@ TEST_F(StoredNotificationsTest, ScheduledRemindersArePendingUntilTheirTime) {
     ASSERT_EQ(pending.size(), 3u);
     EXPECT_EQ(pending[0], (ScheduledNotification{Reminder(1), kStart + 24h}));
     EXPECT_EQ(pending[1].fireTime, kStart + 72h);
-    EXPECT_EQ(pending[2].fireTime, local_days{2026y / December / 31} + 20h);
-    now = kStart + 24h;
+    EXPECT_EQ(pending[2].fireTime, sys_days{2026y / December / 31} + 19h) << "20:00 at UTC+01:00";
+    now.utc = kStart + 24h;
     EXPECT_EQ(PendingIds(*n), (std::vector<int>{2, 3})) << "one whose time has come has fired";
     EXPECT_TRUE(log.captured().empty());
 }
@@ -66,7 +68,7 @@ TEST_F(StoredNotificationsTest, SchedulingAPendingIdAgainReplacesIt) {
     auto n = Make();
     n->ScheduleIn(Reminder(1), 24 * 3600);
     n->ScheduleIn(Reminder(2), 72 * 3600);
-    now = kStart + 1h;
+    now.utc = kStart + 1h;
     n->ScheduleIn(Reminder(1, "new text"), 24 * 3600);
     auto pending = n->Pending();
     ASSERT_EQ(pending.size(), 2u);
@@ -127,13 +129,13 @@ TEST_F(StoredNotificationsTest, UnusableTimesAreRefusedWithAnErrorLine) {
     EXPECT_FALSE(n->ScheduleIn(Reminder(3), INT64_MAX));
     EXPECT_FALSE(n->ScheduleAt(Reminder(4), "next tuesday"));
     EXPECT_FALSE(n->ScheduleAt(Reminder(5), "2026-12-24 08:59:59"));
-    now = local_days{9990y / January / 1};
+    now.utc = sys_days{9990y / January / 1};
     EXPECT_FALSE(n->ScheduleIn(Reminder(6), StoredNotifications::kFurthestAheadSeconds));
     EXPECT_TRUE(n->Pending().empty());
     int errors = 0;
     for (const LogLine& line : log.captured()) errors += line.level == LogLevel::Error;
     EXPECT_EQ(errors, 6);
-    EXPECT_TRUE(n->ScheduleAt(Reminder(7), FormatLocalTime(now)));
+    EXPECT_TRUE(n->ScheduleAt(Reminder(7), "9990-01-01 01:00:01"));
 }
 
 TEST_F(StoredNotificationsTest, DamagedSavedListIsReportedAndStartedAgain) {
@@ -150,13 +152,33 @@ TEST_F(StoredNotificationsTest, DamagedSavedListIsReportedAndStartedAgain) {
     EXPECT_EQ(PendingIds(*n), (std::vector<int>{2}));
 }
 
-TEST(NotificationRecordTest, SavedFormIsOneEscapedLineANotification) {
-    const LocalTime at = local_days{2026y / December / 25} + 9h;
+// Across a change of summer time the reminder still comes 24 hours after it was asked for.
+TEST_F(StoredNotificationsTest, AChangeOfUtcOffsetMovesNoReminder) {
+    auto n = Make();
+    n->ScheduleIn(Reminder(1), 24 * 3600);
+    now.utcOffset = 2h;
+    now.utc = kStart + 23h + 59min;
+    EXPECT_EQ(PendingIds(*n), (std::vector<int>{1}));
+    now.utc = kStart + 24h;
+    EXPECT_TRUE(PendingIds(*n).empty());
+}
+
+TEST(NotificationRecordTest, SavedFormIsOneEscapedLineANotificationInUtcSeconds) {
+    const sys_seconds at = sys_days{2026y / December / 25} + 9h;
     std::string text = EncodeNotifications({{{7, "channel_id", "Road\tBlocks", "Line\none"}, at}});
-    EXPECT_EQ(text, "7\tchannel_id\t2026-12-25 09:00:00\tRoad\\tBlocks\tLine\\none\n");
+    EXPECT_EQ(text, "7\tchannel_id\t1798189200\tRoad\\tBlocks\tLine\\none\n");
+    auto back = DecodeNotifications(text, 5h);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->notifications.size(), 1u);
+    EXPECT_EQ(back->notifications[0].fireTime, at);
+    // An older save's local time is taken at the present offset.
+    auto old = DecodeNotifications("7\tc\t2026-12-25 10:00:00\tt\tb\n", 1h);
+    ASSERT_TRUE(old);
+    ASSERT_EQ(old->notifications.size(), 1u);
+    EXPECT_EQ(old->notifications[0].fireTime, at);
     for (const char* bad : {"x\tc\t2026-12-25 09:00:00\tt\tb\n", "7\tc\t2026-12-25\tt\tb\n", "7\tc\n",
-                            "99999999999\tc\t2026-12-25 09:00:00\tt\tb\n"}) {
-        auto decoded = DecodeNotifications(bad);
+                            "99999999999\tc\t2026-12-25 09:00:00\tt\tb\n", "7\tc\t12x\tt\tb\n"}) {
+        auto decoded = DecodeNotifications(bad, 0s);
         ASSERT_TRUE(decoded) << bad;
         EXPECT_TRUE(decoded->notifications.empty()) << bad;
         EXPECT_EQ(decoded->unreadable, 1) << bad;
