@@ -79,7 +79,7 @@ void UpgradeHandler::SoundOn() {
 void UpgradeHandler::MoreGames() { engine::OpenLink(moreGamesUrl); }
 
 void UpgradeHandler::BackFromUpgrade() {
-    if (auto* pages = UIHandlerBase::Instance.get()) pages->ShowPage(GamePage::Settings);
+    if (auto* pages = UIHandlerBase::Instance.get()) pages->LeaveFishSelection();
     else engine().log().Info("BackFromUpgrade without a page controller ", selectedUpgrade);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "economy/game_enums.h"
 #include "flow/help_handler.h"
@@ -29,7 +30,11 @@ void GameManager::Start() {
 void GameManager::InitLevel() {
     auto& log = engine().log();
     int& level = LevelSelectionHandler::currentLevel;
-    level = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, level);
+    // A level chosen on the level-select screen is played once, whatever the saved progress.
+    if (LevelSelectionHandler::chosenLevel > 0)
+        level = std::exchange(LevelSelectionHandler::chosenLevel, 0);
+    else
+        level = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, level);
     if (testingLevel > 0) level = testingLevel;
     // Saved progress can name a level the scene does not hold (unlock-all stores 50): play the
     // nearest one instead of reading past the list. The saved value stays as it is.

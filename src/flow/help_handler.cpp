@@ -1,7 +1,6 @@
 #include "flow/help_handler.h"
 
 #include <array>
-#include <span>
 #include <string>
 
 #include "economy/prefs_codec.h"
@@ -10,31 +9,23 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/store/prefs_service.h"
+#include "puzzle/puzzle_block.h"
 #include "puzzle/puzzle_tiles.h"
 
 namespace BaseGame {
 namespace {
 
-// What a finished step of levels 2 to 5 logs and which flag it stores.
+// What the first step of each level's script logs and which flag it stores; each later step
+// logs and stores the next number. How many steps a script has is the level file's to say.
 struct StepRecord {
     int logNumber;
     int flagNumber;
 };
+constexpr std::array<StepRecord, HelpHandler::kTutorialLevels> kFirstStep = {{{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 9}}};
 
-constexpr std::array<StepRecord, 2> kLevel2 = {{{1, 1}, {2, 2}}};
-constexpr std::array<StepRecord, 2> kLevel3 = {{{2, 2}, {3, 3}}};
-constexpr std::array<StepRecord, 5> kLevel4 = {{{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}};
-constexpr std::array<StepRecord, 3> kLevel5 = {{{4, 9}, {5, 10}, {6, 11}}};
-
-// The steps of a level's script; empty for level 1 and the levels without a tutorial.
-std::span<const StepRecord> StepsOf(int level) {
-    switch (level) {
-        case 2: return kLevel2;
-        case 3: return kLevel3;
-        case 4: return kLevel4;
-        case 5: return kLevel5;
-        default: return {};
-    }
+StepRecord RecordOf(int level, int step) {
+    const StepRecord first = kFirstStep[static_cast<std::size_t>(level - 1)];
+    return {first.logNumber + step, first.flagNumber + step};
 }
 
 // The flag whose 1 marks each tutorial level as done.
@@ -103,8 +94,9 @@ void HelpHandler::FinishHelp() {
     const int level = LevelSelectionHandler::currentLevel;
     if (engine::SceneObject* hint = ShownHint(level)) {
         if (level == 1) {
-            log.Info("FinishHelp ", 0);
-            PrefsCodec::SetBool(FlagKey(1), true);
+            const StepRecord record = RecordOf(1, 0);
+            log.Info("FinishHelp ", record.logNumber);
+            PrefsCodec::SetBool(FlagKey(record.flagNumber), true);
             hint->SetActive(false);
         } else {
             FinishStep(*hint, level);
@@ -115,27 +107,39 @@ void HelpHandler::FinishHelp() {
 }
 
 void HelpHandler::FinishStep(engine::SceneObject& hint, int level) {
-    auto& log = engine().log();
-    const auto steps = StepsOf(level);
+    const std::size_t steps =
+        static_cast<std::size_t>(level) <= stepBlocks.size() ? stepBlocks[static_cast<std::size_t>(level - 1)].size() : 0;
     const int n = count;
     // A count outside the script has no step to show: the hint ends and play goes on.
-    if (n < 0 || static_cast<std::size_t>(n) >= steps.size()) {
-        hint.SetActive(false);
+    if (n < 0 || static_cast<std::size_t>(n) >= steps) {
+        EndScript(hint, level);
         GameManager::gameActive = true;
         return;
     }
-    const StepRecord record = steps[static_cast<std::size_t>(n)];
-    log.Info("FinishHelp ", record.logNumber);
+    const StepRecord record = RecordOf(level, n);
+    engine().log().Info("FinishHelp ", record.logNumber);
     PrefsCodec::SetBool(FlagKey(record.flagNumber), true);
     SetChildActive(hint, n, false);
-    if (static_cast<std::size_t>(n) + 1 == steps.size()) {
-        hint.SetActive(false);
+    // The marker shows the first block; once that has moved, the arrows lead on alone.
+    if (LevelInfo* info = GameManager::currentLvlInfo.get(); info && info->helpBlock) info->helpBlock->SetActive(false);
+    if (static_cast<std::size_t>(n) + 1 == steps) {
+        EndScript(hint, level);
         return;
     }
     SetChildActive(hint, n + 1, true);
     if (const int* block = StepBlock(level, n + 1)) LockAllBut(*block);
     count = n + 1;
     if (!GameManager::gameActive) GameManager::gameActive = true;
+}
+
+void HelpHandler::EndScript(engine::SceneObject& hint, int level) const {
+    hint.SetActive(false);
+    // A script shorter than the step that marks its level done still marks it when it ends.
+    PrefsCodec::SetBool(FlagKey(kDoneFlag[static_cast<std::size_t>(level - 1)]), true);
+    // A player who slid another way than the arrows showed still has the whole board to solve it.
+    if (LevelInfo* info = GameManager::currentLvlInfo.get())
+        if (auto* board = info->object().GetComponentInChildren<PuzzleTiles>(true))
+            for (auto* block : board->object().GetComponentsInChildren<PuzzleBlock>()) block->isLocked = false;
 }
 
 void HelpHandler::ResetFlags() const {

@@ -20,7 +20,8 @@ public:
     // step, child 0 shown with the hint and the later ones hidden.
     std::vector<engine::Ref<engine::SceneObject>> helps;
     // Per tutorial level, the block to move at each step, in the board's hierarchy numbering:
-    // entry 0 is left free when the hint comes up, entry n + 1 after step n.
+    // entry 0 is left free when the hint comes up, entry n + 1 after step n. Taken from the
+    // level file, whose script it is: its length is the number of steps.
     std::vector<std::vector<int>> stepBlocks;
     // The current step within the level's script; back to 0 at each level start.
     int count = 0;
@@ -44,6 +45,8 @@ private:
     const int* StepBlock(int level, int step) const;
     // One step of the script of levels 2 to 5.
     void FinishStep(engine::SceneObject& hint, int level);
+    // Hides the hint, marks the level done and frees every block.
+    void EndScript(engine::SceneObject& hint, int level) const;
     void LockAllBut(int block) const;
     void ResetFlags() const;
 };

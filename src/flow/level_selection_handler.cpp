@@ -14,7 +14,7 @@
 void LevelSelectionHandler::Awake() { Instance = engine::Ref<LevelSelectionHandler>(this); }
 
 void LevelSelectionHandler::Start() {
-    unlockedLevels = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1);
+    unlockedLevels = StoredProgress();
     lvlButtons.clear();
     if (levelsPanel)
         for (auto* button : levelsPanel->GetComponentsInChildren<engine::Button>()) lvlButtons.emplace_back(button);
@@ -66,12 +66,17 @@ void LevelSelectionHandler::AdClick(int _index) {
 
 void LevelSelectionHandler::SelectLevel(engine::SceneObject& transf) {
     currentLevel = transf.siblingIndex() + 1;
+    chosenLevel = currentLevel;
     engine().log().Error("SelectedLevel ", currentLevel);
     LaunchGame::sceneToLoad = SceneNameToLoad(currentLevel);
     engine().scenes().Load("LoadingScene");
 }
 
 std::string LevelSelectionHandler::SceneNameToLoad(int) { return BaseGame::UIHandlerBase::GameSceneName; }
+
+int LevelSelectionHandler::StoredProgress() {
+    return std::max(engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1), 1);
+}
 
 void LevelSelectionHandler::GotoUpgrade() { engine().scenes().Load("UpgradeSelection"); }
 

@@ -17,6 +17,9 @@ public:
     static inline int currentLevel = 1;
     // Highest unlocked level as last read from or written to saved state.
     static inline int unlockedLevels = 0;
+    // The level chosen on the level-select screen, which the next level start plays once as a
+    // replay; 0 when none is waiting.
+    static inline int chosenLevel = 0;
     // The level-select screen of the scene last loaded that had one.
     static inline engine::Ref<LevelSelectionHandler> Instance;
 
@@ -41,6 +44,9 @@ public:
     void AdClick(int _index);
     void SelectLevel(engine::SceneObject& transf);
     static std::string SceneNameToLoad(int lvlNumb);
+    // The saved progress, the highest unlocked level: 1 when absent, and when below 1 (a
+    // damaged save), so that level 1 can always be chosen.
+    static int StoredProgress();
     void GotoUpgrade();
 
     void RemapRefs(const engine::RefRemap& map) override;

@@ -13,6 +13,7 @@
 #include "levels/theme_names.h"
 #include "levels/tile_catalogue.h"
 #include "levels/tile_openings.h"
+#include "levels/tutorial_detours.h"
 #include "levels/tutorial_replay.h"
 
 namespace levels {
@@ -148,6 +149,7 @@ class Validator {
   void checkTutorial() {
     const TutorialReplay replay = replayTutorial(level_);
     take(replay.errors);
+    if (replay.errors.empty()) take(checkTutorialDetours(level_));
     const auto& marker = level_.levelInfo.helpBlock;
     if (marker && !replay.moves.empty()) {
       const auto start = BoardState::scattered(board_).cellOf(replay.moves.front().block);

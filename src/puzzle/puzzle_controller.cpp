@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/ui/widget_input.h"
 #include "puzzle/slide_log.h"
 #include "ui/ui_handler_base.h"
 
@@ -36,6 +37,8 @@ void PuzzleController::Update() {
 void PuzzleController::Press(engine::Vec2 pointer) {
     dragStart = {pointer.x, pointer.y, 0};
     targTile.reset();
+    // A press on a button is the button's: it picks no block and leaves the vehicle button be.
+    if (engine().System<engine::WidgetInput>().ButtonAt(pointer)) return;
     // A press above the bottom tenth of the screen puts the vehicle button away.
     if (pointer.y > kVehicleButtonBand * static_cast<float>(engine().screen().height))
         if (auto* ui = BaseGame::UIHandlerBase::Instance.get()) ui->ShowFishBtn(false);

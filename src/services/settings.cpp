@@ -33,11 +33,11 @@ void Settings::OnEnable() {
 void Settings::OnOrOFF(engine::Animator& animtor) { animtor.SetBool(kOn, !animtor.GetBool(kOn)); }
 
 void Settings::OnOffMuisc(engine::Animator& animator) {
-    ApplySwitch(animator, "musicIsOn", &SoundManager::EnableMusic, &SoundManager::DisableMusic);
+    ApplySwitch(animator, SoundManager::kMusicKey, &SoundManager::EnableMusic, &SoundManager::DisableMusic);
 }
 
 void Settings::OnOffSounds(engine::Animator& animator) {
-    ApplySwitch(animator, "soundsIsOn", &SoundManager::EnableSounds, &SoundManager::DisableSounds);
+    ApplySwitch(animator, SoundManager::kSoundsKey, &SoundManager::EnableSounds, &SoundManager::DisableSounds);
 }
 
 void Settings::OnOffVibration(engine::Animator& animator) {

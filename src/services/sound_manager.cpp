@@ -4,9 +4,6 @@
 #include "platform/store/prefs_service.h"
 
 namespace {
-const char* const kMusicKey = "musicIsOn";
-const char* const kSoundsKey = "soundsIsOn";
-
 bool ValidIndex(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 }  // namespace
 

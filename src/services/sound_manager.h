@@ -26,6 +26,10 @@ public:
     Clips source3clips;
     Clips source4clips;
     // Game-wide, kept across scene loads.
+    // The saved switches: 1 on, 0 off.
+    static constexpr const char* kMusicKey = "musicIsOn";
+    static constexpr const char* kSoundsKey = "soundsIsOn";
+
     static inline bool ismutemusic = false;
     static inline bool ismutesound = false;
     // The sound manager of the current scene.

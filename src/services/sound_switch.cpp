@@ -1,5 +1,6 @@
 #include "services/sound_switch.h"
 
+#include "platform/store/prefs_service.h"
 #include "services/sound_manager.h"
 
 namespace SoundSwitch {
@@ -14,11 +15,16 @@ void SwitchAll(bool on) {
         sound->DisableMusic();
         sound->DisableSounds();
     }
+    auto& prefs = engine::CurrentPrefs();
+    prefs.SetInt(SoundManager::kMusicKey, on ? 1 : 0);
+    prefs.SetInt(SoundManager::kSoundsKey, on ? 1 : 0);
 }
 
+bool AnyOn() { return !SoundManager::ismutemusic || !SoundManager::ismutesound; }
+
 void ShowButtons(const engine::Ref<engine::SceneObject>& soundOn, const engine::Ref<engine::SceneObject>& soundOff) {
-    if (soundOn) soundOn->SetActive(!SoundManager::ismutesound);
-    if (soundOff) soundOff->SetActive(SoundManager::ismutesound);
+    if (soundOn) soundOn->SetActive(AnyOn());
+    if (soundOff) soundOff->SetActive(!AnyOn());
 }
 
 }  // namespace SoundSwitch

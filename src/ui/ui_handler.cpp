@@ -23,7 +23,7 @@ constexpr float kLoadingSpeed = 0.6f;
 const std::string kLoadingScene = "LoadingScene";
 
 void SetTimeScale(float scale) { engine::Engine::Current().time().SetTimeScale(scale); }
-int StoredProgress() { return engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1); }
+int StoredProgress() { return LevelSelectionHandler::StoredProgress(); }
 }  // namespace
 
 void UiHandler::Awake() {

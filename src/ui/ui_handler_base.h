@@ -2,6 +2,7 @@
 // The page controller of a scene: shows one page at a time with its music, pauses and resumes,
 // runs the fade curtain around a level and keeps the sound buttons in step with the mute state.
 // It also holds the references that the score, failure, key and progress screens work with.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> pages;
     std::vector<engine::Ref<engine::Text>> textfields;
     int lastPageIndex = -1;
+    // The page the vehicle selection's button was pressed on, while the selection is up.
+    std::optional<int> pageBeforeFishSelection;
     int currentPageIndex = -1;
     engine::Ref<engine::Image> failtimer;
     engine::Ref<engine::Image> failTimer2;
@@ -180,6 +183,9 @@ public:
     void ShowFishSelection();
     void ShowFishSelectionFromFishUnlock();
     void CloseFishSelection();
+    // The garage's back arrow: back to the page the vehicle selection was opened from, the
+    // in-game page when it came up after a vehicle unlock.
+    void LeaveFishSelection();
 
     void RemapRefs(const engine::RefRemap& map) override;
 

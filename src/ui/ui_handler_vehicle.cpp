@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "economy/game_enums.h"
 #include "economy/upgrade_handler.h"
@@ -64,6 +66,7 @@ void UIHandlerBase::ShowFishBtn(bool _action) {
 }
 
 void UIHandlerBase::ShowFishSelection() {
+    pageBeforeFishSelection = currentPageIndex;
     StartRoutine(ShowPageFun(GamePage::VehicleSelection, 0));
     GameManager::gameActive = false;
 }
@@ -72,6 +75,14 @@ void UIHandlerBase::ShowFishSelectionFromFishUnlock() {
     SetPageShown(pages, GamePage::Store, false);
     SetPageShown(pages, GamePage::VehicleSelection, true);
     GameManager::gameActive = false;
+}
+
+void UIHandlerBase::LeaveFishSelection() {
+    // Opened by its button, which stopped play; after a vehicle unlock the next level's start
+    // has set play going as it should be (a tutorial hint may hold it).
+    const std::optional<int> openedFrom = std::exchange(pageBeforeFishSelection, std::nullopt);
+    if (openedFrom) GameManager::gameActive = true;
+    StartRoutine(ShowPageFun(openedFrom.value_or(0), 0));
 }
 
 void UIHandlerBase::CloseFishSelection() {

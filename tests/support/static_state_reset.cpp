@@ -33,7 +33,7 @@ public:
         using BaseGame::GameManager;
         using BaseGame::UIHandlerBase;
         using BaseGame::UpgradeHandler;
-        Keep(LevelSelectionHandler::currentLevel, LevelSelectionHandler::unlockedLevels);
+        Keep(LevelSelectionHandler::currentLevel, LevelSelectionHandler::unlockedLevels, LevelSelectionHandler::chosenLevel);
         Keep(GameManager::isPause, GameManager::Score, GameManager::coinsCollected, GameManager::gameActive,
              GameManager::isBossLevel, GameManager::bossLevel, GameManager::carReachDuration,
              GameManager::totalCompletes, GameManager::completesCount, GameManager::completesForChest,

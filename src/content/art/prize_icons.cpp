@@ -96,4 +96,32 @@ void Gift(Raster& r) {
     r.Fill(sdf::Circle({0, 0.6f}, 0.1f), palette::kGoldDeep);
 }
 
+// A red car seen from the side, for the button into the garage.
+void Car(Raster& r) {
+    Sdf body = sdf::RoundedBox({0, -0.16f}, {0.9f, 0.26f}, 0.14f);
+    Sdf cabin = sdf::Polygon({{-0.5f, 0.08f}, {0.42f, 0.08f}, {0.22f, 0.5f}, {-0.34f, 0.5f}});
+    r.Fill(sdf::Offset(sdf::Union(body, cabin), 0.06f), Color::Hex(0x7f1d1d));
+    r.FillGradient(sdf::Union(body, cabin), Color::Hex(0xc62828), palette::kSignalRed);
+    for (float x : {-0.32f, 0.12f}) r.Fill(sdf::Box({x + 0.06f, 0.3f}, {0.17f, 0.13f}), Color::Hex(0xbfe3f5));
+    for (float x : {-0.52f, 0.52f}) {
+        r.Fill(sdf::Circle({x, -0.42f}, 0.25f), kInk);
+        r.Fill(sdf::Circle({x, -0.42f}, 0.11f), kSteel);
+    }
+    r.Fill(sdf::Box({0.86f, -0.1f}, {0.05f, 0.06f}), palette::kGold);
+}
+
+// A page of a calendar with its rings, for the daily bonus.
+void Calendar(Raster& r) {
+    Sdf page = sdf::RoundedBox({0, -0.08f}, {0.8f, 0.78f}, 0.12f);
+    r.Fill(sdf::Offset(page, 0.06f), Color::Hex(0x37474f));
+    r.Fill(page, Color::Hex(0xfafafa));
+    r.Fill(sdf::Intersect(page, sdf::Box({0, 0.52f}, {0.8f, 0.22f})), palette::kSignalRed);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            r.Fill(sdf::RoundedBox({-0.51f + 0.34f * static_cast<float>(column), 0.08f - 0.3f * static_cast<float>(row)},
+                                   {0.11f, 0.09f}, 0.03f),
+                   row == 1 && column == 2 ? palette::kGold : Color::Hex(0x90a4ae));
+    for (float x : {-0.42f, 0.42f}) r.Fill(sdf::Capsule({x, 0.62f}, {x, 0.9f}, 0.07f), Color::Hex(0x546e7a));
+}
+
 }  // namespace content::art::paint

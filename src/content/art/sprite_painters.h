@@ -25,6 +25,8 @@ void Chest(Raster& r);
 void Lock(Raster& r);
 void Crown(Raster& r);
 void Gift(Raster& r);
+void Car(Raster& r);
+void Calendar(Raster& r);
 
 // Control icons, white.
 void Pause(Raster& r);

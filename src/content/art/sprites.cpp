@@ -59,6 +59,8 @@ void RegisterSprites(engine::TextureLibrary& library) {
         {sprite::kLock, kIcon, kIcon, paint::Lock},
         {sprite::kCrown, kIcon, kIcon, paint::Crown},
         {sprite::kGift, kIcon, kIcon, paint::Gift},
+        {sprite::kCar, kIcon, kIcon, paint::Car},
+        {sprite::kCalendar, kIcon, kIcon, paint::Calendar},
         {sprite::kPause, kIcon, kIcon, paint::Pause},
         {sprite::kPlay, kIcon, kIcon, paint::Play},
         {sprite::kSoundOn, kIcon, kIcon, paint::SoundOn},

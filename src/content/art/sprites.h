@@ -36,6 +36,8 @@ inline constexpr char kChest[] = "icon/chest";
 inline constexpr char kLock[] = "icon/lock";
 inline constexpr char kCrown[] = "icon/crown";
 inline constexpr char kGift[] = "icon/gift";
+inline constexpr char kCar[] = "icon/car";
+inline constexpr char kCalendar[] = "icon/calendar";
 inline constexpr char kPause[] = "icon/pause";
 inline constexpr char kPlay[] = "icon/play";
 inline constexpr char kSoundOn[] = "icon/sound_on";
@@ -53,10 +55,11 @@ inline constexpr char kClose[] = "icon/close";
 inline constexpr char kUndo[] = "icon/undo";
 inline constexpr char kHint[] = "icon/hint";
 
-inline constexpr std::array<std::string_view, 38> kAll = {
+inline constexpr std::array<std::string_view, 40> kAll = {
     kPanel,    kCard,     kTopShade,    kButtonGreen,  kButtonBlue,   kButtonOrange, kButtonRed, kButtonGrey, kCircle,
     kDot,      kProgressBack, kProgressFill, kWhite,        kVignette,  kStar,       kStarOutline,
-    kKey,      kCoin,         kChest,        kLock,         kCrown,     kGift,       kPause,
+    kKey,      kCoin,         kChest,        kLock,         kCrown,     kGift,       kCar,
+    kCalendar, kPause,
     kPlay,     kSoundOn,      kSoundOff,     kMusic,        kVibration, kArrowLeft,  kArrowRight,
     kSettings, kHome,         kRetry,        kVideo,        kCheck,     kClose,      kUndo,       kHint,
 };

@@ -7,6 +7,7 @@
 #include "content/scenes/menu_showcase.h"
 #include "content/ui/game_sound.h"
 #include "content/ui/level_select_page.h"
+#include "flow/level_selection_handler.h"
 #include "content/ui/widgets.h"
 #include "economy/game_enums.h"
 #include "economy/upgrade_handler.h"
@@ -17,7 +18,6 @@
 #include "platform/store/prefs_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
-#include "ui/button_sound.h"
 #include "ui/ui_base.h"
 #include "ui/ui_handler_base.h"
 #include "ui/value_scroll_anim.h"
@@ -57,12 +57,11 @@ void AddLevelsButton(engine::SceneObject& start, BaseGame::UIHandlerBase& handle
     auto& levels = ui::ButtonWidget(start, "Levels", {ui::kCentre, {0, -340}, {460, 170}}, sp::kButtonBlue, nullptr,
                                     [&handler, count, label] {
                                         handler.ShowPage(BaseGame::MenuPage::Levels);
-                                        const int progress = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1);
+                                        const int progress = LevelSelectionHandler::StoredProgress();
                                         // The count starts from 0 while the page comes in.
                                         if (label) label->text = std::to_string(0);
                                         if (count) count->ShowValue(std::max(progress - 1, 0));
                                     });
-    levels.object().AddComponent<ButtonSound>();
     ui::Label(levels.object(), "Text", {ui::kCentre, {}, {440, 140}}, "LEVELS", 64);
     start.GetComponent<BaseGame::UIBase>()->buttons.emplace_back(&levels);
     start.GetComponent<BaseGame::UIBase>()->scaleElements.elements.emplace_back(&levels.object());

@@ -50,7 +50,7 @@ void BuildDailyBonus(PageContext& context, engine::SceneObject& hud) {
     popup.genPoint = engine::Ref<engine::SceneObject>(&claim.object());
     if (auto* counter = hud.FindChild("Coins")) popup.destinPoint = engine::Ref<engine::SceneObject>(&counter->child(0));
 
-    auto& gift = ButtonWidget(hud, "Daily bonus", {{1, 0}, {-130, 150}, {170, 170}}, sp::kButtonGreen, sp::kGift,
+    auto& gift = ButtonWidget(hud, "Daily bonus", {{1, 0}, {-130, 150}, {170, 170}}, sp::kButtonGreen, sp::kCalendar,
                               [&popup] { popup.Open(); });
     // The picture pulses, not the button the page slides in, and only while a claim pays.
     gift.object().child(0).AddComponent<BaseGame::DailyBonusGift>();

@@ -6,6 +6,7 @@
 #include "content/ui/page_frame.h"
 #include "content/ui/style.h"
 #include "platform/ui/canvas.h"
+#include "ui/button_sound.h"
 #include "ui/ui_base.h"
 
 namespace content {
@@ -18,8 +19,9 @@ constexpr int kTextfieldCount = 7;
 
 // Notices and templates that live beside the pages.
 void AddOverlays(engine::SceneObject& canvas, BaseGame::UiHandler& handler) {
-    auto notice = [&](const char* name, const char* text, engine::SceneObject& parent) {
-        auto& object = ui::Widget(parent, name, {kCentre, {}, {800, 300}}, false);
+    auto notice = [&](const char* name, const char* text, engine::SceneObject& parent,
+                      ui::Place place = {kCentre, {}, {800, 300}}) {
+        auto& object = ui::Widget(parent, name, place, false);
         ui::AddImage(object, sp::kPanel, ui::style::kCard);
         ui::Label(object, "Text", {kCentre, {}, {760, 200}}, text, 64);
         return engine::Ref<engine::SceneObject>(&object);
@@ -27,13 +29,15 @@ void AddOverlays(engine::SceneObject& canvas, BaseGame::UiHandler& handler) {
     handler.comingSoonPopup = notice("Coming soon", "MORE LEVELS SOON", canvas);
     // After the last level there is nowhere further to go: a tap on the notice leads home.
     handler.comingSoonPopup->AddComponent<engine::Button>().AddListener([&handler] { handler.GoMenu(); });
+    handler.comingSoonPopup->AddComponent<ButtonSound>();
     handler.lvlSkippedInfo = notice("Level skipped", "LEVEL SKIPPED", canvas);
     handler.keepTryingInfo = notice("Keep trying", "KEEP TRYING!", canvas);
     // Play goes on under it: it takes no presses.
     handler.keepTryingInfo->GetComponent<engine::Image>()->raycastTarget = false;
-    // Part of the in-game page, so it leaves with it and never stands over another page.
+    // Part of the in-game page, so it leaves with it and never stands over another page; above
+    // the board, under the page's top rows, so the board and a tutorial arrow stay in sight.
     auto& hud = *handler.pages[BaseGame::GamePage::InGame];
-    handler.bossIntro = notice("Boss intro", "BOSS LEVEL", hud);
+    handler.bossIntro = notice("Boss intro", "BOSS LEVEL", hud, {ui::kTop, {0, -560}, {800, 200}});
     if (auto* fades = hud.GetComponent<BaseGame::UIBase>())
         fades->onlyFadeElements.elements.emplace_back(handler.bossIntro.get());
 

@@ -2,7 +2,7 @@
 #include "content/ui/page_frame.h"
 #include "content/ui/style.h"
 #include "flow/timer.h"
-#include "ui/button_sound.h"
+#include "services/sound_switch.h"
 #include "ui/play_aids_bar.h"
 #include "platform/ui/rect_transform.h"
 
@@ -29,8 +29,6 @@ void AddPlayAids(Page& page) {
     aids.hint = engine::Ref<engine::Button>(&hint);
     aids.slides = engine::Ref<engine::Text>(&slides);
     // The bar decides when they take presses, so they are not held with the page's buttons.
-    undo.object().AddComponent<ButtonSound>();
-    hint.object().AddComponent<ButtonSound>();
     for (engine::SceneObject* o : {&undo.object(), &hint.object(), &slides.object()})
         page.animation.onlyFadeElements.elements.emplace_back(o);
 }
@@ -66,6 +64,9 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     handler.soundOff = engine::Ref<engine::SceneObject>(&soundOff.object());
     top.emplace_back(&soundOn.object());
     top.emplace_back(&soundOff.object());
+    auto& speaker = page.object.AddComponent<SoundButtonsView>();
+    speaker.soundOn = handler.sounOn;
+    speaker.soundOff = handler.soundOff;
 
     auto& coins = CoinCounter(page.object, {kTopRight, {-200, -270}, {300, 90}});
     top.emplace_back(&coins);
@@ -97,7 +98,7 @@ engine::SceneObject& BuildHudPage(PageContext& context) {
     top.emplace_back(&keys);
 
     auto& vehicle = ButtonWidget(page.object, "Vehicle", {kBottomLeft, {130, 150}, {170, 170}}, sp::kButtonOrange,
-                                 sp::kGift, [&handler] { handler.ShowFishSelection(); });
+                                 sp::kCar, [&handler] { handler.ShowFishSelection(); });
     handler.FishBtn = engine::Ref<engine::SceneObject>(&vehicle.object());
     page.animation.leftElements.elements.emplace_back(&vehicle.object());
     AddPlayAids(page);

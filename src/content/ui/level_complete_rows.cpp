@@ -88,7 +88,8 @@ void AddVehicleBar(Page& page, BaseGame::UIHandlerBase& handler) {
     auto& bar = Widget(page.object, "Vehicle progress", {kCentre, {0, -338}, {720, 70}});
     AddImage(bar, sp::kProgressBack);
     auto& fill = Widget(bar, "Fill", {kCentre, {}, {700, 52}});
-    auto& fillImage = AddImage(fill, sp::kProgressFill);
+    // Deep enough that the white percentage reads on it as well as on the empty bar.
+    auto& fillImage = AddImage(fill, sp::kProgressFill, engine::Color::Hex(0x2f8f46));
     fillImage.fillMethod = engine::Image::FillMethod::Horizontal;
     fillImage.fillOrigin = engine::Image::FillOrigin::Left;
     fillImage.SetFillAmount(0);

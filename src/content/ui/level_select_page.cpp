@@ -13,7 +13,6 @@
 #include "flow/level_selection_handler.h"
 #include "platform/audio/audio_source.h"
 #include "platform/store/prefs_service.h"
-#include "ui/button_sound.h"
 #include "ui/locked_tap_feedback.h"
 #include "ui/paged_panel.h"
 #include "ui/par_marks.h"
@@ -42,11 +41,6 @@ constexpr float kAppsY = 110;
 constexpr float kAppStep = style::kControl + 10;
 constexpr float kGarageRowY = kAppsY + style::kControl + 20;
 
-engine::Button& Sounding(engine::Button& button) {
-    button.object().AddComponent<ButtonSound>();
-    return button;
-}
-
 engine::Button& Captioned(engine::Button& button, const char* caption, float width, float size = 52) {
     Label(button.object(), "Text", {kCentre, {}, {width - 20, 120}}, caption, size);
     return button;
@@ -69,7 +63,6 @@ void AddLevelButtons(engine::SceneObject& panel, LevelSelectionHandler& screen, 
             BaseGame::UIHandlerBase::StartPageIndex = BaseGame::GamePage::InGame;
             screen.SelectLevel(object);
         });
-        Sounding(button);
         // Locked until the screen's start unlocks the levels reached: the page is up for a frame
         // before its start runs.
         button.SetEnabled(false);
@@ -96,7 +89,7 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     auto& caption = Label(page, "Levels done caption", {kTop, {-70, -250}, {320, 80}}, "COMPLETED", 44);
     animation.topElements.elements.emplace_back(&caption.object());
     // Shown at once for the ways in that do not count it up (the retry, back from the garage).
-    const int progress = engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1);
+    const int progress = LevelSelectionHandler::StoredProgress();
     auto& done = Label(page, "Levels done", {kTop, {110, -250}, {160, 80}}, std::to_string(std::max(progress - 1, 0)), 56);
     done.object().AddComponent<ValueScrollAnim>();
     animation.topElements.elements.emplace_back(&done.object());
@@ -117,34 +110,33 @@ engine::SceneObject& BuildLevelSelectPage(engine::SceneObject& canvas, const Lev
     pager.pageWidth = kPageWidth;
     pager.pageCount = (options.levelCount + kPerPage - 1) / kPerPage;
     // It opens on the page of the highest unlocked level.
-    pager.startPage = [] { return (engine::CurrentPrefs().GetInt(GameEnums::levelsCompleted, 1) - 1) / kPerPage; };
+    pager.startPage = [] { return (LevelSelectionHandler::StoredProgress() - 1) / kPerPage; };
 
     const float rowY = kGridY - kCell * kRows / 2 - 110;
     std::vector<engine::Button*> buttons = {
-        &Sounding(ButtonWidget(page, "Previous", {kCentre, {-380, rowY}, {170, style::kControl}}, sp::kButtonOrange, sp::kArrowLeft,
-                               [&pager] { pager.Previous(); })),
-        &Sounding(ButtonWidget(page, "Start", {kCentre, {0, rowY}, {400, 180}}, sp::kButtonGreen, sp::kPlay,
-                               options.start)),
-        &Sounding(ButtonWidget(page, "Next", {kCentre, {380, rowY}, {170, style::kControl}}, sp::kButtonOrange, sp::kArrowRight,
-                               [&pager] { pager.Next(); })),
+        &ButtonWidget(page, "Previous", {kCentre, {-380, rowY}, {170, style::kControl}}, sp::kButtonOrange, sp::kArrowLeft,
+                      [&pager] { pager.Previous(); }),
+        &ButtonWidget(page, "Start", {kCentre, {0, rowY}, {400, 180}}, sp::kButtonGreen, sp::kPlay, options.start),
+        &ButtonWidget(page, "Next", {kCentre, {380, rowY}, {170, style::kControl}}, sp::kButtonOrange, sp::kArrowRight,
+                      [&pager] { pager.Next(); }),
     };
     if (options.garage)
-        buttons.push_back(&Captioned(Sounding(ButtonWidget(page, "Garage", {kBottom, {-220, kGarageRowY}, style::kWordButton},
-                                                           sp::kButtonGreen, nullptr,
-                                                           [&screen, page = options.menuPage] {
-                                                               BaseGame::UIHandlerBase::StartPageIndex = page;
-                                                               screen.GotoUpgrade();
-                                                           })),
+        buttons.push_back(&Captioned(ButtonWidget(page, "Garage", {kBottom, {-220, kGarageRowY}, style::kWordButton},
+                                                  sp::kButtonGreen, nullptr,
+                                                  [&screen, page = options.menuPage] {
+                                                      BaseGame::UIHandlerBase::StartPageIndex = page;
+                                                      screen.GotoUpgrade();
+                                                  }),
                                      "GARAGE", style::kWordButton.x));
     if (options.unlockAll)
-        buttons.push_back(&Captioned(Sounding(ButtonWidget(page, "Unlock all", {kBottom, {220, kGarageRowY}, style::kWordButton},
-                                                           sp::kButtonRed, nullptr, [&screen] { screen.UnlockAllLevels(); })),
+        buttons.push_back(&Captioned(ButtonWidget(page, "Unlock all", {kBottom, {220, kGarageRowY}, style::kWordButton},
+                                                  sp::kButtonRed, nullptr, [&screen] { screen.UnlockAllLevels(); }),
                                      "UNLOCK ALL", style::kWordButton.x, 44));
     for (int i = 0; i < static_cast<int>(links::kOtherApps.size()); ++i)
-        buttons.push_back(&Sounding(ButtonWidget(page, "Other app " + std::to_string(i + 1),
-                                                 {kBottom, {kAppStep * (static_cast<float>(i) - 2.5f), kAppsY},
-                                                  {style::kControl, style::kControl}},
-                                                 sp::kButtonGrey, sp::kGift, [&screen, i] { screen.AdClick(i); })));
+        buttons.push_back(&ButtonWidget(page, "Other app " + std::to_string(i + 1),
+                                        {kBottom, {kAppStep * (static_cast<float>(i) - 2.5f), kAppsY},
+                                         {style::kControl, style::kControl}},
+                                        sp::kButtonGrey, sp::kGift, [&screen, i] { screen.AdClick(i); }));
     for (auto* button : buttons) {
         animation.buttons.emplace_back(button);
         animation.bottomElements.elements.emplace_back(&button->object());

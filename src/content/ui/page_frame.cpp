@@ -4,7 +4,6 @@
 #include "content/sound/clips.h"
 #include "content/ui/style.h"
 #include "economy/coins_status.h"
-#include "ui/button_sound.h"
 #include "ui/page_back_button.h"
 #include "platform/audio/audio_source.h"
 
@@ -61,7 +60,6 @@ engine::SceneObject& FlyingCoinTemplate(engine::SceneObject& parent) {
 
 engine::Button& Hold(Page& page, engine::Button& button) {
     page.animation.buttons.emplace_back(&button);
-    button.object().AddComponent<ButtonSound>();
     return button;
 }
 

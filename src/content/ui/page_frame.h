@@ -30,7 +30,7 @@ engine::Text& Title(Page& page, std::string text);
 engine::SceneObject& CoinCounter(engine::SceneObject& parent, const Place& place);
 // The hidden coin a fly-in copies, chiming as each copy lands.
 engine::SceneObject& FlyingCoinTemplate(engine::SceneObject& parent);
-// The button takes clicks only once its page has settled, and clicks with a sound.
+// The button takes clicks only once its page has settled.
 engine::Button& Hold(Page& page, engine::Button& button);
 // A page's way back: after one click it takes no more until the page is shown again.
 engine::Button& BackButton(engine::Button& button);

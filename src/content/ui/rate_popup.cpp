@@ -6,7 +6,6 @@
 #include "content/ui/style.h"
 #include "content/ui/widgets.h"
 #include "services/rate_pop_handler.h"
-#include "ui/button_sound.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -32,7 +31,6 @@ engine::SceneObject& BuildRatePopup(engine::SceneObject& canvas) {
         const int count = i + 1;
         auto& star = ButtonWidget(row, "Rate star " + std::to_string(count), {kCentre, {x, 0}, {kStarSize, kStarSize}},
                                   sp::kStarOutline, nullptr, [&handler, count] { handler.StarClick(count); });
-        star.object().AddComponent<ButtonSound>();
         auto& fill = Widget(star.object(), "Fill", {kCentre, {}, {kStarSize, kStarSize}}, false);
         AddImage(fill, sp::kStar).raycastTarget = false;
         handler.FillStars.emplace_back(&fill);
@@ -40,7 +38,6 @@ engine::SceneObject& BuildRatePopup(engine::SceneObject& canvas) {
     auto choice = [&](const char* name, const char* sprite, const char* caption, void (RatePopHandler::*confirm)()) {
         auto& button = ButtonWidget(panel, name, {kBottom, {0, 140}, {460, 150}}, sprite, nullptr,
                                     [&handler, confirm] { (handler.*confirm)(); });
-        button.object().AddComponent<ButtonSound>();
         Label(button.object(), "Text", {kCentre, {}, {440, 120}}, caption, 56);
         button.object().SetActive(false);
         return engine::Ref<engine::SceneObject>(&button.object());

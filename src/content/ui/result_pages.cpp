@@ -84,14 +84,21 @@ engine::SceneObject& BuildLevelCompletePage(PageContext& context) {
                                          sp::kArrowRight, [&handler] { handler.NextLevel(); }));
     page.animation.bottomElements.elements.emplace_back(&next.object());
     // Any of the three may show at once (levels 9 and 19 offer both the boss and the bonus level).
-    auto offer = [&](const char* name, float x, const char* sprite, const char* icon) {
-        auto& button = Hold(page, ButtonWidget(page.object, name, {kBottom, {x, 490}, {220, style::kControl}}, sprite, icon, nullptr));
-        page.animation.bottomElements.elements.emplace_back(&button.object());
-        return engine::Ref<engine::SceneObject>(&Hidden(button.object()));
+    auto& chest = Hold(page, ButtonWidget(page.object, "Chest", {kBottom, {-300, 490}, {220, style::kControl}},
+                                          sp::kButtonOrange, sp::kChest, nullptr));
+    page.animation.bottomElements.elements.emplace_back(&chest.object());
+    handler.chestBtn = engine::Ref<engine::SceneObject>(&Hidden(chest.object()));
+    // What comes next, told as badges: nothing to press, so nothing that looks pressable.
+    auto nextBadge = [&](const char* name, float x, engine::Color colour, const char* icon, const char* caption) {
+        auto& badge = Widget(page.object, name, {kBottom, {x, 490}, {220, style::kControl}});
+        AddImage(badge, sp::kPanel, colour).raycastTarget = false;
+        AddImage(Widget(badge, "Icon", {kCentre, {0, 22}, {90, 90}}), icon).raycastTarget = false;
+        Label(badge, "Text", {kBottom, {0, 28}, {210, 50}}, caption, 34).raycastTarget = false;
+        page.animation.bottomElements.elements.emplace_back(&badge);
+        return engine::Ref<engine::SceneObject>(&Hidden(badge));
     };
-    handler.chestBtn = offer("Chest", -300, sp::kButtonOrange, sp::kChest);
-    handler.bossLvlBtn = offer("Boss level", 0, sp::kButtonRed, sp::kCrown);
-    handler.bonusBtn = offer("Bonus", 300, sp::kButtonBlue, sp::kGift);
+    handler.bossLvlBtn = nextBadge("Boss level", 0, engine::Color::Hex(0x7f1d1d, 0.85f), sp::kCrown, "BOSS NEXT");
+    handler.bonusBtn = nextBadge("Bonus", 300, engine::Color::Hex(0x1e3a6e, 0.85f), sp::kGift, "BONUS");
     return page.object;
 }
 

@@ -4,6 +4,7 @@
 #include "content/ui/style.h"
 #include "services/ad_manager.h"
 #include "services/settings.h"
+#include "ui/button_sound.h"
 
 namespace content::ui {
 namespace sp = art::sprite;
@@ -26,6 +27,7 @@ engine::Animator& ToggleRow(Page& page, Settings& settings, const char* name, co
     // Toggles keep moving while the game's time stands still.
     animator.unscaledTime = true;
     auto& button = row.AddComponent<engine::Button>();
+    row.AddComponent<ButtonSound>();
     button.AddListener([&settings, &animator, apply] {
         settings.OnOrOFF(animator);
         (settings.*apply)(animator);
@@ -33,6 +35,27 @@ engine::Animator& ToggleRow(Page& page, Settings& settings, const char* name, co
     Hold(page, button);
     page.animation.leftElements.elements.emplace_back(&row);
     return animator;
+}
+
+// Asked before the progress goes: over the whole page, so nothing else takes a tap meanwhile,
+// with the way out ("NO") the bigger and greener button.
+engine::SceneObject& ResetQuestion(Page& page, BaseGame::UiHandler& handler) {
+    auto& question = Hidden(FullScreen(page.object, "Reset question"));
+    AddImage(question, sp::kWhite, engine::Color{0, 0, 0, 0.6f});
+    auto& panel = Widget(question, "Panel", {kCentre, {0, 0}, {900, 600}});
+    AddImage(panel, sp::kPanel, style::kCard);
+    Label(panel, "Text", {kTop, {0, -130}, {840, 120}}, "Reset all progress?", 64);
+    Label(panel, "Detail", {kTop, {0, -230}, {840, 80}}, "Your levels start again from level 1.", style::kCaptionType);
+    auto& no = Hold(page, ButtonWidget(panel, "Keep progress", {kBottom, {-200, 130}, {400, style::kControl}}, sp::kButtonGreen,
+                                       nullptr, [&question] { question.SetActive(false); }));
+    Label(no.object(), "Text", {kCentre, {}, {380, 130}}, "NO", 64);
+    auto& yes = Hold(page, ButtonWidget(panel, "Confirm reset", {kBottom, {220, 130}, {340, style::kControl}}, sp::kButtonRed,
+                                        nullptr, [&question, &handler] {
+                                            question.SetActive(false);
+                                            handler.ResetGame();
+                                        }));
+    Label(yes.object(), "Text", {kCentre, {}, {320, 100}}, "YES, RESET", style::kCaptionType);
+    return question;
 }
 
 }  // namespace
@@ -54,11 +77,14 @@ engine::SceneObject& BuildSettingsPage(PageContext& context) {
     auto& rate = Hold(page, ButtonWidget(page.object, "Rate", {kBottom, {210, 520}, style::kWordButton}, sp::kButtonBlue,
                                          sp::kStar, [&settings] { settings.CallRate(); }));
     auto& reset = Hold(page, ButtonWidget(page.object, "Reset", {kBottom, {0, 710}, style::kWordButton}, sp::kButtonOrange,
-                                          nullptr, [&handler] { handler.ResetGame(); }));
+                                          nullptr, nullptr));
     Label(reset.object(), "Text", {kCentre, {}, {360, 100}}, "RESET", style::kCaptionType);
     auto& close = BackButton(Hold(page, ButtonWidget(page.object, "Close", {kBottom, {0, 300}, {220, 180}}, sp::kButtonRed,
                                                      sp::kClose, [&handler] { handler.CloseSettings(); })));
     page.animation.bottomElements.elements = {&reset.object(), &privacy.object(), &rate.object(), &close.object()};
+    // Made last, so that it lies over the rest of the page.
+    auto& question = ResetQuestion(page, handler);
+    reset.AddListener([&question] { question.SetActive(true); });
     return page.object;
 }
 

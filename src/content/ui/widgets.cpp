@@ -4,6 +4,7 @@
 #include "content/ui/style.h"
 #include "platform/ui/full_bleed.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/button_sound.h"
 
 namespace content::ui {
 
@@ -75,6 +76,8 @@ engine::Button& ButtonWidget(engine::SceneObject& parent, const std::string& nam
         AddImage(mark, icon).raycastTarget = false;
     }
     auto& button = w.AddComponent<engine::Button>();
+    // Every button clicks, the same click, whatever it does.
+    w.AddComponent<ButtonSound>();
     if (onClick) button.AddListener(std::move(onClick));
     return button;
 }

@@ -57,6 +57,18 @@ protected:
     bool SelectShown() const { return garage().selectBtn->activeInHierarchy(); }
 };
 
+// Opened from the in-game page, the back arrow returns there and play goes on.
+TEST_F(GarageInGame, TheBackArrowReturnsToTheInGamePage) {
+    OpenGarage();
+    ClickNamed("Back");
+    device.RunSeconds(2);
+    EXPECT_TRUE(PageUp(0));
+    EXPECT_FALSE(PageUp(3));
+    EXPECT_FALSE(PageUp(4)) << "not the settings page";
+    EXPECT_TRUE(BaseGame::GameManager::gameActive);
+    EXPECT_FALSE(BaseGame::GameManager::isPause);
+}
+
 TEST_F(GarageInGame, TheShowroomCameraDrawsWhileTheGarageIsUpAndThePageStopsPlay) {
     OpenGarage();
     EXPECT_FALSE(controller().pages[3]->FindChild("Offer")->activeSelf());

@@ -63,8 +63,36 @@ TEST_F(LevelSelectMenuTest, AChosenLevelLoadsThroughTheLoadingScreen) {
     ClickNamed("Level 3");
     RunUntilScene("GameScene 1", 900);
     EXPECT_EQ(loads, (std::vector<std::string>{"Boot", "Menu", "LoadingScene", "GameScene 1"}));
-    // The level start plays the saved progress; the choice only counts while none is saved.
+}
+
+// The chosen level is the one played, a replay below the saved progress, which it leaves as it
+// is; Next after it goes on to the newest level, as it does after any level already done.
+TEST_F(LevelSelectMenuTest, AChosenLevelIsReplayedAndNextGoesOnWithoutLoweringProgress) {
+    StoreProgress(5);
+    OpenLevels();
+    ClickNamed("Level 3");
+    RunUntilScene("GameScene 1", 900);
+    device.RunSeconds(2.5f);
+    EXPECT_EQ(LevelSelectionHandler::currentLevel, 3);
+    EXPECT_EQ(controller().levelTxt->text, "LEVEL 3");
+    EXPECT_EQ(StoredProgress(), 5);
+    controller().ShowPage(2);
+    device.RunSeconds(3);
+    ClickNamed("Next");
+    RunThroughReload("GameScene 1");
+    EXPECT_EQ(StoredProgress(), 5);
     EXPECT_EQ(LevelSelectionHandler::currentLevel, 5);
+}
+
+// A save whose progress is below 1 still leads somewhere: level 1 opens and plays.
+TEST_F(LevelSelectMenuTest, ADamagedProgressBelowOneStillOpensTheFirstLevel) {
+    StoreProgress(-4);
+    OpenLevels();
+    ASSERT_TRUE(Unlocked(1));
+    EXPECT_FALSE(Unlocked(2));
+    ClickNamed("Level 1");
+    RunUntilScene("GameScene 1", 900);
+    EXPECT_EQ(LevelSelectionHandler::currentLevel, 1);
 }
 
 // Behind the menu the game is shown: the chosen vehicle drives along a road through a board of

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "flow/game_manager.h"
 #include "game_flow_fixture.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "services/ad_manager.h"
 
 namespace {
@@ -92,20 +95,47 @@ TEST_F(AtLevelComplete, NextHidesTheMiniAdAndMovesItsButtonOn) {
     EXPECT_EQ(ads->adnum, before % 3 + 1);
 }
 
-TEST_F(NextLevelTest, ResetGameStartsAgainAtLevelOneEvenFromAPausedSettingsPage) {
-    StoreProgress(7);
-    BootIntoGame();
-    ClickNamed("Pause");
-    device.RunFrames(2);
-    ClickNamed("Settings");
-    device.RunFrames(2);
-    ClickNamed("Reset");
+// On level 7, reset pressed on the settings page over the paused game: the question is up.
+class AtTheResetQuestion : public GameFlowTest {
+protected:
+    void SetUp() override {
+        StoreProgress(7);
+        BootIntoGame();
+        ClickNamed("Pause");
+        device.RunFrames(2);
+        ClickNamed("Settings");
+        device.RunFrames(2);
+        ClickNamed("Reset");
+        device.RunFrames(2);
+    }
+};
+
+TEST_F(AtTheResetQuestion, YesStartsAgainAtLevelOneEvenFromAPausedSettingsPage) {
+    ClickNamed("Confirm reset");
     RunThroughReload("GameScene 1");
     EXPECT_EQ(StoredProgress(), 1);
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
     device.RunSeconds(1.5f);
     EXPECT_EQ(LevelSelectionHandler::currentLevel, 1);
     EXPECT_TRUE(BaseGame::GameManager::gameActive);
+}
+
+// Reset asks first; its no keeps everything as it was, and the page's other buttons wait for
+// the answer.
+TEST_F(AtTheResetQuestion, ItAsksFirstAndNoKeepsTheProgress) {
+    const engine::SceneObject& question = Shown("Reset question");
+    ASSERT_TRUE(question.activeInHierarchy());
+    EXPECT_EQ(question.FindChild("Panel")->FindChild("Text")->GetComponent<engine::Text>()->text, "Reset all progress?");
+    ClickNamed("Close");
+    device.RunFrames(2);
+    EXPECT_TRUE(PageUp(4)) << "the question covers the page";
+    ClickNamed("Keep progress");
+    device.RunSeconds(1);
+    EXPECT_FALSE(question.activeInHierarchy());
+    EXPECT_EQ(StoredProgress(), 7);
+    EXPECT_EQ(loads.back(), "GameScene 1");
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), "GameScene 1"), 1) << "no reload";
+    EXPECT_TRUE(PageUp(4));
 }
 
 TEST_F(NextLevelTest, TheStoreReturnsToThePageItWasOpenedFromOrElseThePausePage) {

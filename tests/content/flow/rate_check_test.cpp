@@ -26,7 +26,9 @@ protected:
     void CompleteLevel(int level) {
         StoreProgress(level);
         BootIntoGame();
-        engine.FindObjectOfType<PuzzleController>()->developmentKeys = true;
+        auto* swipes = engine.FindObjectOfType<PuzzleController>();
+        ASSERT_NE(swipes, nullptr) << "level " << level << " is open";
+        swipes->developmentKeys = true;
         device.PressKey(static_cast<int>(engine::Key::L));
         device.RunSeconds(8);
     }
@@ -57,10 +59,25 @@ TEST_F(RateCheckTest, NoPromptOnceRatedOrOnAnotherLevel) {
     engine::CurrentPrefs().SetString("IsRated", "true");
     CompleteLevel(4);
     EXPECT_FALSE(PromptUp());
+    // Only the rate level itself asks, not the levels before or after it.
     engine::CurrentPrefs().SetString("IsRated", "false");
-    StoreProgress(3);
-    CompleteLevel(3);
-    EXPECT_FALSE(PromptUp());
+    for (int level : {3, 5, 9}) {
+        CompleteLevel(level);
+        EXPECT_FALSE(PromptUp()) << level;
+    }
+}
+
+// The settings page's rate button opens the game's store page, once a tap.
+TEST_F(RateCheckTest, TheSettingsPagesRateButtonOpensTheStorePage) {
+    BootIntoGame();
+    ClickNamed("Pause");
+    device.RunSeconds(1);
+    ClickNamed("Settings");
+    device.RunSeconds(1);
+    ClickNamed("Rate");
+    device.RunFrames(2);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::string(content::links::kStoreProductPage) + "?id=" + content::links::kPackageName);
 }
 
 }  // namespace

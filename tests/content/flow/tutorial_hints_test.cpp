@@ -1,6 +1,7 @@
 // The tutorial of the shipped levels 1 to 5, played through real swipes in the game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/device/headless/headless_device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/widget_layout.h"
 #include "platform/store/prefs_service.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget_input.h"
@@ -115,6 +118,12 @@ protected:
         engine::SceneObject* hint = HelpHandler::Instance->ShownHint(script.level);
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(BaseGame::GameManager::gameActive, script.level == 1) << "later tutorials hold the in-game page back";
+        LevelInfo* info = BaseGame::GameManager::currentLvlInfo.get();
+        ASSERT_NE(info, nullptr);
+        if (script.level > 1) {
+            ASSERT_TRUE(info->helpBlock);
+            EXPECT_TRUE(info->helpBlock->activeSelf()) << "the marker comes up with the hint";
+        }
         for (std::size_t k = 0; k < script.freeBlock.size(); ++k) {
             SCOPED_TRACE("step " + std::to_string(k));
             ASSERT_FALSE(Driving());
@@ -178,9 +187,77 @@ TEST_F(TutorialTest, LevelFourLeftAfterTwoStepsDoesNotRunAgain) {
     EXPECT_EQ(HelpHandler::Instance->ShownHint(4), nullptr);
 }
 
+// The way the trap was found: level 4's block goes down as the first arrow shows, then back up
+// instead of left, and after that the arrows are followed where the board lets them (else the
+// block goes another way). The script is over, the road is not whole, and the board is the
+// player's again.
+TEST_F(TutorialTest, LevelFourPlayedAgainstAnArrowEndsWithEveryBlockFree) {
+    Open(4);
+    auto arrowOf = [](std::size_t k) { return HelpHandler::Instance->ShownHint(4)->child(k).forward(); };
+    auto freeBlock = [&]() -> const engine::SceneObject& {
+        return Blocks()[static_cast<std::size_t>(FreeBlocks().at(0))]->object();
+    };
+    Swipe(freeBlock(), arrowOf(0));
+    Swipe(freeBlock(), arrowOf(0) * -1.0f);
+    for (std::size_t k = 2; k < 5; ++k) {
+        ASSERT_NE(HelpHandler::Instance->ShownHint(4), nullptr);
+        const auto before = Positions();
+        const engine::Vec3 arrow = arrowOf(k);
+        for (engine::Vec3 way : {arrow, engine::Vec3{arrow.z, 0, -arrow.x}, engine::Vec3{-arrow.z, 0, arrow.x}, arrow * -1.0f})
+            if (Positions() == before) Swipe(freeBlock(), way);
+        ASSERT_NE(Positions(), before) << "step " << k << "'s block has a way to go";
+    }
+    ASSERT_FALSE(Driving());
+    EXPECT_EQ(HelpHandler::Instance->ShownHint(4), nullptr);
+    EXPECT_EQ(FreeBlocks().size(), Blocks().size());
+    EXPECT_EQ(Flag(4), 1);
+}
+
+// Where a drawn object covers the screen: the box around its mesh's corners, projected.
+engine::Rect ScreenBoxOf(const engine::SceneObject& object) {
+    const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+    engine::Rect box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const engine::Vec3& p : renderer->mesh->positions) {
+        const engine::Vec3 s = engine::Camera::Main()->WorldToScreenPoint(object.TransformPoint(p));
+        box.min = {std::min(box.min.x, s.x), std::min(box.min.y, s.y)};
+        box.max = {std::max(box.max.x, s.x), std::max(box.max.y, s.y)};
+    }
+    return box;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The marker and the boss banner leave the arrow to move readable, at every step of levels 2
+// to 5 (level 1 has neither).
+TEST_F(TutorialTest, NothingCoversTheArrowOfAStep) {
+    for (const Script& script : kScripts) {
+        if (script.level == 1) continue;
+        SCOPED_TRACE("level " + std::to_string(script.level));
+        Open(script.level);
+        engine::SceneObject* hint = HelpHandler::Instance->ShownHint(script.level);
+        ASSERT_NE(hint, nullptr);
+        const engine::SceneObject* marker = BaseGame::GameManager::currentLvlInfo->helpBlock.get();
+        const engine::SceneObject* banner = BaseGame::UIHandlerBase::Instance->bossIntro.get();
+        for (std::size_t k = 0; k < script.freeBlock.size(); ++k) {
+            SCOPED_TRACE("step " + std::to_string(k));
+            const engine::SceneObject& arrow = hint->child(k);
+            const engine::Rect arrowBox = ScreenBoxOf(arrow);
+            if (marker && marker->activeInHierarchy()) {
+                EXPECT_FALSE(Overlap(ScreenBoxOf(*marker), arrowBox)) << "the marker";
+            }
+            if (banner && banner->activeInHierarchy()) {
+                EXPECT_FALSE(Overlap(engine::LayoutOf(*banner)->rect, arrowBox)) << "the boss banner";
+            }
+            Swipe(Blocks()[static_cast<std::size_t>(script.freeBlock[k])]->object(), arrow.forward());
+        }
+    }
+}
+
 // After a vehicle unlock, Next starts the next level in the same scene, and the garage's back
-// button and the settings page's close button lead back into it without a reload: its script
-// begins at its first step, whichever step the level before ended on.
+// button leads into it without a reload: its script begins at its first step, whichever step
+// the level before ended on.
 TEST_F(TutorialTest, TheNextLevelStartedInPlaceRunsItsScriptFromTheFirstStep) {
     Open(3);
     PlayScript(kScripts[2]);
@@ -192,9 +269,6 @@ TEST_F(TutorialTest, TheNextLevelStartedInPlaceRunsItsScriptFromTheFirstStep) {
     controller.NextLevel();
     device.RunSeconds(2);
     TapShown("Back");
-    device.RunSeconds(2);
-    ASSERT_EQ(controller.currentPageIndex, 4);
-    TapShown("Close");
     device.RunSeconds(2);
     ASSERT_EQ(controller.currentPageIndex, 0);
     ASSERT_EQ(HelpHandler::Instance.get(), sameScene) << "no scene load between the levels";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/sprites.h"
 #include "economy/game_enums.h"
 #include "economy/prefs_codec.h"
@@ -150,6 +153,21 @@ TEST_F(ProgressTest, TheVehicleSelectionOpensOverThePageAndClosingItStartsTheLev
     EXPECT_FALSE(shown.pages[3]->activeSelf());
     device.RunFrames(1);
     EXPECT_FALSE(before->alive);
+}
+
+double Luminance(engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+// The percentage lies over the bar's fill from half way on: it must stand out from it (the fill's
+// picture is white at most, so its tint is the brightest it gets).
+TEST_F(ProgressTest, ThePercentageReadsOnTheFill) {
+    Load(1);
+    const double text = Luminance(handler().fishProgressTxt->color);
+    const double fill = Luminance(handler().fishProgressBar->color);
+    const double contrast = (std::max(text, fill) + 0.05) / (std::min(text, fill) + 0.05);
+    EXPECT_GE(contrast, 3.0);
 }
 
 }  // namespace

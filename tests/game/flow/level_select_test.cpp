@@ -119,17 +119,21 @@ TEST_F(LevelSelectTest, AChosenLevelGoesThroughTheLoadingSceneToTheGameScene) {
     EXPECT_EQ(LevelSelectionHandler::SceneNameToLoad(20), "GameScene 1");
 }
 
-// A button gone or without its label is passed over; a damaged progress locks every level.
+// A button gone or without its label is passed over; a damaged progress below 1 reads as 1,
+// so the first level can still be chosen.
 TEST_F(LevelSelectTest, MissingPartsAndADamagedProgressAreSkippedNotFollowed) {
     unlabelled = 3;
-    engine::CurrentPrefs().SetInt(GameEnums::levelsCompleted, -7);
-    Open();
-    EXPECT_EQ(Button(3).FindChild("Text"), nullptr);
-    EXPECT_EQ(Unlocked(), FirstOf(0, 20));
+    for (int damaged : {-7, 0}) {
+        engine::CurrentPrefs().SetInt(GameEnums::levelsCompleted, damaged);
+        Open();
+        EXPECT_EQ(LevelSelectionHandler::unlockedLevels, 1) << damaged;
+        EXPECT_EQ(Button(3).FindChild("Text"), nullptr);
+        EXPECT_EQ(Unlocked(), FirstOf(1, 20)) << damaged;
+    }
     engine.DestroyImmediate(Button(19));
     buttonCount = 19;
     screen().RefreshVisualButtons();
-    EXPECT_EQ(Unlocked(), FirstOf(0, 19));
+    EXPECT_EQ(Unlocked(), FirstOf(1, 19));
 }
 
 TEST_F(LevelSelectTest, PromotionButtonsOpenTheirStorePagesAndAnIndexOutsideOpensNothing) {

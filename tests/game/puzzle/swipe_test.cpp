@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "flow/game_manager.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/tween/ease.h"
 #include "puzzle/puzzle_controller.h"
 #include "support/board_fixture.h"
@@ -190,6 +192,20 @@ TEST_F(SwipeTest, PressOnScenerySelectsNothing) {
     device.Drag(offBoard, offBoard + engine::Vec2{100, 0});
     device.RunFrames(15);
     for (int c = 0; c < 8; ++c) EXPECT_EQ(CellOf(c), c);
+}
+
+// A press on nothing at all drops the block the last press picked: the drag after it slides nothing.
+TEST_F(SwipeTest, APressThatHitsNoColliderPicksNothing) {
+    Swipe(7, {-100, 0});  // picks block 7, which may slide right, and moves it nothing (left is taken)
+    device.RunFrames(2);
+    const engine::Vec2 nowhere{5, static_cast<float>(engine.screen().height) - 5};
+    auto* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_FALSE(engine.System<engine::PhysicsWorld>().Raycast(camera->ScreenPointToRay(nowhere), 1000).has_value())
+        << "the case this test is about";
+    device.Drag(nowhere, nowhere + engine::Vec2{100, 0});
+    device.RunFrames(15);
+    EXPECT_EQ(CellOf(7), 7);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(PauseFadeTest, ASceneLoadDropsTheCurtainsScheduledEnd) {
     EXPECT_FALSE(controller().IsInvoking("HideScreenOpen"));
 }
 
-TEST_F(PauseFadeTest, SoundButtonsFollowTheEffectsMuteAndSwitchEverything) {
+TEST_F(PauseFadeTest, SoundButtonsSwitchAndSaveEverything) {
     Load(kGameScene);
     EXPECT_TRUE(controller().sounOn->activeSelf());
     EXPECT_FALSE(controller().soundOff->activeSelf());
@@ -72,21 +72,31 @@ TEST_F(PauseFadeTest, SoundButtonsFollowTheEffectsMuteAndSwitchEverything) {
     EXPECT_TRUE(SoundManager::ismutemusic);
     EXPECT_TRUE(SoundManager::ismutesound);
     EXPECT_EQ(Music(), "");
-    // The buttons never touch the saved switches.
-    EXPECT_EQ(engine::CurrentPrefs().GetInt("soundsIsOn", -1), 1);
+    // Saved as the settings page's switches are, so the next start is as quiet.
+    EXPECT_EQ(engine::CurrentPrefs().GetInt("soundsIsOn", -1), 0);
+    EXPECT_EQ(engine::CurrentPrefs().GetInt("musicIsOn", -1), 0);
     sound().PlayBgOf(1, false, 0);
     controller().SoundOn();
     EXPECT_EQ(Music(), "music 0");
     EXPECT_TRUE(MusicLoops());
     EXPECT_TRUE(controller().sounOn->activeSelf());
     EXPECT_FALSE(SoundManager::ismutesound);
+    EXPECT_EQ(engine::CurrentPrefs().GetInt("soundsIsOn", -1), 1);
+    EXPECT_EQ(engine::CurrentPrefs().GetInt("musicIsOn", -1), 1);
 }
 
-TEST_F(PauseFadeTest, AControllerCreatedWhileEffectsAreMutedShowsSoundOff) {
-    SoundManager::ismutesound = true;
-    Load(kMenu);
-    EXPECT_TRUE(controller().soundOff->activeSelf());
-    EXPECT_FALSE(controller().sounOn->activeSelf());
+// The speaker shows sound on while anything plays: music alone, or effects alone.
+TEST_F(PauseFadeTest, AControllerCreatedWhileMutedShowsSoundOffOnlyWhenBothAreOff) {
+    struct Case {
+        bool music, effects, speakerOn;
+    };
+    for (const Case c : {Case{true, true, false}, Case{true, false, true}, Case{false, true, true}}) {
+        SoundManager::ismutemusic = c.music;
+        SoundManager::ismutesound = c.effects;
+        Load(kMenu);
+        EXPECT_EQ(controller().sounOn->activeSelf(), c.speakerOn) << c.music << c.effects;
+        EXPECT_EQ(controller().soundOff->activeSelf(), !c.speakerOn) << c.music << c.effects;
+    }
 }
 
 TEST_F(PauseFadeTest, TheInGameCheckShowsPageZeroAtMostTwiceAndOnlyInPlay) {
