@@ -22,12 +22,14 @@ void DailyBonusGift::Follow() {
     const bool due = wait && *wait == DailyBonus::TimeSpan{0};
     if (due == pulsing_) return;
     pulsing_ = due;
-    engine::KillTweensOf(object());
+    // Only its own pulse: the page's fades tween the same picture.
+    pulse_.Kill();
     object().SetLocalScale(restScale_);
     if (due)
-        engine::ScaleTo(object(), restScale_ * endScale, duration)
-            .SetEase(engine::Ease::OutQuad)
-            .SetLoops(-1, engine::LoopType::Yoyo);
+        pulse_ = engine::ScaleTo(object(), restScale_ * endScale, duration)
+                     .SetEase(engine::Ease::OutQuad)
+                     .SetLoops(-1, engine::LoopType::Yoyo)
+                     .Handle();
 }
 
 }  // namespace BaseGame

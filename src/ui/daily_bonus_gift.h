@@ -3,6 +3,7 @@
 // still at its own size while there is nothing to claim (between claims, after the last day).
 #include "platform/core/behaviour.h"
 #include "platform/core/vec.h"
+#include "platform/tween/tween.h"
 
 namespace BaseGame {
 
@@ -20,6 +21,7 @@ private:
 
     engine::Vec3 restScale_{1, 1, 1};
     bool pulsing_ = false;
+    engine::TweenHandle pulse_;
     double nextCheck_ = 0;
 };
 
