@@ -2,7 +2,12 @@
 // the set by optimum: the cost of the first hint a player asks for there.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,8 +31,13 @@ std::vector<int> HardestLevels(int count) {
     return levels;
 }
 
+// range(1): 1 with the game's table cache (a player's later visits: the tables are read, not
+// built), 0 without.
 void BM_FirstHint(benchmark::State& state) {
     const int level = HardestLevels(4)[static_cast<std::size_t>(state.range(0))];
+    const auto cache = std::filesystem::temp_directory_path() / ("rb-bench-hint-" + std::to_string(::getpid()));
+    app::PlanKeeper::KeepTablesIn(state.range(1) ? std::optional<std::filesystem::path>(cache) : std::nullopt);
+    if (state.range(1)) app::HintPlanner()();  // the first visit builds and keeps them
     engine::Engine e;
     engine::HeadlessDevice device(e);
     if (!bench::OpenLevel(device, level)) {
@@ -39,8 +49,11 @@ void BM_FirstHint(benchmark::State& state) {
         app::HintPlanner planner;
         benchmark::DoNotOptimize(planner());
     }
-    state.SetLabel("level " + std::to_string(level));
+    state.SetLabel("level " + std::to_string(level) + (state.range(1) ? ", tables kept" : ", tables built"));
+    app::PlanKeeper::KeepTablesIn(std::nullopt);
+    std::error_code ignored;
+    std::filesystem::remove_all(cache, ignored);
 }
-BENCHMARK(BM_FirstHint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstHint)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
