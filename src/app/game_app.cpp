@@ -86,7 +86,10 @@ std::optional<int> GameApp::Boot() {
             video->FailNextLoad(engine::AdLoadError::NoFill);
     if (Records()) {
         auto& recorder = engine_.System<engine::InputRecorder>();
-        recorder.taken().facts = RecordingFacts(options_, LevelSetVersion(game.levelsDirectory));
+        // The level files are read again for their fingerprint only if the recording is written.
+        recorder.SetFacts([options = options_, levels = game.levelsDirectory] {
+            return RecordingFacts(options, LevelSetVersion(levels));
+        });
         recorder.Start();
     }
     engine_.scenes().LoadNow(0);

@@ -33,8 +33,6 @@ constexpr std::array<int, HelpHandler::kTutorialLevels> kDoneFlag = {1, 2, 3, 4,
 
 std::string FlagKey(int flag) { return "help" + std::to_string(flag); }
 
-bool IsTutorialLevel(int level) { return level >= 1 && level <= HelpHandler::kTutorialLevels; }
-
 void SetChildActive(engine::SceneObject& hint, int index, bool active) {
     if (index >= 0 && static_cast<std::size_t>(index) < hint.childCount())
         hint.child(static_cast<std::size_t>(index)).SetActive(active);

@@ -13,6 +13,8 @@ namespace BaseGame {
 class HelpHandler final : public engine::CopyableBehaviour<HelpHandler> {
 public:
     static constexpr int kTutorialLevels = 5;
+    // Levels 1 to 5, whose arrows show every slide: no undo and no hint there.
+    static bool IsTutorialLevel(int level) { return level >= 1 && level <= kTutorialLevels; }
 
     static inline engine::Ref<HelpHandler> Instance;
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "flow/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/widget_input.h"
 #include "puzzle/puzzle_controller.h"
@@ -44,8 +43,7 @@ void BoardCursor::Update() {
         holding_ = false;
         cell_ = used_ && board_ ? std::optional<int>(0) : std::nullopt;
     }
-    const bool playing = board_ && PuzzleController::movingActive && !BaseGame::GameManager::PlayStands() &&
-                         BaseGame::GameManager::gameActive;
+    const bool playing = board_ && PuzzleController::BoardTakesSlides();
     if (playing) {
         const auto& input = engine().input();
         const bool enterToButton = engine().System<engine::WidgetInput>().focus().tookEnter();

@@ -16,16 +16,21 @@ constexpr int kShakeVibrato = 8;
 constexpr float kShakeElasticity = 0.6f;
 }  // namespace
 
-bool PuzzleBlock::RayDirection(engine::Vec3 dir) {
+std::optional<float> PuzzleBlock::DistanceAhead(engine::Vec3 dir) {
     auto hit = engine().System<engine::PhysicsWorld>().Raycast({object().position(), dir}, kSlideRayLength);
-    if (!hit) return false;
-    engine().log().Error("dist ", hit->distance);
-    return hit->distance > PuzzleTiles::gapCheck && MoveThere(dir);
+    return hit ? std::optional<float>(hit->distance) : std::nullopt;
+}
+
+bool PuzzleBlock::RayDirection(engine::Vec3 dir) {
+    std::optional<float> distance = DistanceAhead(dir);
+    if (!distance) return false;
+    engine().log().Error("dist ", *distance);
+    return *distance > PuzzleTiles::gapCheck && MoveThere(dir);
 }
 
 bool PuzzleBlock::CanSlide(engine::Vec3 dir) {
-    auto hit = engine().System<engine::PhysicsWorld>().Raycast({object().position(), dir}, kSlideRayLength);
-    return hit && hit->distance > PuzzleTiles::gapCheck;
+    std::optional<float> distance = DistanceAhead(dir);
+    return distance && *distance > PuzzleTiles::gapCheck;
 }
 
 std::optional<engine::Vec3> PuzzleBlock::OnlyWayOut() {

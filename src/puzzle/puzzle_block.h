@@ -20,6 +20,8 @@ public:
     void Shake();
 
 private:
+    // How far the ray along `dir` goes before it meets something; none when it meets nothing.
+    std::optional<float> DistanceAhead(engine::Vec3 dir);
     bool MoveThere(engine::Vec3 dir);
     void Completed();
 };

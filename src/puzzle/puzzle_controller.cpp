@@ -59,6 +59,10 @@ engine::Vec3 PuzzleController::DirectionOfDrag(engine::Vec3 drag) {
     return d.y > 0 ? engine::Vec3::Forward() : -engine::Vec3::Forward();
 }
 
+bool PuzzleController::BoardTakesSlides() {
+    return movingActive && !BaseGame::GameManager::PlayStands() && BaseGame::GameManager::gameActive;
+}
+
 float PuzzleController::DeadZone(const engine::Screen& screen) {
     return kDeadZoneShare * static_cast<float>(std::min(screen.width, screen.height));
 }

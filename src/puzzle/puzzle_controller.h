@@ -22,6 +22,8 @@ public:
     void Update() override;
     // The world direction of a drag in screen pixels (y up); zero for no drag.
     static engine::Vec3 DirectionOfDrag(engine::Vec3 drag);
+    // A level in play takes a slide now: swipes open, no page over the board.
+    static bool BoardTakesSlides();
     // Drags shorter than this many pixels are taps, not swipes.
     static float DeadZone(const engine::Screen& screen);
 

@@ -38,14 +38,13 @@ void SlideHint::Hide() {
 void SlideHint::Update() {
     Follow();
     if (showing() && (Slides() != slidesAtShow_ || !BaseGame::GameManager::gameActive)) Hide();
-    if (engine().input().keyWentDown(kHintLetter) && !Show() && CanShow()) OfferVideo();
+    if (engine().input().keyWentDown(kHintLetter)) Ask();
 }
 
 bool SlideHint::CanShow() {
     Follow();
-    return board_ && planner && PuzzleController::movingActive && !BaseGame::GameManager::PlayStands() &&
-           BaseGame::GameManager::gameActive &&
-           LevelSelectionHandler::currentLevel > BaseGame::HelpHandler::kTutorialLevels;
+    return board_ && planner && PuzzleController::BoardTakesSlides() &&
+           !BaseGame::HelpHandler::IsTutorialLevel(LevelSelectionHandler::currentLevel);
 }
 
 bool SlideHint::freeHintLeft() {

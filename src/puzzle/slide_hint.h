@@ -40,6 +40,10 @@ public:
     bool showing() const { return arrow && arrow->activeSelf(); }
     // Asks the ad service for a video; the hint shows when it has been watched.
     bool OfferVideo();
+    // What the bulb and the H key do: the hint if one is left, else the video for one.
+    void Ask() {
+        if (!Show()) OfferVideo();
+    }
     // The paid hint of a watched video.
     void PaidHint();
 

@@ -1,6 +1,5 @@
 #include "puzzle/slide_log.h"
 
-#include "flow/game_manager.h"
 #include "flow/help_handler.h"
 #include "flow/level_selection_handler.h"
 #include "platform/core/engine.h"
@@ -46,9 +45,8 @@ int SlideLog::slides() {
 
 bool SlideLog::CanChange() {
     Follow();
-    return board_ && !restarting_ && PuzzleController::movingActive && !BaseGame::GameManager::PlayStands() &&
-           BaseGame::GameManager::gameActive &&
-           LevelSelectionHandler::currentLevel > BaseGame::HelpHandler::kTutorialLevels;
+    return board_ && !restarting_ && PuzzleController::BoardTakesSlides() &&
+           !BaseGame::HelpHandler::IsTutorialLevel(LevelSelectionHandler::currentLevel);
 }
 
 bool SlideLog::Undo() {

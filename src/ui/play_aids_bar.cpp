@@ -13,7 +13,7 @@ namespace BaseGame {
 void PlayAidsBar::Update() {
     SlideLog* log = SlideLog::Instance.get();
     SlideHint* bulb = SlideHint::Instance.get();
-    const bool tutorial = LevelSelectionHandler::currentLevel <= HelpHandler::kTutorialLevels;
+    const bool tutorial = HelpHandler::IsTutorialLevel(LevelSelectionHandler::currentLevel);
     const int count = log ? log->slides() : 0;
     if (undo) {
         undo->object().SetActive(!tutorial && log);
@@ -23,7 +23,10 @@ void PlayAidsBar::Update() {
         hint->object().SetActive(!tutorial && bulb && bulb->planner);
         hint->interactable = bulb && bulb->CanShow() && !bulb->showing();
     }
-    if (slides) slides->text = "SLIDES " + std::to_string(count);
+    if (slides && count != shownCount_) {
+        shownCount_ = count;
+        slides->text = "SLIDES " + std::to_string(count);
+    }
 }
 
 void PlayAidsBar::Undo() {
@@ -31,7 +34,7 @@ void PlayAidsBar::Undo() {
 }
 
 void PlayAidsBar::Hint() {
-    if (auto* bulb = SlideHint::Instance.get(); bulb && !bulb->Show()) bulb->OfferVideo();
+    if (auto* bulb = SlideHint::Instance.get()) bulb->Ask();
 }
 
 }  // namespace BaseGame

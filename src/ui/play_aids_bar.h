@@ -25,6 +25,10 @@ public:
         map(hint);
         map(slides);
     }
+
+private:
+    // The count the text shows; none yet, so the first frame writes it.
+    int shownCount_ = -1;
 };
 
 }  // namespace BaseGame

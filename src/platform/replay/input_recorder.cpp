@@ -41,6 +41,7 @@ void InputRecorder::AfterInput() {
 namespace engine {
 
 std::string InputRecorder::Text() {
+    if (facts_) recording_.facts = facts_();
     if (startingSave_) recording_.startingSave = startingSave_();
     std::ostringstream out;
     WriteRecording(recording_, out);

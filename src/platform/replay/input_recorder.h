@@ -1,5 +1,6 @@
 #pragma once
-// Keeps every frame's time, the screen's size and the input the frame took, from Start on.
+// Keeps every frame's time, the screen's size, the wall clock's reading and the input the frame
+// took, from Start on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,10 +21,13 @@ public:
     // at the start of the frame, all through the frame, so a replay can give the same readings.
     void Start();
     bool recording() const { return on_; }
-    // What was kept so far; the app adds its facts.
+    // What was kept so far.
     InputRecording& taken() { return recording_; }
-    // Where the save the run started from is known (the store's front), asked when written.
+    // The app's facts and the save the run started from (known to the store's front), asked
+    // for only when the recording is written: a run that is never written costs nothing more.
+    using FactSource = std::function<std::vector<std::pair<std::string, std::string>>()>;
     using SaveSource = std::function<std::vector<std::pair<std::string, PrefValue>>()>;
+    void SetFacts(FactSource source) { facts_ = std::move(source); }
     void SetStartingSave(SaveSource source) { startingSave_ = std::move(source); }
     // The whole recording so far, in its text form.
     std::string Text();
@@ -35,6 +39,7 @@ private:
     InputRecording recording_;
     WallClockSource realClock_;
     std::shared_ptr<WallTime> frameClock_ = std::make_shared<WallTime>();
+    FactSource facts_;
     SaveSource startingSave_;
 };
 

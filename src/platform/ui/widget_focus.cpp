@@ -47,18 +47,17 @@ void WidgetFocus::Step(Engine& engine, const WidgetInput& input) {
         return;
     }
     Button* button = focused_.get();
-    if (button) {
-        std::vector<Button*> buttons = Reachable(engine, input);
-        // A page that closed or covered it took the focus away with it.
-        if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) {
-            Focus(nullptr);
-            return;
-        }
+    // A button that takes no click any more (its page closed) takes the focus with it; whether
+    // another page covers it is asked only when Enter would press it, not on every frame.
+    if (button && !button->IsInteractable()) Focus(nullptr);
+    if (!focused_ || !in.keyWentDown(Key::Enter)) return;
+    std::vector<Button*> buttons = Reachable(engine, input);
+    if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) {
+        Focus(nullptr);
+        return;
     }
-    if (button && in.keyWentDown(Key::Enter)) {
-        tookEnter_ = true;
-        button->Click();
-    }
+    tookEnter_ = true;
+    button->Click();
 }
 
 }  // namespace engine

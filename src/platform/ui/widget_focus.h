@@ -1,8 +1,9 @@
 #pragma once
 // The keyboard's way to the buttons: Tab moves a focus through the buttons a finger could press
 // now, in reading order (top to bottom, then left to right), and Enter clicks the focused one.
-// A press of the pointer or Escape puts the focus away; so does a button that can no longer be
-// pressed. The focused button shows its focus tint.
+// A press of the pointer or Escape puts the focus away; so does a button that takes no click any
+// more, and an Enter on a button another page has covered. The focused button shows its focus
+// tint.
 #include <vector>
 
 #include "platform/core/handle.h"
