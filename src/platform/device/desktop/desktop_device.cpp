@@ -8,6 +8,7 @@
 #include "platform/device/desktop/gl_api.h"
 #include "platform/device/desktop/openal_audio.h"
 #include "platform/device/desktop/png_file.h"
+#include "platform/device/desktop/software_raster_threads.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,7 @@ Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, c
 #else
     windowOptions.depth = !options.offscreen;
 #endif
+    LimitSoftwareRasterThreads();
     auto window = DesktopWindow::Open(engine.input(), windowOptions);
     if (!window) return DeviceError{window.error()};
     std::string missing;
