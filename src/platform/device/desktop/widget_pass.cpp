@@ -24,7 +24,11 @@ void AddImage(const Image& image, const DrawnGraphic& drawn, const TextureLibrar
     auto corner = [&](Vec2 unit) {
         return OverlayVertex{{rect.min.x + unit.x * size.x, rect.min.y + unit.y * size.y, 0}, unit, drawn.color};
     };
-    OverlayBatch::Look look{texture, GlTextures::Edges::clamp, OverlayBatch::Mode::picture};
+    // The white fill has one pixel; a sprite is stretched over the whole rectangle.
+    const bool enlarged = !sprite || (size.x >= static_cast<float>(sprite->width) &&
+                                      size.y >= static_cast<float>(sprite->height));
+    OverlayBatch::Look look{texture, enlarged ? GlTextures::Edges::enlarged : GlTextures::Edges::clamp,
+                            OverlayBatch::Mode::picture};
     // The region is a fan around its first point.
     for (std::size_t i = 1; i + 1 < region.size(); ++i)
         batch.Add(look, corner(region[0]), corner(region[i]), corner(region[i + 1]));
