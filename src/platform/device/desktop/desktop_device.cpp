@@ -75,7 +75,7 @@ Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, c
 
 DesktopDevice::DesktopDevice(Engine& engine, std::unique_ptr<DesktopWindow> window,
                              std::unique_ptr<RenderTarget> target, GlRenderer& renderer)
-    : engine_(engine), window_(std::move(window)), target_(std::move(target)), renderer_(renderer) {
+    : engine_(engine), window_(std::move(window)), target_(std::move(target)), renderer_(renderer), freedMemory_(engine) {
     renderer_.SetTarget(target_.get());
     engine_.screen() = {target_->width(), target_->height()};
     window_->OnFramebufferResized([this](int w, int h) { Resized(w, h); });
@@ -131,6 +131,7 @@ bool DesktopDevice::Step(float seconds, Picture* picture) {
         // the next frame's time instead of spinning.
         window_->WaitEvents(kIdleFrameSeconds);
     }
+    freedMemory_.FrameDone();
     return !window_->ShouldClose();
 }
 
