@@ -19,7 +19,8 @@ FreedMemoryReturn::~FreedMemoryReturn() {
 }
 
 void FreedMemoryReturn::FrameDone() {
-    if (framesToWait_ <= 0 || --framesToWait_ > 0) return;
+    if (--framesToWait_ > 0) return;
+    framesToWait_ = kEveryFrames;
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -49,23 +49,33 @@ private:
 class FreedMemoryReturnTest : public DesktopTest {};
 
 // What a scene's building freed goes back to the system once its first frames are drawn, and
-// not on every frame in between loads.
-TEST_F(FreedMemoryReturnTest, FreedMemoryGoesBackAFewFramesAfterASceneLoad) {
+// what frames free later goes back every so many frames, not on every frame.
+TEST_F(FreedMemoryReturnTest, FreedMemoryGoesBackAFewFramesAfterASceneLoadAndThenNowAndThen) {
     Open();
     if (!device_) return;
     engine_.scenes().Add("empty", [](Engine&) {});
-    for (int i = 0; i < FreedMemoryReturn::kSettleFrames + 1; ++i) device_->RunFrame(0.02f);
-
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) device_->RunFrame(0.02f);
+    };
+    const double kept = FreedBlocks::kMegabytes / 4, given = FreedBlocks::kMegabytes * 3 / 4;
+    frames(FreedMemoryReturn::kSettleFrames);
+    {
+        FreedBlocks freed;
+        const double held = ResidentMegabytes();
+        frames(FreedMemoryReturn::kSettleFrames + 1);
+        EXPECT_GT(ResidentMegabytes(), held - kept) << "kept while no scene loads";
+        engine_.scenes().LoadNow(0);
+        frames(FreedMemoryReturn::kSettleFrames - 1);
+        EXPECT_GT(ResidentMegabytes(), held - kept) << "kept until the settling frames are drawn";
+        frames(1);
+        EXPECT_LT(ResidentMegabytes(), held - given) << "given back after the load";
+    }
     FreedBlocks freed;
     const double held = ResidentMegabytes();
-    for (int i = 0; i < FreedMemoryReturn::kSettleFrames + 1; ++i) device_->RunFrame(0.02f);
-    EXPECT_GT(ResidentMegabytes(), held - FreedBlocks::kMegabytes / 4) << "kept while no scene loads";
-
-    engine_.scenes().LoadNow(0);
-    for (int i = 0; i + 1 < FreedMemoryReturn::kSettleFrames; ++i) device_->RunFrame(0.02f);
-    EXPECT_GT(ResidentMegabytes(), held - FreedBlocks::kMegabytes / 4) << "kept until the settling frames are drawn";
-    device_->RunFrame(0.02f);
-    EXPECT_LT(ResidentMegabytes(), held - FreedBlocks::kMegabytes * 3 / 4);
+    frames(FreedMemoryReturn::kEveryFrames - 1);
+    EXPECT_GT(ResidentMegabytes(), held - kept) << "kept between two returns";
+    frames(1);
+    EXPECT_LT(ResidentMegabytes(), held - given) << "given back at the next return";
 }
 
 }  // namespace
