@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
 #include "content/art/block_art.h"
 #include "content/art/palette.h"
 #include "content/art/sprites.h"
@@ -441,6 +445,20 @@ TEST_F(RenderTest, RenderFramesWritesThePictureAsAPng) {
     auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
     EXPECT_EQ(be32(16), 270) << "width in the header";
     EXPECT_EQ(be32(20), 480) << "height in the header";
+    // The file reads back as the picture drawn, row for row (the file's rows run top-down).
+    int w = 0, h = 0, channels = 0;
+    unsigned char* read = stbi_load(path.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(read, nullptr) << stbi_failure_reason();
+    const Picture drawn = device_->Capture();
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb want = PixelAt(drawn, x, h - 1 - y);
+            const unsigned char* got = read + (y * w + x) * 3;
+            differing += got[0] != want.r || got[1] != want.g || got[2] != want.b;
+        }
+    stbi_image_free(read);
+    EXPECT_EQ(differing, 0);
     EXPECT_TRUE(device_->RenderFrames(0, path).has_value()) << "no frames, no picture";
 }
 
