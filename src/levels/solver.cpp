@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "levels/layout_parity.h"
+#include "levels/other_road_estimate.h"
 #include "levels/pattern_estimate.h"
 #include "levels/pattern_table_cache.h"
 #include "levels/reachability.h"
@@ -55,6 +56,7 @@ class IdaSearch {
         table_(options.tableEntries),
         useTable_(!patterns || !allBlocksDistinct(model_)),
         estimatePercent_(std::clamp(options.estimatePercent, kSlide, kMostEstimatePercent)) {
+    if (options.anyRoad) otherRoads_.emplace(*options.anyRoad);
     for (int c = 0; c < model_.cellCount(); ++c) {
       block_[c] = start.blockAt(c);
       if (kinds_[c] == 0) blanks_.push_back(c);
@@ -64,11 +66,20 @@ class IdaSearch {
   const SlideModel& model() const { return model_; }
 
   SolveResult run() {
-    if (estimate_.value() == 0) return finish(SolveStatus::solved);
-    if (blanks_.empty() || estimate_.hopeless()) return finish(SolveStatus::unsolvable);
-    const double layouts = model_.layoutCount(kExhaustiveLayouts + 1.0);
+    if (solvedHere()) return finish(SolveStatus::solved);
+    if (blanks_.empty()) return finish(SolveStatus::unsolvable);
+    if (otherRoads_) return deepen(std::nullopt);
+    if (estimate_.hopeless()) return finish(SolveStatus::unsolvable);
+    return deepen(model_.layoutCount(kExhaustiveLayouts + 1.0));
+  }
+
+ private:
+  // `layoutCount`: how many layouts the board has, when a search through all of them may tell
+  // an unsolvable board; none when the rule's layouts are not the only goal.
+  SolveResult deepen(std::optional<double> layoutCount) {
+    const double layouts = layoutCount.value_or(kExhaustiveLayouts + 1.0);
     bool reachabilityKnown = false;
-    for (int bound = cost(0); bound <= options_.maxMoves * kSlide;) {
+    for (int bound = rootCost(); bound <= options_.maxMoves * kSlide;) {
       table_.clear();
       nextBound_ = kNotFound;
       if (dfs(0, bound, -1, -1)) return finish(SolveStatus::solved);
@@ -88,7 +99,6 @@ class IdaSearch {
     return finish(SolveStatus::limitReached);
   }
 
- private:
   SolveResult finish(SolveStatus status) {
     SolveResult result;
     result.status = status;
@@ -111,10 +121,15 @@ class IdaSearch {
   bool dfs(int moves, int bound, int lastFrom, int lastTo) {
     const int f = cost(moves);
     if (f > bound) {
-      nextBound_ = std::min(nextBound_, f);
-      return false;
+      // The least of the two estimates bounds the way to either goal; the other roads' one is
+      // costly, so it is worked out only where the level road's would cut the search off.
+      const int other = otherRoads_ ? otherCost(moves) : kNotFound;
+      if (other > bound) {
+        nextBound_ = std::min({nextBound_, f, other});
+        return false;
+      }
     }
-    if (estimate_.value() == 0) return true;
+    if (solvedHere()) return true;
     if (++nodes_ > nodeLimit_) {
       aborted_ = true;
       return false;
@@ -145,6 +160,17 @@ class IdaSearch {
 
   // The bound the deepening compares, in hundredths of a slide.
   int cost(int moves) const { return moves * kSlide + estimate_.value() * estimatePercent_; }
+  int otherCost(int moves) const {
+    const int estimate = otherRoads_->value(block_);
+    return estimate >= OtherRoadEstimate::kNoRoad ? kNotFound : moves * kSlide + estimate * estimatePercent_;
+  }
+  int rootCost() const {
+    const int own = estimate_.hopeless() ? kNotFound : cost(0);
+    return otherRoads_ ? std::min(own, otherCost(0)) : own;
+  }
+  bool solvedHere() const {
+    return estimate_.value() == 0 || (options_.anyRoad && options_.anyRoad->trace(block_).has_value());
+  }
 
   void slide(int from, int to, std::size_t slot, int kind, int block) {
     kinds_[to] = kind;
@@ -173,6 +199,7 @@ class IdaSearch {
   // bound and looking each one up costs more than the visits it saves.
   bool useTable_;
   int estimatePercent_;
+  std::optional<OtherRoadEstimate> otherRoads_;
   std::vector<Move> path_;
   std::uint64_t nodes_ = 0;
   int nextBound_ = kNotFound;
@@ -183,7 +210,7 @@ class IdaSearch {
 
 SolveResult solve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options) {
   if (!fitsSlideModel(rule, start)) return SolveResult{SolveStatus::invalidBoard, {}, 0, false};
-  if (parityAllowsSolution(rule, start) == false) return SolveResult{SolveStatus::unsolvable, {}, 0, true};
+  if (!options.anyRoad && parityAllowsSolution(rule, start) == false) return SolveResult{SolveStatus::unsolvable, {}, 0, true};
   if (options.patterns) {
     SolveResult result = IdaSearch(rule, start, options, options.patterns.get(), options.nodeLimit).run();
     result.patterns = options.patterns;
