@@ -178,27 +178,42 @@ std::filesystem::path PatternTableCache::fileFor(const SlideModel& model, std::u
   return directory_ / name;
 }
 
-PatternTableCache::Tables PatternTableCache::load(const SlideModel& model, std::uint64_t maxEntries,
-                                                  bool followEmptyCell) const {
-  const std::string rule = ruleText(model, maxEntries, followEmptyCell);
+PatternTableCache::Kept PatternTableCache::read(const SlideModel& model, std::uint64_t maxEntries,
+                                                bool followEmptyCell) const {
   const std::filesystem::path file = fileFor(model, maxEntries, followEmptyCell);
-  Tables result;
+  Kept kept;
   std::error_code error;
-  const bool present = std::filesystem::exists(file, error);
-  if (present) {
-    if (const auto bytes = readWhole(file)) {
-      if (auto groups = decode(*bytes, rule, maxEntries)) {
-        if (auto tables = PatternDatabases::fromGroups(model, maxEntries, std::move(*groups))) {
-          result.tables = std::make_shared<const PatternDatabases>(std::move(*tables));
-          result.read = true;
-          return result;
-        }
+  kept.present = std::filesystem::exists(file, error);
+  if (!kept.present) return kept;
+  if (const auto bytes = readWhole(file)) {
+    if (auto groups = decode(*bytes, ruleText(model, maxEntries, followEmptyCell), maxEntries)) {
+      if (auto tables = PatternDatabases::fromGroups(model, maxEntries, std::move(*groups))) {
+        kept.tables = std::make_shared<const PatternDatabases>(std::move(*tables));
       }
     }
   }
+  return kept;
+}
+
+std::string PatternTableCache::write(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell,
+                                     const Kept& read, const PatternDatabases& built) const {
+  const std::filesystem::path file = fileFor(model, maxEntries, followEmptyCell);
+  std::string problem = writeWhole(file, encode(ruleText(model, maxEntries, followEmptyCell), built));
+  if (read.present && problem.empty()) problem = file.string() + " was damaged or out of date; built again";
+  return problem;
+}
+
+PatternTableCache::Tables PatternTableCache::load(const SlideModel& model, std::uint64_t maxEntries,
+                                                  bool followEmptyCell) const {
+  Tables result;
+  const Kept kept = read(model, maxEntries, followEmptyCell);
+  if (kept.tables) {
+    result.tables = kept.tables;
+    result.read = true;
+    return result;
+  }
   auto built = std::make_shared<const PatternDatabases>(model, maxEntries, followEmptyCell);
-  result.problem = writeWhole(file, encode(rule, *built));
-  if (present && result.problem.empty()) result.problem = file.string() + " was damaged or out of date; built again";
+  result.problem = write(model, maxEntries, followEmptyCell, kept, *built);
   result.tables = std::move(built);
   return result;
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "levels/board_state.h"
+#include "levels/ida_search.h"
+#include "levels/pattern_table_build.h"
+#include "levels/pattern_table_cache.h"
+#include "levels/solution_rule.h"
+#include "levels/solver.h"
+
+namespace levels {
+
+// solve() in steps: the plain search, the pattern tables (read from the cache or built) and the
+// search with them, each able to stop after a budget of work and go on at the next call. The
+// game's hint thinks this way over frames, so no frame holds more than a share of the search.
+// Given budgets of any size it ends with the answer solve() gives for the same options.
+class SteppedSolve {
+ public:
+  // Work is counted in search nodes; a placement of the table build counts as a fraction of
+  // one, a cache file read or written as a fixed share (see the .cpp).
+  SteppedSolve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options);
+
+  // Works until the answer is known or about `budget` nodes' worth of work is done; true once
+  // the answer is known.
+  bool advance(std::uint64_t budget);
+  bool done() const { return phase_ == Phase::done; }
+  // The answer, once done.
+  const SolveResult& result() const { return result_; }
+  SolveResult take() { return std::move(result_); }
+
+ private:
+  enum class Phase { plainSearch, tables, strongSearch, done };
+
+  bool searchStep(std::uint64_t& budget);
+  bool tablesStep(std::uint64_t& budget);
+  void startTables(std::uint64_t& budget);
+  void useTables(std::shared_ptr<const PatternDatabases> tables);
+  void searchWith(std::shared_ptr<const PatternDatabases> patterns, std::uint64_t nodeLimit);
+  void finish(SolveResult result);
+
+  SolutionRule rule_;
+  BoardState start_;
+  SolveOptions options_;
+  Phase phase_ = Phase::plainSearch;
+  bool mayBuild_ = false;
+  std::unique_ptr<IdaSearch> search_;
+  std::unique_ptr<PatternTableBuild> build_;
+  PatternTableCache::Kept kept_;
+  std::shared_ptr<const PatternDatabases> patterns_;
+  // The plain search's answer, while the tables and the search with them are on their way.
+  SolveResult plain_;
+  SolveResult result_;
+};
+
+}  // namespace levels
