@@ -1,6 +1,9 @@
 #pragma once
 // The hint's solver: the first slide of a shortest way from the board as it stands. The plan is
-// kept from hint to hint, so a player who follows the hints costs no new search.
+// kept from hint to hint, so a player who follows the hints costs no new search. A search takes
+// at most a frame's share of work a call; the bulb calls again each frame until it has the
+// answer, so a hard level's first hint never freezes the game (the web build has no threads).
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -13,7 +16,11 @@ class HintPlanner {
 public:
     HintPlanner() : keeper_(std::make_shared<PlanKeeper>(kShortest)) {}
 
-    std::optional<SuggestedSlide> operator()() const;
+    HintPlan operator()() const;
+
+    // A frame's share of the search, in nodes: about 2 ms of work on a desktop (bench/game/
+    // hint_bench.cpp measures the largest frame's cost).
+    static constexpr std::uint64_t kFrameBudget = 20000;
 
 private:
     static constexpr int kShortest = 100;

@@ -56,7 +56,6 @@ bool IdaSearch::advance(std::uint64_t budget) {
     if (stack_.empty() && nodes_ >= stopAt) return false;
     if (stack_.empty() && startPass()) return true;
     while (!stack_.empty()) {
-      if (nodes_ >= stopAt) return false;
       Frame& top = stack_.back();
       if (top.childOut) takeBack(top);
       if (!slideOnward(top)) {
@@ -69,6 +68,8 @@ bool IdaSearch::advance(std::uint64_t budget) {
         case Entered::pruned:
         case Entered::expanded: break;
       }
+      // Stopping here leaves the slide just made out, to be taken back when the search goes on.
+      if (nodes_ >= stopAt) return false;
     }
     if (endPass()) return true;
   }
@@ -158,14 +159,11 @@ IdaSearch::Entered IdaSearch::enter(int lastFrom, int lastTo) {
   // A restricted root is not fully searched, so it must not stand in for its later visits.
   const bool restrictedRoot = restricted_ && moves == 0;
   if (useTable_ && !restrictedRoot && table_.seenWithin(key_, moves)) return Entered::pruned;
-  stack_.push_back(Frame{lastFrom, lastTo});
+  stack_.push_back(Frame{lastFrom, lastTo, restrictedRoot, restricted_ && moves == 1});
   return Entered::expanded;
 }
 
 bool IdaSearch::slideOnward(Frame& frame) {
-  const int moves = static_cast<int>(stack_.size()) - 1;
-  const bool restrictedRoot = restricted_ && moves == 0;
-  const bool mayUndo = restricted_ && moves == 1;
   const int children = static_cast<int>(blanks_.size()) * kSides;
   while (frame.nextChild < children) {
     const auto slot = static_cast<std::size_t>(frame.nextChild / kSides);
@@ -174,9 +172,9 @@ bool IdaSearch::slideOnward(Frame& frame) {
     const int to = blanks_[slot];
     const int from = model_.neighbour(to, side);
     if (from < 0 || kinds_[from] == 0) continue;
-    if (!mayUndo && from == frame.lastTo && to == frame.lastFrom) continue;
+    if (!frame.mayUndo && from == frame.lastTo && to == frame.lastFrom) continue;
     const int block = block_[from];
-    if (restrictedRoot && !mayMoveFirst(block)) continue;
+    if (frame.restrictedRoot && !mayMoveFirst(block)) continue;
     const int kind = kinds_[from];
     slide(from, to, slot, kind, block);
     path_.push_back(Move{block, opposite(side)});

@@ -43,6 +43,8 @@ class IdaSearch {
   struct Frame {
     int lastFrom;
     int lastTo;
+    bool restrictedRoot;  // only the allowed blocks slide first
+    bool mayUndo;         // the slide forced by the restriction may be taken back
     int nextChild = 0;  // slot * 4 + side
     bool childOut = false;
     int from = 0;
