@@ -18,7 +18,8 @@ std::string_view statusName(SolveStatus status) {
 
 SolveResult solve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options) {
   SteppedSolve solving(rule, start, options);
-  solving.advance(std::numeric_limits<std::uint64_t>::max());
+  while (!solving.advance(std::numeric_limits<std::uint64_t>::max())) {
+  }
   return solving.take();
 }
 

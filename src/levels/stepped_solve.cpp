@@ -1,7 +1,6 @@
 #include "levels/stepped_solve.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "levels/layout_parity.h"
 #include "levels/slide_model.h"
@@ -10,16 +9,7 @@ namespace levels {
 
 namespace {
 
-// A node of the search costs about as much as this many placements of the table build.
-constexpr std::uint64_t kPlacementsPerNode = 1;
-// Reading or writing a cache file is one step of its own, counted as this many nodes.
-constexpr std::uint64_t kCacheFileNodes = 1;
-
-std::uint64_t spend(std::uint64_t& budget, std::uint64_t cost) {
-  const std::uint64_t spent = std::min(budget, cost);
-  budget -= spent;
-  return spent;
-}
+void spend(std::uint64_t& budget, std::uint64_t cost) { budget -= std::min(budget, cost); }
 
 }  // namespace
 
@@ -72,7 +62,8 @@ void SteppedSolve::startTables(std::uint64_t& budget) {
   if (options_.patternCache) {
     kept_ = PatternTableCache(*options_.patternCache)
                 .read(search_->model(), options_.patternEntries, options_.patternsFollowEmptyCell);
-    spend(budget, kCacheFileNodes);
+    // Reading the file is a few milliseconds: the call's whole share.
+    budget = 0;
     if (kept_.tables) return useTables(kept_.tables);
   }
   build_ = std::make_unique<PatternTableBuild>(search_->model(), options_.patternEntries,
@@ -81,12 +72,10 @@ void SteppedSolve::startTables(std::uint64_t& budget) {
 
 // True when the tables are built (and kept where asked).
 bool SteppedSolve::tablesStep(std::uint64_t& budget) {
+  // A placement of the build costs about what a node of the search does (hint_bench).
   const std::uint64_t before = build_->placements();
-  const std::uint64_t placements = budget > std::numeric_limits<std::uint64_t>::max() / kPlacementsPerNode
-                                       ? std::numeric_limits<std::uint64_t>::max()
-                                       : budget * kPlacementsPerNode;
-  const bool built = build_->advance(placements);
-  spend(budget, (build_->placements() - before + kPlacementsPerNode - 1) / kPlacementsPerNode);
+  const bool built = build_->advance(budget);
+  spend(budget, build_->placements() - before);
   if (!built) return false;
   auto tables = std::make_shared<const PatternDatabases>(build_->take());
   build_.reset();
@@ -94,7 +83,7 @@ bool SteppedSolve::tablesStep(std::uint64_t& budget) {
     plain_.patternCacheNote = PatternTableCache(*options_.patternCache)
                                   .write(search_->model(), options_.patternEntries, options_.patternsFollowEmptyCell,
                                          kept_, *tables);
-    spend(budget, kCacheFileNodes);
+    budget = 0;
   }
   useTables(std::move(tables));
   return true;

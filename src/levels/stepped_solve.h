@@ -19,12 +19,12 @@ namespace levels {
 // Given budgets of any size it ends with the answer solve() gives for the same options.
 class SteppedSolve {
  public:
-  // Work is counted in search nodes; a placement of the table build counts as a fraction of
-  // one, a cache file read or written as a fixed share (see the .cpp).
+  // Work is counted in search nodes; a placement of the table build counts as one too, and a
+  // cache file read or written ends the call.
   SteppedSolve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options);
 
-  // Works until the answer is known or about `budget` nodes' worth of work is done; true once
-  // the answer is known.
+  // Works until the answer is known, `budget` nodes' worth of work is done or a cache file has
+  // been read or written; true once the answer is known.
   bool advance(std::uint64_t budget);
   bool done() const { return phase_ == Phase::done; }
   // The answer, once done.
