@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/block_swipe.h"
@@ -22,6 +23,7 @@
 #include "puzzle/slide_hint.h"
 #include "support/shipped_levels.h"
 #include "ui/ui_handler_base.h"
+#include "widget_taps.h"
 
 namespace {
 
@@ -82,6 +84,31 @@ protected:
         device.PressKey('H');
         device.RunFrames(2);
     }
+    // The bulb pressed on a board whose search takes many frames: it is thinking, and says so.
+    void PressBulbOnAHardBoard() {
+        ASSERT_TRUE(testing_support::TapWhenPressable(device, "Hint"));
+        device.RunFrames(2);
+        ASSERT_TRUE(SlideHint::Instance->thinking());
+        EXPECT_FALSE(SlideHint::Instance->showing());
+        EXPECT_NE(engine.Find("Hint thinking"), nullptr) << "the bulb shows it is thinking";
+    }
+    // Runs until the hint's thinking is over; the frames it took.
+    int FramesToThinkItOut() {
+        int frames = 0;
+        while (SlideHint::Instance->thinking() && frames < 3000) {
+            device.RunFrames(1);
+            ++frames;
+        }
+        return frames;
+    }
+    // The shown arrow's slide, made: it is the first of a shortest way from where the board stood.
+    void ExpectTheArrowOnAShortestWay() {
+        ASSERT_TRUE(SlideHint::Instance->showing());
+        const std::size_t shortest = Solve().moves.size();
+        ASSERT_TRUE(app::SwipeBlock(device, Hinted()));
+        EXPECT_EQ(Solve().moves.size() + 1, shortest) << "the hinted slide is on a shortest way";
+    }
+    static constexpr int kHardestLevel = 100;
 
     engine::Engine engine{4};
     engine::HeadlessDevice device{engine};
@@ -137,6 +164,43 @@ TEST_F(SlideHintTest, FurtherHintsComeWithAWatchedVideoOnly) {
     video->FinishShowing();
     device.RunUntil([] { return SlideHint::Instance->showing(); }, 120);
     EXPECT_TRUE(SlideHint::Instance->showing());
+}
+
+// The hardest level's search is spread over frames: the bulb thinks, then the arrow shows the
+// first slide of a shortest way.
+TEST_F(SlideHintTest, OnAHardLevelTheBulbThinksOverFramesThenShowsTheFirstSlideOfAShortestWay) {
+    OpenFromBoot(kHardestLevel);
+    PressBulbOnAHardBoard();
+    EXPECT_GT(FramesToThinkItOut(), 10) << "the search is spread over frames";
+    EXPECT_EQ(engine.Find("Hint thinking"), nullptr);
+    ExpectTheArrowOnAShortestWay();
+}
+
+// A slide, or a page over the board, while the bulb thinks puts the question away: no arrow
+// comes for a board that is gone, and the free hint is still there for the board as it is now.
+TEST_F(SlideHintTest, ASlideOrAPageWhileTheBulbThinksPutsTheQuestionAway) {
+    OpenFromBoot(kHardestLevel);
+    const std::vector<std::function<void()>> interruptions = {
+        [&] { ASSERT_TRUE(app::SwipeBlock(device, Solve().moves.front())); },
+        [&] {
+            BaseGame::UIHandlerBase::Instance->PauseGame();
+            device.RunFrames(2);
+            EXPECT_FALSE(SlideHint::Instance->thinking());
+            BaseGame::UIHandlerBase::Instance->ResumeGame();
+            device.RunUntil([] { return PuzzleController::BoardTakesSlides(); }, 300);
+        },
+    };
+    for (std::size_t i = 0; i < interruptions.size(); ++i) {
+        SCOPED_TRACE(i);
+        PressBulbOnAHardBoard();
+        interruptions[i]();
+        EXPECT_FALSE(SlideHint::Instance->thinking()) << i;
+        device.RunFrames(400);
+        EXPECT_FALSE(SlideHint::Instance->showing()) << i << ": no arrow for a question put away";
+    }
+    PressBulbOnAHardBoard();
+    FramesToThinkItOut();
+    ExpectTheArrowOnAShortestWay();
 }
 
 // Behind a page (here the continue offer) the board is out of reach: no arrow for it.
