@@ -14,17 +14,14 @@
 #include "levels/slide_model.h"
 #include "levels/solver.h"
 #include "levels/stepped_solve.h"
+#include "test_support.h"
 
 namespace levels {
 namespace {
 
 constexpr int E = BoardState::kEmpty;
 
-SolutionRule ownCellsOnly(int size) {
-  std::vector<std::vector<int>> allowed(static_cast<std::size_t>(size * size));
-  for (int cell = 0; cell < size * size; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
-  return SolutionRule(size, allowed);
-}
+using testing::ownCellsOnly;
 
 // The layout of the 3x3 puzzle that needs 31 slides, the most any needs.
 const BoardState kHardest(3, {7, 5, 6, 1, 4, 3, 2, E, 0});
