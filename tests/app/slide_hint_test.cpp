@@ -14,6 +14,7 @@
 #include "flow/level_selection_handler.h"
 #include "levels/solver.h"
 #include "platform/device/headless/headless_device.h"
+#include "platform/input/input.h"
 #include "platform/sdk/local_rewarded_video.h"
 #include "platform/sdk/services.h"
 #include "platform/ui/widget_input.h"
@@ -21,6 +22,7 @@
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
 #include "puzzle/slide_hint.h"
+#include "puzzle/slide_log.h"
 #include "support/shipped_levels.h"
 #include "ui/ui_handler_base.h"
 #include "widget_taps.h"
@@ -176,9 +178,9 @@ TEST_F(SlideHintTest, OnAHardLevelTheBulbThinksOverFramesThenShowsTheFirstSlideO
     ExpectTheArrowOnAShortestWay();
 }
 
-// A slide, or a page over the board, while the bulb thinks puts the question away: no arrow
+// A slide, a page over the board or an undo while the bulb thinks puts the question away: no arrow
 // comes for a board that is gone, and the free hint is still there for the board as it is now.
-TEST_F(SlideHintTest, ASlideOrAPageWhileTheBulbThinksPutsTheQuestionAway) {
+TEST_F(SlideHintTest, ASlideAPageOrAnUndoWhileTheBulbThinksPutsTheQuestionAway) {
     OpenFromBoot(kHardestLevel);
     const std::vector<std::function<void()>> interruptions = {
         [&] { ASSERT_TRUE(app::SwipeBlock(device, Solve().moves.front())); },
@@ -188,6 +190,12 @@ TEST_F(SlideHintTest, ASlideOrAPageWhileTheBulbThinksPutsTheQuestionAway) {
             EXPECT_FALSE(SlideHint::Instance->thinking());
             BaseGame::UIHandlerBase::Instance->ResumeGame();
             device.RunUntil([] { return PuzzleController::BoardTakesSlides(); }, 300);
+        },
+        // Takes back the first interruption's slide.
+        [&] {
+            device.PressKey(static_cast<int>(engine::Key::Back));
+            device.RunUntil([] { return PuzzleController::BoardTakesSlides(); }, 300);
+            EXPECT_EQ(SlideLog::Instance->slides(), 0);
         },
     };
     for (std::size_t i = 0; i < interruptions.size(); ++i) {
