@@ -29,7 +29,11 @@ bool MayMove(const BoardReading& reading, int block) {
 void PlanKeeper::KeepTablesIn(std::optional<std::filesystem::path> directory) { tableCache_ = std::move(directory); }
 
 PlanKeeper::Next PlanKeeper::NextMove(const BoardReading& reading) {
-    return Think(reading, std::numeric_limits<std::uint64_t>::max());
+    // Even an unbounded step ends at a cache file's read or write.
+    for (;;) {
+        Next next = Think(reading, std::numeric_limits<std::uint64_t>::max());
+        if (!next.thinking) return next;
+    }
 }
 
 PlanKeeper::Next PlanKeeper::Think(const BoardReading& reading, std::uint64_t budget) {
