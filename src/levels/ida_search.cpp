@@ -42,6 +42,7 @@ IdaSearch::IdaSearch(const SolutionRule& rule, const BoardState& start, const So
       table_(options.tableEntries),
       useTable_(!patterns_ || !allBlocksDistinct(model_)),
       estimatePercent_(std::clamp(options.estimatePercent, kSlide, kMostEstimatePercent)) {
+  if (options_.anyRoad) otherRoads_.emplace(*options_.anyRoad);
   for (int c = 0; c < model_.cellCount(); ++c) {
     block_[c] = start.blockAt(c);
     if (kinds_[c] == 0) blanks_.push_back(c);
@@ -77,10 +78,15 @@ bool IdaSearch::advance(std::uint64_t budget) {
 
 bool IdaSearch::begin() {
   begun_ = true;
-  if (estimate_.value() == 0) return finish(SolveStatus::solved);
-  if (blanks_.empty() || estimate_.hopeless()) return finish(SolveStatus::unsolvable);
-  layouts_ = model_.layoutCount(kExhaustiveLayouts + 1.0);
-  bound_ = cost(0);
+  if (solvedHere()) return finish(SolveStatus::solved);
+  if (blanks_.empty()) return finish(SolveStatus::unsolvable);
+  // With other roads for goals, a search through every layout of the rule tells nothing.
+  layouts_ = kExhaustiveLayouts + 1.0;
+  if (!otherRoads_) {
+    if (estimate_.hopeless()) return finish(SolveStatus::unsolvable);
+    layouts_ = model_.layoutCount(kExhaustiveLayouts + 1.0);
+  }
+  bound_ = rootCost();
   return false;
 }
 
@@ -148,10 +154,15 @@ IdaSearch::Entered IdaSearch::enter(int lastFrom, int lastTo) {
   const int moves = static_cast<int>(stack_.size());
   const int f = cost(moves);
   if (f > bound_) {
-    nextBound_ = std::min(nextBound_, f);
-    return Entered::pruned;
+    // The least of the two estimates bounds the way to either goal; the other roads' one is
+    // costly, so it is worked out only where the level road's would cut the search off.
+    const int other = otherRoads_ ? otherCost(moves) : kNotFound;
+    if (other > bound_) {
+      nextBound_ = std::min({nextBound_, f, other});
+      return Entered::pruned;
+    }
   }
-  if (estimate_.value() == 0) return Entered::goal;
+  if (solvedHere()) return Entered::goal;
   if (++nodes_ > nodeLimit_) {
     aborted_ = true;
     return Entered::aborted;
@@ -196,6 +207,20 @@ void IdaSearch::takeBack(Frame& frame) {
 }
 
 int IdaSearch::cost(int moves) const { return moves * kSlide + estimate_.value() * estimatePercent_; }
+
+int IdaSearch::otherCost(int moves) const {
+  const int estimate = otherRoads_->value(block_);
+  return estimate >= OtherRoadEstimate::kNoRoad ? kNotFound : moves * kSlide + estimate * estimatePercent_;
+}
+
+int IdaSearch::rootCost() const {
+  const int own = estimate_.hopeless() ? kNotFound : cost(0);
+  return otherRoads_ ? std::min(own, otherCost(0)) : own;
+}
+
+bool IdaSearch::solvedHere() const {
+  return estimate_.value() == 0 || (options_.anyRoad && options_.anyRoad->trace(block_).has_value());
+}
 
 void IdaSearch::slide(int from, int to, std::size_t slot, int kind, int block) {
   kinds_[to] = kind;

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "levels/board_state.h"
+#include "levels/other_road_estimate.h"
 #include "levels/pattern_databases.h"
 #include "levels/pattern_estimate.h"
 #include "levels/slide_model.h"
@@ -69,8 +71,13 @@ class IdaSearch {
   // The next slide out of the top frame's layout, made; false when it has none left.
   bool slideOnward(Frame& frame);
   void takeBack(Frame& frame);
-  // The bound the deepening compares, in hundredths of a slide.
+  // The bound the deepening compares, in hundredths of a slide: to the rule's layouts, to the
+  // other roads (none when there is none), and the least of them at the start.
   int cost(int moves) const;
+  int otherCost(int moves) const;
+  int rootCost() const;
+  // The rule's layout, or (when asked) any road that traces.
+  bool solvedHere() const;
   void slide(int from, int to, std::size_t slot, int kind, int block);
 
   SlideModel model_;
@@ -88,6 +95,7 @@ class IdaSearch {
   // bound and looking each one up costs more than the visits it saves.
   bool useTable_;
   int estimatePercent_;
+  std::optional<OtherRoadEstimate> otherRoads_;
   std::vector<Move> path_;
   std::vector<Frame> stack_;
   std::uint64_t nodes_ = 0;

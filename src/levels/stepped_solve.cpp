@@ -17,7 +17,7 @@ SteppedSolve::SteppedSolve(const SolutionRule& rule, const BoardState& start, co
     : rule_(rule), start_(start), options_(options) {
   if (!fitsSlideModel(rule, start)) {
     finish(SolveResult{SolveStatus::invalidBoard, {}, 0, false});
-  } else if (parityAllowsSolution(rule, start) == false) {
+  } else if (!options.anyRoad && parityAllowsSolution(rule, start) == false) {
     finish(SolveResult{SolveStatus::unsolvable, {}, 0, true});
   } else if (options.patterns) {
     searchWith(options.patterns, options.nodeLimit);

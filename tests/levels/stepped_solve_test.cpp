@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "levels/drive_check.h"
 #include "levels/ida_search.h"
+#include "levels/layout_road.h"
+#include "levels/level_reader.h"
 #include "levels/pattern_table_build.h"
+#include "levels/road_trace.h"
 #include "levels/slide_model.h"
 #include "levels/solver.h"
 #include "levels/stepped_solve.h"
@@ -87,6 +91,12 @@ std::vector<Case> cases() {
   all.push_back({"unsolvable by search", SolutionRule(2, {{0}, {1}, {2, 3}}), BoardState(2, {0, 2, 1, E}), {}});
   all.push_back({"unsolvable by parity", ownCellsOnly(2), BoardState(2, {1, 0, 2, E}), {}});
   all.push_back({"already solved", ownCellsOnly(3), BoardState(3, {0, 1, 2, 3, 4, 5, 6, 7, E}), {}});
+  // A shipped level whose pieces may also lay another road than its own.
+  const LevelDescription level = readLevelFile(testing::shippedLevelsDir() / "040.json").value();
+  const PuzzleTilesDescription& board = level.puzzleTiles;
+  SolveOptions anyRoad;
+  anyRoad.anyRoad = std::make_shared<const LayoutRoad>(board, drivingOrder(level, traceRoad(board).value()));
+  all.push_back({"any road that traces", SolutionRule::fromDescription(board), BoardState::scattered(board), anyRoad});
   all.push_back({"does not fit", ownCellsOnly(3), BoardState(3, {0, 0, 2, 3, 4, 5, 6, 7, E}), {}});
   return all;
 }
