@@ -163,10 +163,7 @@ IdaSearch::Entered IdaSearch::enter(int lastFrom, int lastTo) {
     }
   }
   if (solvedHere()) return Entered::goal;
-  if (++nodes_ > nodeLimit_) {
-    aborted_ = true;
-    return Entered::aborted;
-  }
+  if (++nodes_ > nodeLimit_) return Entered::aborted;
   // A restricted root is not fully searched, so it must not stand in for its later visits.
   const bool restrictedRoot = restricted_ && moves == 0;
   if (useTable_ && !restrictedRoot && table_.seenWithin(key_, moves)) return Entered::pruned;

@@ -33,7 +33,6 @@ class IdaSearch {
   // Searches until the answer is known or `budget` more nodes have been spent; true once the
   // answer is known.
   bool advance(std::uint64_t budget);
-  bool done() const { return done_; }
   // The answer, once done.
   SolveResult result() const;
   std::uint64_t nodes() const { return nodes_; }
@@ -104,7 +103,6 @@ class IdaSearch {
   double layouts_ = 0;
   bool reachabilityKnown_ = false;
   bool begun_ = false;
-  bool aborted_ = false;
   bool done_ = false;
   SolveStatus status_ = SolveStatus::limitReached;
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "levels/board_state.h"
 #include "levels/ida_search.h"
@@ -28,7 +27,6 @@ class SteppedSolve {
   bool advance(std::uint64_t budget);
   bool done() const { return phase_ == Phase::done; }
   // The answer, once done.
-  const SolveResult& result() const { return result_; }
   SolveResult take() { return std::move(result_); }
 
  private:
