@@ -156,7 +156,7 @@ IdaSearch::Entered IdaSearch::enter(int lastFrom, int lastTo) {
   if (f > bound_) {
     // The least of the two estimates bounds the way to either goal; the other roads' one is
     // costly, so it is worked out only where the level road's would cut the search off.
-    const int other = otherRoads_ ? otherCost(moves) : kNotFound;
+    const int other = otherRoads_ ? otherCost(moves, bound_) : kNotFound;
     if (other > bound_) {
       nextBound_ = std::min({nextBound_, f, other});
       return Entered::pruned;
@@ -205,14 +205,14 @@ void IdaSearch::takeBack(Frame& frame) {
 
 int IdaSearch::cost(int moves) const { return moves * kSlide + estimate_.value() * estimatePercent_; }
 
-int IdaSearch::otherCost(int moves) const {
-  const int estimate = otherRoads_->value(block_);
-  return estimate >= OtherRoadEstimate::kNoRoad ? kNotFound : moves * kSlide + estimate * estimatePercent_;
+int IdaSearch::otherCost(int moves, int bound) const {
+  const int slidesLeft = (bound - moves * kSlide) / estimatePercent_;
+  return moves * kSlide + otherRoads_->value(block_, slidesLeft) * estimatePercent_;
 }
 
 int IdaSearch::rootCost() const {
   const int own = estimate_.hopeless() ? kNotFound : cost(0);
-  return otherRoads_ ? std::min(own, otherCost(0)) : own;
+  return otherRoads_ ? std::min(own, otherCost(0, options_.maxMoves * kSlide)) : own;
 }
 
 bool IdaSearch::solvedHere() const {

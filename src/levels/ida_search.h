@@ -71,9 +71,10 @@ class IdaSearch {
   bool slideOnward(Frame& frame);
   void takeBack(Frame& frame);
   // The bound the deepening compares, in hundredths of a slide: to the rule's layouts, to the
-  // other roads (none when there is none), and the least of them at the start.
+  // other roads (exact up to `bound`; past it, a value past the bound that is still a bound),
+  // and the least of them at the start.
   int cost(int moves) const;
-  int otherCost(int moves) const;
+  int otherCost(int moves, int bound) const;
   int rootCost() const;
   // The rule's layout, or (when asked) any road that traces.
   bool solvedHere() const;
