@@ -77,6 +77,7 @@ void PlanKeeper::StartSearch(const BoardReading& reading) {
     options.patterns = patterns_;
     options.patternCache = tableCache_;
     options.patternsFollowEmptyCell = kTablesFollowEmptyCell;
+    options.anyRoad = reading.road;
     search_ = std::make_unique<levels::SteppedSolve>(reading.rule, reading.state, options);
     searched_ = reading;
     ++searches_;

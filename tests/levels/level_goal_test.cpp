@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
 
 #include "levels/level_goal.h"
+#include "levels/level_reader.h"
+#include "levels/level_validator.h"
 #include "levels/level_loader.h"
+#include "levels/drive_check.h"
 #include "levels/other_road.h"
 #include "levels/other_road_estimate.h"
 #include "levels/rng.h"
@@ -36,6 +40,10 @@ std::optional<int> fewestSlidesToWin(const LevelGoal& goal, const BoardState& st
     }
   }
   return std::nullopt;
+}
+
+RoadPath drivingOrderOf(const LevelDescription& level) {
+  return drivingOrder(level, traceRoad(level.puzzleTiles).value());
 }
 
 BoardState randomSlides(BoardState state, Rng& rng, int slides) {
@@ -125,6 +133,60 @@ TEST(LayoutRoad, TracesTheWholeRoadAnyLayoutShowsAndNothingElse) {
   EXPECT_GE(OtherRoadEstimate(layout).value(broken.cells(), 10), 1);
   // Past its limit the estimate only says so.
   EXPECT_EQ(OtherRoadEstimate(layout).value(broken.cells(), 0), 1);
+}
+
+// A 3x3 level (once shipped as level 6) whose U-shaped road's pieces also lay a road of five
+// across the top row.
+LevelDescription partialRoadLevel() {
+  const auto read = readLevelFile(testing::sourceDir() / "tests/levels/data/partial_road.json");
+  EXPECT_TRUE(read.ok()) << read.error().message();
+  return read.value();
+}
+
+// The validator holds a level to the game's goal: a scatter that already shows another road, or
+// an optimum counted to the level's own road when another is nearer, is refused; the level as
+// it is passes, and every road its pieces can lay is driven through the gate.
+TEST(LevelGoal, TheValidatorHoldsALevelToAWinOnAnyRoad) {
+  const LevelDescription level = partialRoadLevel();
+  EXPECT_TRUE(validateLevel(level).ok()) << testing::describe(validateLevel(level).errors);
+
+  const auto& board = level.puzzleTiles;
+  const auto other = findOtherRoad(board, drivingOrderOf(level), RoadPieces::some).value();
+  const BoardState shown = layoutShowing(board, other);
+  LevelDescription showing = level;
+  for (int cell = 0; cell < shown.cellCount(); ++cell) {
+    if (shown.blockAt(cell) != BoardState::kEmpty) showing.puzzleTiles.randomOrder[static_cast<std::size_t>(shown.blockAt(cell))] = cell;
+  }
+  EXPECT_TRUE(testing::mentions(validateLevel(showing).errors, "puzzleTiles.randomOrder", "a road is already whole in the scattered board"))
+      << testing::describe(validateLevel(showing).errors);
+
+  // One slide from that road, far from the level's own: the optimum is that one slide.
+  const LevelGoal goal(level);
+  BoardState near = shown;
+  for (int block = 0; block < near.cellCount() && goal.reached(near); ++block) {
+    for (Direction way : kAllDirections) {
+      BoardState moved = shown;
+      if (moved.apply(Move{block, way}) && !goal.reached(moved)) {
+        near = moved;
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(goal.reached(near));
+  LevelDescription nearOther = level;
+  for (int cell = 0; cell < near.cellCount(); ++cell) {
+    if (near.blockAt(cell) != BoardState::kEmpty) nearOther.puzzleTiles.randomOrder[static_cast<std::size_t>(near.blockAt(cell))] = cell;
+  }
+  const ValidationReport report = validateLevel(nearOther);
+  EXPECT_EQ(report.optimalMoves, 1);
+  EXPECT_GT(solve(goal.rule(), near).moves.size(), 1u);
+
+  // A gate whose trigger no drive passes is reported for the other roads too, naming one.
+  LevelDescription offTrigger = level;
+  offTrigger.gates.front().trigger.center.x += 5.0f;
+  const auto errors = validateLevel(offTrigger, "", ValidationOptions{.solve = false}).errors;
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const LevelError& e) { return e.reason.find("on the road cells") == 0; }))
+      << testing::describe(errors);
 }
 
 }  // namespace
