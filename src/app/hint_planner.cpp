@@ -10,7 +10,7 @@ HintPlan HintPlanner::operator()() const {
     if (!PuzzleTiles::Instance) return {};
     auto reading = ReadBoard(*PuzzleTiles::Instance);
     if (!reading) return {};
-    PlanKeeper::Next next = keeper_->Think(*reading, kFrameBudget);
+    PlanKeeper::Next next = keeper_->Think(*reading, frameBudget_);
     if (next.thinking) return {std::nullopt, true};
     if (!next.move) return {};
     const auto& block = PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(next.move->block)];

@@ -14,18 +14,20 @@ namespace app {
 
 class HintPlanner {
 public:
-    HintPlanner() : keeper_(std::make_shared<PlanKeeper>(kShortest)) {}
-
-    HintPlan operator()() const;
-
     // A frame's share of the search, in nodes: about 2 ms of work on a desktop (bench/game/
     // hint_bench.cpp measures the largest frame's cost).
     static constexpr std::uint64_t kFrameBudget = 20000;
+
+    explicit HintPlanner(std::uint64_t frameBudget = kFrameBudget)
+        : keeper_(std::make_shared<PlanKeeper>(kShortest)), frameBudget_(frameBudget) {}
+
+    HintPlan operator()() const;
 
 private:
     static constexpr int kShortest = 100;
     // Shared by the copies the scenes hold, so a reload keeps the plan.
     std::shared_ptr<PlanKeeper> keeper_;
+    std::uint64_t frameBudget_;
 };
 
 }  // namespace app

@@ -46,11 +46,12 @@ protected:
         engine.scenes().LoadNow(0);
         WaitForPlay();
     }
-    // The whole game from the boot scene, with its ad service, on `level`.
-    void OpenFromBoot(int level) {
+    // The whole game from the boot scene, with its ad service, on `level`; the hint thinks in
+    // shares of `frameBudget` nodes a frame.
+    void OpenFromBoot(int level, std::uint64_t frameBudget = app::HintPlanner::kFrameBudget) {
         content::RegisterScenes(engine.scenes(), {.levelsDirectory = testing_support::ShippedLevels(),
                                                   .testingLevel = level,
-                                                  .hintPlanner = app::HintPlanner()});
+                                                  .hintPlanner = app::HintPlanner(frameBudget)});
         engine.scenes().LoadNow(0);
         auto& widgets = engine.System<engine::WidgetInput>();
         ASSERT_TRUE(device.RunUntil(
@@ -68,7 +69,9 @@ protected:
     }
     levels::SolveResult Solve() const {
         auto reading = app::ReadBoard(*PuzzleTiles::Instance);
-        return levels::solve(reading->rule, reading->state);
+        levels::SolveOptions anyRoad;
+        anyRoad.anyRoad = reading->road;
+        return levels::solve(reading->rule, reading->state, anyRoad);
     }
     // The slide the shown arrow stands for.
     levels::Move Hinted() const {
@@ -110,7 +113,10 @@ protected:
         ASSERT_TRUE(app::SwipeBlock(device, Hinted()));
         EXPECT_EQ(Solve().moves.size() + 1, shortest) << "the hinted slide is on a shortest way";
     }
-    static constexpr int kHardestLevel = 100;
+    // The last level, its hint thought out in small shares so that it takes many frames
+    // whichever road is nearest.
+    static constexpr int kLastLevel = 100;
+    static constexpr std::uint64_t kSmallShare = 500;
 
     engine::Engine engine{4};
     engine::HeadlessDevice device{engine};
@@ -168,10 +174,10 @@ TEST_F(SlideHintTest, FurtherHintsComeWithAWatchedVideoOnly) {
     EXPECT_TRUE(SlideHint::Instance->showing());
 }
 
-// The hardest level's search is spread over frames: the bulb thinks, then the arrow shows the
-// first slide of a shortest way.
-TEST_F(SlideHintTest, OnAHardLevelTheBulbThinksOverFramesThenShowsTheFirstSlideOfAShortestWay) {
-    OpenFromBoot(kHardestLevel);
+// A long search is spread over frames: the bulb thinks, then the arrow shows the first slide of
+// a shortest way.
+TEST_F(SlideHintTest, OnTheLastLevelTheBulbThinksOverFramesThenShowsTheFirstSlideOfAShortestWay) {
+    OpenFromBoot(kLastLevel, kSmallShare);
     PressBulbOnAHardBoard();
     EXPECT_GT(FramesToThinkItOut(), 10) << "the search is spread over frames";
     EXPECT_EQ(engine.Find("Hint thinking"), nullptr);
@@ -181,7 +187,7 @@ TEST_F(SlideHintTest, OnAHardLevelTheBulbThinksOverFramesThenShowsTheFirstSlideO
 // A slide, a page over the board or an undo while the bulb thinks puts the question away: no arrow
 // comes for a board that is gone, and the free hint is still there for the board as it is now.
 TEST_F(SlideHintTest, ASlideAPageOrAnUndoWhileTheBulbThinksPutsTheQuestionAway) {
-    OpenFromBoot(kHardestLevel);
+    OpenFromBoot(kLastLevel, kSmallShare);
     const std::vector<std::function<void()>> interruptions = {
         [&] { ASSERT_TRUE(app::SwipeBlock(device, Solve().moves.front())); },
         [&] {
