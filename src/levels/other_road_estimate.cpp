@@ -152,16 +152,22 @@ int OtherRoadEstimate::value(std::span<const int> blockAt, int limit) const {
 
 int OtherRoadEstimate::listedBound(int limit) const {
   int best = limit + 1;
-  for (const ListedRoad& listed : roads_) {
+  // The road that was nearest last time is likely nearest again: tried first, it lets the
+  // others stop early.
+  const std::size_t first = nearestRoad_ < roads_.size() ? nearestRoad_ : 0;
+  for (std::size_t k = 0; k < roads_.size(); ++k) {
+    const std::size_t index = (first + k) % roads_.size();
+    const ListedRoad& listed = roads_[index];
     // The nearest piece for each cell first: cheap, and often already too far.
-    int ground = 0;
-    for (int cell : listed.cells) ground += groundOn_[static_cast<std::size_t>(cell)];
-    int quick = ground;
+    int quick = 0;
+    for (int cell : listed.cells) quick += groundOn_[static_cast<std::size_t>(cell)];
     for (const auto& [kind, cells] : listed.cellsByKind) {
       for (int cell : cells) quick += nearest(cell, kind);
+      if (quick >= best) break;
     }
     if (quick >= best) continue;
-    int total = ground;
+    int total = 0;
+    for (int cell : listed.cells) total += groundOn_[static_cast<std::size_t>(cell)];
     for (const auto& [kind, cells] : listed.cellsByKind) {
       const auto& pieces = piecesOf_[static_cast<std::size_t>(kind)];
       AssignmentCosts costs;
@@ -174,7 +180,10 @@ int OtherRoadEstimate::listedBound(int limit) const {
       total += leastAssignment(costs);
       if (total >= best) break;
     }
-    best = std::min(best, total);
+    if (total < best) {
+      best = total;
+      nearestRoad_ = index;
+    }
   }
   return best;
 }

@@ -66,10 +66,11 @@ class OtherRoadEstimate {
   // The layout's pieces by kind: the cells that hold one.
   mutable std::array<std::vector<int>, kKinds> piecesOf_;
   mutable std::vector<int> groundOn_;  // by cell: 1 when a block no road can use stands there
-  mutable std::vector<int> nearest_;  // by cell * kKinds + kind, kUnknown + 1 until worked out
+  mutable std::vector<int> nearest_;  // by cell * kKinds + kind, kNotWorkedOut until worked out
   // By (cell, side entered): the least cost of going on from there to the exit, where known.
   mutable std::vector<int> toExit_;
   mutable std::vector<std::pair<int, int>> heap_;
+  mutable std::size_t nearestRoad_ = 0;
 };
 
 }  // namespace levels
