@@ -14,9 +14,9 @@ namespace app {
 
 class HintPlanner {
 public:
-    // A frame's share of the search, in nodes: about 2 ms of work on a desktop (bench/game/
-    // hint_bench.cpp measures the largest frame's cost).
-    static constexpr std::uint64_t kFrameBudget = 20000;
+    // A frame's share of the search, in nodes (or their worth): 1.5 to 3 ms of work on a desktop
+    // (bench/game/hint_bench.cpp measures the frames and the largest frame's cost).
+    static constexpr std::uint64_t kFrameBudget = 15000;
 
     explicit HintPlanner(std::uint64_t frameBudget = kFrameBudget)
         : keeper_(std::make_shared<PlanKeeper>(kShortest)), frameBudget_(frameBudget) {}

@@ -19,6 +19,11 @@ constexpr int kMostEstimatePercent = 3 * kSlide;
 // unsolvable one is told apart from one that is merely hard.
 constexpr double kExhaustiveLayouts = 400000.0;
 constexpr int kSides = static_cast<int>(kAllDirections.size());
+// A reading of the other roads' bound costs about as much as this many nodes (about 0.1 us a
+// node): where it walks every cell and side, 2.4 us on a 5x5 board; where it reads a few listed
+// roads, 0.9 us (the last levels in hint_bench).
+constexpr std::uint64_t kWalkedRoadsWork = 24;
+constexpr std::uint64_t kListedRoadsWork = 10;
 
 bool allBlocksDistinct(const SlideModel& model) {
   for (int kind = 1; kind < model.kinds(); ++kind) {
@@ -42,7 +47,10 @@ IdaSearch::IdaSearch(const SolutionRule& rule, const BoardState& start, const So
       table_(options.tableEntries),
       useTable_(!patterns_ || !allBlocksDistinct(model_)),
       estimatePercent_(std::clamp(options.estimatePercent, kSlide, kMostEstimatePercent)) {
-  if (options_.anyRoad) otherRoads_.emplace(*options_.anyRoad);
+  if (options_.anyRoad) {
+    otherRoads_.emplace(*options_.anyRoad);
+    otherRoadsWork_ = otherRoads_->listedRoads() == 0 ? kWalkedRoadsWork : kListedRoadsWork;
+  }
   for (int c = 0; c < model_.cellCount(); ++c) {
     block_[c] = start.blockAt(c);
     if (kinds_[c] == 0) blanks_.push_back(c);
@@ -52,9 +60,9 @@ IdaSearch::IdaSearch(const SolutionRule& rule, const BoardState& start, const So
 bool IdaSearch::advance(std::uint64_t budget) {
   if (done_) return true;
   if (!begun_ && begin()) return true;
-  const std::uint64_t stopAt = nodes_ + std::min(budget, std::numeric_limits<std::uint64_t>::max() - nodes_);
+  const std::uint64_t stopAt = work_ + std::min(budget, std::numeric_limits<std::uint64_t>::max() - work_);
   for (;;) {
-    if (stack_.empty() && nodes_ >= stopAt) return false;
+    if (stack_.empty() && work_ >= stopAt) return false;
     if (stack_.empty() && startPass()) return true;
     while (!stack_.empty()) {
       Frame& top = stack_.back();
@@ -70,7 +78,7 @@ bool IdaSearch::advance(std::uint64_t budget) {
         case Entered::expanded: break;
       }
       // Stopping here leaves the slide just made out, to be taken back when the search goes on.
-      if (nodes_ >= stopAt) return false;
+      if (work_ >= stopAt) return false;
     }
     if (endPass()) return true;
   }
@@ -156,13 +164,18 @@ IdaSearch::Entered IdaSearch::enter(int lastFrom, int lastTo) {
   if (f > bound_) {
     // The least of the two estimates bounds the way to either goal; the other roads' one is
     // costly, so it is worked out only where the level road's would cut the search off.
-    const int other = otherRoads_ ? otherCost(moves, bound_) : kNotFound;
+    int other = kNotFound;
+    if (otherRoads_) {
+      other = otherCost(moves, bound_);
+      work_ += otherRoadsWork_;
+    }
     if (other > bound_) {
       nextBound_ = std::min({nextBound_, f, other});
       return Entered::pruned;
     }
   }
   if (solvedHere()) return Entered::goal;
+  ++work_;
   if (++nodes_ > nodeLimit_) return Entered::aborted;
   // A restricted root is not fully searched, so it must not stand in for its later visits.
   const bool restrictedRoot = restricted_ && moves == 0;

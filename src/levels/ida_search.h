@@ -30,12 +30,14 @@ class IdaSearch {
   IdaSearch(const IdaSearch&) = delete;
   IdaSearch& operator=(const IdaSearch&) = delete;
 
-  // Searches until the answer is known or `budget` more nodes have been spent; true once the
-  // answer is known.
+  // Searches until the answer is known or `budget` more units of work have been spent (a node
+  // is one; a reading of the other roads' bound, which takes far longer, counts as several);
+  // true once the answer is known.
   bool advance(std::uint64_t budget);
   // The answer, once done.
   SolveResult result() const;
   std::uint64_t nodes() const { return nodes_; }
+  std::uint64_t work() const { return work_; }
   const SlideModel& model() const { return model_; }
 
  private:
@@ -96,9 +98,12 @@ class IdaSearch {
   bool useTable_;
   int estimatePercent_;
   std::optional<OtherRoadEstimate> otherRoads_;
+  // What a reading of it counts as in the work done.
+  std::uint64_t otherRoadsWork_ = 0;
   std::vector<Move> path_;
   std::vector<Frame> stack_;
   std::uint64_t nodes_ = 0;
+  std::uint64_t work_ = 0;
   int bound_ = 0;
   int nextBound_ = 0;
   double layouts_ = 0;

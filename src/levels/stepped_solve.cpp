@@ -38,9 +38,9 @@ bool SteppedSolve::advance(std::uint64_t budget) {
 
 // True when the search has its answer.
 bool SteppedSolve::searchStep(std::uint64_t& budget) {
-  const std::uint64_t before = search_->nodes();
+  const std::uint64_t before = search_->work();
   const bool answered = search_->advance(budget);
-  spend(budget, search_->nodes() - before);
+  spend(budget, search_->work() - before);
   if (!answered) return false;
   SolveResult found = search_->result();
   if (phase_ == Phase::strongSearch) {

@@ -18,8 +18,9 @@ namespace levels {
 // Given budgets of any size it ends with the answer solve() gives for the same options.
 class SteppedSolve {
  public:
-  // Work is counted in search nodes; a placement of the table build counts as one too, and a
-  // cache file read or written ends the call.
+  // Work is counted in search nodes; a placement of the table build counts as one too, a
+  // reading of the other roads' bound as several (IdaSearch), and a cache file read or written
+  // ends the call.
   SteppedSolve(const SolutionRule& rule, const BoardState& start, const SolveOptions& options);
 
   // Works until the answer is known, `budget` nodes' worth of work is done or a cache file has

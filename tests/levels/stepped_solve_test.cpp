@@ -139,15 +139,29 @@ TEST(SteppedSolve, BuildsWritesAndReadsTheCachedTablesInSteps) {
   }
 }
 
-TEST(IdaSearch, SpendsAtMostItsBudgetACall) {
-  IdaSearch search(ownCellsOnly(3), kHardest, {}, nullptr, std::numeric_limits<std::uint64_t>::max());
-  std::uint64_t before = 0;
-  while (!search.advance(10)) {
-    EXPECT_EQ(search.nodes() - before, 10u);
-    before = search.nodes();
+// A reading of the other roads' bound counts for many nodes, so no call runs long on them.
+TEST(IdaSearch, SpendsItsBudgetACallAndLittleMore) {
+  for (const Case& c : cases()) {
+    if (c.name != "plain search" && c.name != "any road that traces") continue;
+    IdaSearch search(c.rule, c.start, c.options, nullptr, std::numeric_limits<std::uint64_t>::max());
+    const bool roads = c.options.anyRoad != nullptr;
+    std::uint64_t before = 0;
+    int calls = 0;
+    while (!search.advance(100)) {
+      EXPECT_GE(search.work() - before, 100u) << c.name;
+      // Past the budget by at most a new pass's start and its first slide, each a node and a reading.
+      EXPECT_LE(search.work() - before, roads ? 100u + 2 * (24u + 1u) : 100u) << c.name;
+      before = search.work();
+      ++calls;
+    }
+    EXPECT_GT(calls, 2) << c.name;
+    EXPECT_EQ(search.result().status, SolveStatus::solved) << c.name;
+    if (roads) {
+      EXPECT_GT(search.work(), 2 * search.nodes()) << "the readings count";
+    } else {
+      EXPECT_EQ(search.work(), search.nodes()) << "with no other roads to read, a node is the only work";
+    }
   }
-  EXPECT_LE(search.nodes() - before, 10u);
-  EXPECT_EQ(search.result().moves.size(), 31u);
 }
 
 TEST(PatternTableBuild, BuildsTheSameTablesInStepsAsInOneGo) {
