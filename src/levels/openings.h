@@ -19,6 +19,8 @@ class Openings {
   bool has(Direction d) const { return (bits_ & bit(d)) != 0; }
   bool empty() const { return bits_ == 0; }
   int count() const;
+  // The set as bits, 1 << Direction for each side: a small index for tables by kind of piece.
+  std::uint8_t bits() const { return bits_; }
   // The openings of the same tile turned by quarter turns about y (+1 is +90 degrees).
   Openings rotated(int quarterTurns) const;
   // How level text draws the piece: | - straight; L F 7 J curves shaped like the letters'

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/board_state.h"
+#include "levels/layout_road.h"
 #include "levels/pattern_databases.h"
 #include "levels/solution_rule.h"
 
@@ -50,6 +51,11 @@ struct SolveOptions {
   // hundredths of the fewest slides long, for a player that needs a way through rather than
   // the shortest.
   int estimatePercent = 100;
+  // When set, the board also counts as solved as soon as its pieces lay any whole road from the
+  // entry to the exit (LayoutRoad), as the game sees it: the answer is then the fewest slides to
+  // any such road. The rule's own layouts still count. Unsolvable is then never proved, only
+  // the limit reached.
+  std::shared_ptr<const LayoutRoad> anyRoad;
 };
 
 struct SolveResult {
