@@ -63,8 +63,10 @@ describe("the in-game aids by touch", () => {
 
   // How many frames the thinking takes depends on how near a whole road lies, so the page is
   // only seen to say whether the bulb thinks and to end it with the arrow.
-  test("on the last level the page tells whether the bulb thinks, and the thinking ends with the arrow", async () => {
-    await onPhoneAt(100, async (game) => {
+  // Level 99's first hint is a search of about 130 frames' shares; the last level's takes
+  // some 2,000, longer than a test should wait.
+  test("on a late level the page tells whether the bulb thinks, and the thinking ends with the arrow", async () => {
+    await onPhoneAt(99, async (game) => {
       assert.equal((await game.state()).hintThinking, false, "nothing asked yet");
       await game.tap("Hint");
       await game.waitFor((s) => s.hint && s.hintThinking === false, "the hint's arrow");
