@@ -1,86 +1,229 @@
+// A whole road from the car to the gate laid of only some of a level's pieces, or of its pieces
+// on other cells, wins the level at the slide that lays it: the car drives that road's centre
+// line through the gate, taking only the stars that ride on it. A road one piece short of whole
+// wins nothing. The validator's sole-road rule still refuses a level that allows such roads.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "app/block_swipe.h"
+#include "app/board_reading.h"
 #include "content/scenes/game_scene.h"
+#include "levels/drive_check.h"
+#include "levels/layout_road.h"
 #include "levels/level_reader.h"
 #include "levels/level_validator.h"
 #include "levels/other_road.h"
+#include "levels/road_course.h"
 #include "levels/road_trace.h"
 #include "levels/solver.h"
+#include "platform/anim/animator.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
 #include "support/shipped_levels.h"
+#include "ui/ui_handler_base.h"
 
 namespace {
 
 using testing_support::ShippedLevels;
 
-// Level 6's road runs down column 0, along the last row and up column 2; its curves and a
-// straight also lay the road across the top row. The player lays that road in the game, the
-// check (rightly, by its own rule) waits, and the validator's sole-road rule refuses the level.
-TEST(PartialRoadTest, AWholeRoadOfSomePiecesLaidInTheGameIsRefusedByTheSoleRoadRule) {
-    constexpr int kLevel = 6;
+// Level 6's road runs down column 0, along the last row and up column 2; its curves and
+// straights also lay shorter roads from the same entry to the same gate.
+constexpr int kLevel = 6;
+
+std::string FileName(int level) {
     char name[16];
-    std::snprintf(name, sizeof name, "%03d.json", kLevel);
-    const auto read = levels::readLevelFile(ShippedLevels() / name);
-    ASSERT_TRUE(read.ok()) << read.error().message();
-    const levels::LevelDescription& level = read.value();
-    const auto& board = level.puzzleTiles;
-    const auto road = levels::traceRoad(board).value();
-    const auto other = levels::findOtherRoad(board, road, levels::RoadPieces::some);
-    ASSERT_TRUE(other);
-    ASSERT_LT(other->path.steps.size(), road.steps.size());
+    std::snprintf(name, sizeof name, "%03d.json", level);
+    return name;
+}
 
-    // Slides that put the other road's pieces on its cells, the rest anywhere off it.
-    const int cells = board._pSize * board._pSize;
-    std::vector<std::vector<int>> allowed(static_cast<std::size_t>(cells));
-    std::vector<bool> onOther(static_cast<std::size_t>(cells), false);
-    for (const auto& step : other->path.steps) onOther[static_cast<std::size_t>(step.cell)] = true;
-    for (int block = 0; block < cells; ++block) {
-        for (int cell = 0; cell < cells; ++cell) {
-            if (!onOther[static_cast<std::size_t>(cell)]) allowed[static_cast<std::size_t>(block)].push_back(cell);
+bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+// One game on level 6, played through the real input path.
+class Game {
+public:
+    void Play(const std::vector<levels::Move>& moves) {
+        e.scenes().Add("GameScene 1", [](engine::Engine& en) {
+            content::BuildGameScene(en, {.levelsDirectory = ShippedLevels(), .testingLevel = kLevel});
+        });
+        e.scenes().LoadNow(0);
+        ASSERT_TRUE(device.RunUntil([] { return PuzzleTiles::Instance && PuzzleController::movingActive; }, 300));
+        ASSERT_FALSE(moves.empty());
+        for (const auto& move : moves) ASSERT_TRUE(app::SwipeBlock(device, move));
+    }
+
+    DriveCarOnComplete& Car() { return *e.FindObjectOfType<DriveCarOnComplete>(); }
+
+    // Follows the drive frame by frame: the furthest station the car reached on `course`, or
+    // none when it strayed off the course's cells or more than the drive tolerance off its
+    // centre line.
+    std::optional<double> FollowDrive(const levels::RoadCourse& course, float tileSpace) {
+        const engine::SceneObject& frame = *PuzzleTiles::Instance->puzzleParen;
+        const double tolerance = levels::DriveTolerance{}.drive * tileSpace;
+        double furthest = -1e9;
+        for (int frameCount = 0; Car().driving() && frameCount < 900; ++frameCount) {
+            const engine::Vec3 at = frame.InverseTransformPoint(Car().object().position());
+            const auto point = course.locate({at.x, 0.0f, at.z});
+            if (!point || point->offset > tolerance) {
+                ADD_FAILURE() << "frame " << frameCount << ": the car at " << at.x << ", " << at.z << " is off the road";
+                return std::nullopt;
+            }
+            furthest = std::max(furthest, point->station);
+            device.RunFrames(1);
         }
+        return furthest;
     }
-    for (std::size_t k = 0; k < other->path.steps.size(); ++k) {
-        allowed[static_cast<std::size_t>(other->blocks[k])] = {other->path.steps[k].cell};
+
+    bool GatesOpen() const {
+        const auto& gates = PuzzleTiles::Instance->gates;
+        return !gates.empty() &&
+               std::all_of(gates.begin(), gates.end(), [](const auto& g) { return g && g->GetBool("Open"); });
     }
-    const auto plan = levels::solve(levels::SolutionRule(board._pSize, allowed), levels::BoardState::scattered(board));
-    ASSERT_EQ(plan.status, levels::SolveStatus::solved);
 
-    engine::Engine e(7);
-    e.scenes().Add("GameScene 1", [](engine::Engine& en) {
-        content::BuildGameScene(en, {.levelsDirectory = ShippedLevels(), .testingLevel = kLevel});
-    });
-    e.scenes().LoadNow(0);
-    engine::HeadlessDevice device(e);
-    ASSERT_TRUE(device.RunUntil([] { return PuzzleTiles::Instance && PuzzleController::movingActive; }, 300));
-    for (const auto& move : plan.moves) ASSERT_TRUE(app::SwipeBlock(device, move));
-    device.RunFrames(30);
+    engine::Engine e{7};
+    engine::HeadlessDevice device{e};
+};
 
-    // The game's blocks now stand whole from the entry to the gate along the other road...
-    PuzzleTiles& tiles = *PuzzleTiles::Instance;
-    for (std::size_t k = 0; k < other->path.steps.size(); ++k) {
-        const auto at = tiles.blocksList[static_cast<std::size_t>(other->blocks[k])]->localPosition();
-        const auto want = tiles.posList[static_cast<std::size_t>(other->path.steps[k].cell)];
-        EXPECT_LT(std::abs(at.x - want.x) + std::abs(at.z - want.z), 1e-3f) << "cell " << other->path.steps[k].cell;
+class PartialRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto read = levels::readLevelFile(ShippedLevels() / FileName(kLevel));
+        ASSERT_TRUE(read.ok()) << read.error().message();
+        level = read.value();
+        road = levels::drivingOrder(level, levels::traceRoad(board()).value());
+        layoutRoad.emplace(board(), road);
+        const auto found = levels::findOtherRoad(board(), road, levels::RoadPieces::some);
+        ASSERT_TRUE(found);
+        other = *found;
+        ASSERT_LT(other.path.steps.size(), road.steps.size());
     }
-    // ...and the position check does not count it: no drive, the player may go on sliding.
-    const auto* car = e.FindObjectOfType<DriveCarOnComplete>();
-    ASSERT_NE(car, nullptr);
-    EXPECT_FALSE(car->driving());
-    EXPECT_TRUE(PuzzleController::movingActive);
 
+    const levels::PuzzleTilesDescription& board() const { return level.puzzleTiles; }
+    int cells() const { return board()._pSize * board()._pSize; }
+
+    // The other road's cells, each with the block that lies on it.
+    std::map<int, int> OtherRoadLayout() const {
+        std::map<int, int> placed;
+        for (std::size_t k = 0; k < other.path.steps.size(); ++k) placed[other.path.steps[k].cell] = other.blocks[k];
+        return placed;
+    }
+
+    // The other road of like pieces, each from a block with a star (`starred`) or without one
+    // where such a block is free, from any block alike otherwise.
+    std::map<int, int> OtherRoadOfBlocks(bool starred) const {
+        std::vector<bool> used(static_cast<std::size_t>(cells()), false);
+        std::map<int, int> placed;
+        for (std::size_t k = 0; k < other.path.steps.size(); ++k) {
+            const levels::Openings piece = layoutRoad->piece(other.blocks[k]);
+            std::optional<int> chosen;
+            for (int like = 0; like < cells(); ++like) {
+                if (used[static_cast<std::size_t>(like)] || layoutRoad->piece(like) != piece) continue;
+                if (!chosen || Contains(board().starPosIndexes, like) == starred) chosen = like;
+                if (Contains(board().starPosIndexes, like) == starred) break;
+            }
+            used[static_cast<std::size_t>(*chosen)] = true;
+            placed[other.path.steps[k].cell] = *chosen;
+        }
+        return placed;
+    }
+
+    // Slides from the scattered board to a layout with the `placed` blocks on their cells and
+    // every other block off them and off `keepEmpty`; the game must not have won before the last.
+    std::vector<levels::Move> SlidesTo(const std::map<int, int>& placed, std::optional<int> keepEmpty = {}) const {
+        std::vector<std::vector<int>> allowed(static_cast<std::size_t>(cells()));
+        for (int block = 0; block < cells(); ++block) {
+            if (!board().tiles[static_cast<std::size_t>(block)]) continue;
+            for (int cell = 0; cell < cells(); ++cell)
+                if (!placed.contains(cell) && cell != keepEmpty) allowed[static_cast<std::size_t>(block)].push_back(cell);
+        }
+        for (const auto& [cell, block] : placed) allowed[static_cast<std::size_t>(block)] = {cell};
+        const auto plan =
+            levels::solve(levels::SolutionRule(board()._pSize, allowed), levels::BoardState::scattered(board()));
+        EXPECT_EQ(plan.status, levels::SolveStatus::solved);
+        const auto rule = levels::SolutionRule::fromDescription(board());
+        levels::BoardState s = levels::BoardState::scattered(board());
+        for (std::size_t i = 0; i + 1 < plan.moves.size(); ++i) {
+            s.apply(plan.moves[i]);
+            EXPECT_FALSE(rule.isSolved(s) || layoutRoad->trace(s)) << "won at slide " << i << " already";
+        }
+        return plan.moves;
+    }
+
+    levels::LevelDescription level;
+    levels::RoadPath road;
+    std::optional<levels::LayoutRoad> layoutRoad;
+    levels::OtherRoad other;
+};
+
+TEST_F(PartialRoadTest, AWholeRoadOfSomePiecesLaidInTheGameIsDrivenThroughTheGate) {
+    Game game;
+    game.Play(SlidesTo(OtherRoadLayout()));
+
+    // The game's blocks stand whole from the entry to the gate along the other road, which the
+    // position check alone would not count...
+    const auto layout = app::ReadBoard(*PuzzleTiles::Instance);
+    ASSERT_TRUE(layout);
+    const auto traced = layoutRoad->trace(layout->state);
+    ASSERT_TRUE(traced);
+    ASSERT_EQ(traced->steps.size(), other.path.steps.size());
+    EXPECT_FALSE(levels::SolutionRule::fromDescription(board()).isSolved(layout->state));
+
+    // ...and the car drives that road: on its centre line, through the opened gate, to the
+    // level-complete page.
+    ASSERT_TRUE(game.Car().driving());
+    EXPECT_TRUE(PuzzleTiles::Instance->solved());
+    EXPECT_FALSE(PuzzleController::movingActive);
+    const levels::RoadCourse course(levels::BoardGeometry(board()._pSize, board().tileSpace), *traced);
+    const auto furthest = game.FollowDrive(course, board().tileSpace);
+    ASSERT_TRUE(furthest);
+    EXPECT_GT(*furthest, course.length() + 1.0) << "the car stopped before the gate";
+    EXPECT_TRUE(game.GatesOpen());
+    auto* ui = BaseGame::UIHandlerBase::Instance.get();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(game.device.RunUntil([ui] { return ui->pages[2]->activeSelf(); }, 900)) << "no level-complete page";
+
+    const std::string name = FileName(kLevel);
     const auto lenient = levels::validateLevel(level, name, {.solve = false, .soleRoad = false, .solver = {}});
     EXPECT_TRUE(lenient.ok());
     const auto strict = levels::validateLevel(level, name, {.solve = false, .soleRoad = true, .solver = {}});
     ASSERT_EQ(strict.errors.size(), 1u);
     EXPECT_EQ(strict.errors.front().field, "puzzleTiles.tiles");
-    EXPECT_NE(strict.errors.front().reason.find(levels::describeOtherRoad(*other)), std::string::npos)
+    EXPECT_NE(strict.errors.front().reason.find(levels::describeOtherRoad(other)), std::string::npos)
         << strict.errors.front().reason;
+}
+
+// Stars ride on blocks: the car takes those on the road it drives and leaves those off it. The
+// other road is laid once of blocks without stars where like pieces allow, once of blocks with.
+TEST_F(PartialRoadTest, TheCarTakesTheStarsOnTheTracedRoadAndLeavesTheOthers) {
+    const auto& stars = board().starPosIndexes;
+    for (const bool starred : {false, true}) {
+        SCOPED_TRACE(starred ? "a road of starred blocks" : "a road of starless blocks");
+        const auto placed = OtherRoadOfBlocks(starred);
+        std::vector<int> offRoad;
+        for (int star : stars)
+            if (std::none_of(placed.begin(), placed.end(), [star](const auto& p) { return p.second == star; }))
+                offRoad.push_back(star);
+        // Both rows take a star and the starless one leaves one, or the case shows nothing.
+        ASSERT_LT(offRoad.size(), stars.size());
+        if (!starred) {
+            ASSERT_FALSE(offRoad.empty());
+        }
+
+        Game game;
+        game.Play(SlidesTo(placed));
+        ASSERT_TRUE(game.Car().driving());
+        ASSERT_TRUE(game.device.RunUntil([&game] { return !game.Car().driving(); }, 900));
+        game.device.RunFrames(2);
+        for (int star : stars) {
+            const auto& block = PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(star)];
+            EXPECT_EQ(block->FindChild("Star") != nullptr, Contains(offRoad, star)) << "star on block " << star + 1;
+        }
+    }
 }
 
 }  // namespace
