@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,7 +21,6 @@
 #include "levels/other_road.h"
 #include "levels/road_course.h"
 #include "levels/road_trace.h"
-#include "levels/solver.h"
 #include "platform/anim/animator.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
@@ -42,7 +42,9 @@ std::string FileName(int level) {
     return name;
 }
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 // One game on level 6, played through the real input path.
 class Game {
@@ -54,7 +56,13 @@ public:
         e.scenes().LoadNow(0);
         ASSERT_TRUE(device.RunUntil([] { return PuzzleTiles::Instance && PuzzleController::movingActive; }, 300));
         ASSERT_FALSE(moves.empty());
-        for (const auto& move : moves) ASSERT_TRUE(app::SwipeBlock(device, move));
+        auto expected = app::ReadBoard(*PuzzleTiles::Instance)->state;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            ASSERT_TRUE(app::SwipeBlock(device, moves[i])) << "slide " << i;
+            ASSERT_TRUE(expected.apply(moves[i]));
+            const auto now = app::ReadBoard(*PuzzleTiles::Instance);
+            ASSERT_TRUE(now && now->state == expected) << "slide " << i << " did not land";
+        }
     }
 
     DriveCarOnComplete& Car() { return *e.FindObjectOfType<DriveCarOnComplete>(); }
@@ -70,7 +78,8 @@ public:
             const engine::Vec3 at = frame.InverseTransformPoint(Car().object().position());
             const auto point = course.locate({at.x, 0.0f, at.z});
             if (!point || point->offset > tolerance) {
-                ADD_FAILURE() << "frame " << frameCount << ": the car at " << at.x << ", " << at.z << " is off the road";
+                ADD_FAILURE() << "frame " << frameCount << ": the car at " << at.x << ", " << at.z
+                              << " is off the road";
                 return std::nullopt;
             }
             furthest = std::max(furthest, point->station);
@@ -132,26 +141,41 @@ protected:
         return placed;
     }
 
-    // Slides from the scattered board to a layout with the `placed` blocks on their cells and
-    // every other block off them and off `keepEmpty`; the game must not have won before the last.
+    // Fewest slides from the scattered board to a layout with the `placed` blocks on their
+    // cells and every other block off them and off `keepEmpty`, through layouts that win nothing
+    // (the solver's answer may pass another whole road on its way).
     std::vector<levels::Move> SlidesTo(const std::map<int, int>& placed, std::optional<int> keepEmpty = {}) const {
-        std::vector<std::vector<int>> allowed(static_cast<std::size_t>(cells()));
-        for (int block = 0; block < cells(); ++block) {
-            if (!board().tiles[static_cast<std::size_t>(block)]) continue;
-            for (int cell = 0; cell < cells(); ++cell)
-                if (!placed.contains(cell) && cell != keepEmpty) allowed[static_cast<std::size_t>(block)].push_back(cell);
-        }
-        for (const auto& [cell, block] : placed) allowed[static_cast<std::size_t>(block)] = {cell};
-        const auto plan =
-            levels::solve(levels::SolutionRule(board()._pSize, allowed), levels::BoardState::scattered(board()));
-        EXPECT_EQ(plan.status, levels::SolveStatus::solved);
         const auto rule = levels::SolutionRule::fromDescription(board());
-        levels::BoardState s = levels::BoardState::scattered(board());
-        for (std::size_t i = 0; i + 1 < plan.moves.size(); ++i) {
-            s.apply(plan.moves[i]);
-            EXPECT_FALSE(rule.isSolved(s) || layoutRoad->trace(s)) << "won at slide " << i << " already";
+        const auto wins = [&](const levels::BoardState& s) { return rule.isSolved(s) || layoutRoad->trace(s); };
+        const auto reached = [&](const levels::BoardState& s) {
+            if (keepEmpty && s.blockAt(*keepEmpty) != levels::BoardState::kEmpty) return false;
+            return std::all_of(placed.begin(), placed.end(),
+                               [&s](const auto& p) { return s.blockAt(p.first) == p.second; });
+        };
+        const levels::BoardState start = levels::BoardState::scattered(board());
+        std::map<std::vector<int>, std::pair<std::vector<int>, levels::Move>> cameFrom{{start.cells(), {{}, {}}}};
+        std::deque<levels::BoardState> queue{start};
+        while (!queue.empty()) {
+            const levels::BoardState s = queue.front();
+            queue.pop_front();
+            if (reached(s)) {
+                std::vector<levels::Move> moves;
+                for (auto at = s.cells(); at != start.cells(); at = cameFrom.at(at).first)
+                    moves.insert(moves.begin(), cameFrom.at(at).second);
+                return moves;
+            }
+            if (s.cells() != start.cells() && wins(s)) continue;
+            for (int block = 0; block < cells(); ++block) {
+                for (levels::Direction d : levels::kAllDirections) {
+                    levels::BoardState next = s;
+                    if (!next.apply({block, d}) || cameFrom.contains(next.cells())) continue;
+                    cameFrom.emplace(next.cells(), std::pair{s.cells(), levels::Move{block, d}});
+                    queue.push_back(next);
+                }
+            }
         }
-        return plan.moves;
+        ADD_FAILURE() << "no slides to that layout";
+        return {};
     }
 
     levels::LevelDescription level;
@@ -198,32 +222,87 @@ TEST_F(PartialRoadTest, AWholeRoadOfSomePiecesLaidInTheGameIsDrivenThroughTheGat
 }
 
 // Stars ride on blocks: the car takes those on the road it drives and leaves those off it. The
-// other road is laid once of blocks without stars where like pieces allow, once of blocks with.
-TEST_F(PartialRoadTest, TheCarTakesTheStarsOnTheTracedRoadAndLeavesTheOthers) {
-    const auto& stars = board().starPosIndexes;
-    for (const bool starred : {false, true}) {
-        SCOPED_TRACE(starred ? "a road of starred blocks" : "a road of starless blocks");
-        const auto placed = OtherRoadOfBlocks(starred);
-        std::vector<int> offRoad;
-        for (int star : stars)
-            if (std::none_of(placed.begin(), placed.end(), [star](const auto& p) { return p.second == star; }))
-                offRoad.push_back(star);
-        // Both rows take a star and the starless one leaves one, or the case shows nothing.
-        ASSERT_LT(offRoad.size(), stars.size());
-        if (!starred) {
-            ASSERT_FALSE(offRoad.empty());
-        }
+// other road is laid of blocks without stars where like pieces allow (false), or of blocks with.
+class PartialRoadStarsTest : public PartialRoadTest, public ::testing::WithParamInterface<bool> {};
 
-        Game game;
-        game.Play(SlidesTo(placed));
-        ASSERT_TRUE(game.Car().driving());
-        ASSERT_TRUE(game.device.RunUntil([&game] { return !game.Car().driving(); }, 900));
-        game.device.RunFrames(2);
-        for (int star : stars) {
-            const auto& block = PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(star)];
-            EXPECT_EQ(block->FindChild("Star") != nullptr, Contains(offRoad, star)) << "star on block " << star + 1;
-        }
+TEST_P(PartialRoadStarsTest, TheCarTakesTheStarsOnTheTracedRoadAndLeavesTheOthers) {
+    const bool starred = GetParam();
+    const auto& stars = board().starPosIndexes;
+    const auto placed = OtherRoadOfBlocks(starred);
+    std::vector<int> offRoad;
+    for (int star : stars)
+        if (std::none_of(placed.begin(), placed.end(), [star](const auto& p) { return p.second == star; }))
+            offRoad.push_back(star);
+    // Both take a star and the starless road leaves one, or the case shows nothing.
+    ASSERT_LT(offRoad.size(), stars.size());
+    if (!starred) {
+        ASSERT_FALSE(offRoad.empty());
+    }
+
+    Game game;
+    game.Play(SlidesTo(placed));
+    ASSERT_TRUE(game.Car().driving());
+    ASSERT_TRUE(game.device.RunUntil([&game] { return !game.Car().driving(); }, 900));
+    game.device.RunFrames(2);
+    for (int star : stars) {
+        const auto& block = PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(star)];
+        EXPECT_EQ(block->FindChild("Star") != nullptr, Contains(offRoad, star)) << "star on block " << star + 1;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StarlessOrStarred, PartialRoadStarsTest, ::testing::Bool());
+
+// A road one piece short of whole is no road: no drive, and play goes on.
+struct ShortRoad {
+    const char* what;
+    // Which of the other road's cells is wrong: its first, its middle or its last.
+    enum class At { first, middle, last } at;
+    // The cell is left empty rather than holding a piece that does not join.
+    bool empty;
+
+    friend void PrintTo(const ShortRoad& row, std::ostream* out) { *out << row.what; }
+};
+
+class PartialRoadShortTest : public PartialRoadTest, public ::testing::WithParamInterface<ShortRoad> {};
+
+TEST_P(PartialRoadShortTest, ARoadWithOnePieceWrongOrMissingWinsNothing) {
+    const ShortRoad& c = GetParam();
+    const std::size_t last = other.path.steps.size() - 1;
+    const std::size_t k = c.at == ShortRoad::At::first ? 0 : c.at == ShortRoad::At::middle ? last / 2 : last;
+    std::map<int, int> placed = OtherRoadLayout();
+    const levels::RoadStep& step = other.path.steps[k];
+    placed.erase(step.cell);
+    std::optional<int> keepEmpty;
+    if (c.empty) {
+        keepEmpty = step.cell;
+    } else {
+        for (int block = 0; block < cells() && !placed.contains(step.cell); ++block) {
+            const bool free =
+                board().tiles[static_cast<std::size_t>(block)] &&
+                std::none_of(placed.begin(), placed.end(), [block](const auto& p) { return p.second == block; });
+            if (free && levels::wayOn(layoutRoad->piece(block), step.entrySide) != step.exitSide)
+                placed[step.cell] = block;
+        }
+        ASSERT_TRUE(placed.contains(step.cell)) << "no block that does not join";
+    }
+    const auto moves = SlidesTo(placed, keepEmpty);
+    levels::BoardState end = levels::BoardState::scattered(board());
+    for (const auto& m : moves) end.apply(m);
+    ASSERT_FALSE(layoutRoad->trace(end));
+    ASSERT_FALSE(levels::SolutionRule::fromDescription(board()).isSolved(end));
+
+    Game game;
+    game.Play(moves);
+    game.device.RunFrames(120);
+    EXPECT_FALSE(game.Car().driving());
+    EXPECT_FALSE(PuzzleTiles::Instance->solved());
+    EXPECT_TRUE(PuzzleController::movingActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePieceShort, PartialRoadShortTest,
+                         ::testing::Values(ShortRoad{"FirstPieceDoesNotJoin", ShortRoad::At::first, false},
+                                           ShortRoad{"MiddlePieceDoesNotJoin", ShortRoad::At::middle, false},
+                                           ShortRoad{"LastCellBeforeTheGateEmpty", ShortRoad::At::last, true}),
+                         [](const ::testing::TestParamInfo<ShortRoad>& row) { return std::string(row.param.what); });
 
 }  // namespace
