@@ -133,7 +133,7 @@ void BuildLevelContents(engine::Engine& engine, const TemplateLibrary& templates
     auto& board = boardObject.AddComponent<PuzzleTiles>();
     board.puzzleParen = engine::Ref<engine::SceneObject>(&blocks);
     DescribeBoard(board, d, templates);
-    board.roadTracer = LevelRoadTracer(level, engine.log());
+    board.roadTracer = LevelRoadTracer(level);
     board.CreatePuzzleGrid();
 
     AddCar(engine, templates, level, levelObject);

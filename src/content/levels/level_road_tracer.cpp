@@ -13,13 +13,10 @@ namespace content {
 
 static_assert(PuzzleTiles::kNoBlock == levels::BoardState::kEmpty, "the board and the tracer agree on empty cells");
 
-PuzzleTiles::RoadTracer LevelRoadTracer(const levels::LevelDescription& level, engine::Log& log) {
+PuzzleTiles::RoadTracer LevelRoadTracer(const levels::LevelDescription& level) {
     const auto& board = level.puzzleTiles;
     const auto road = levels::traceRoad(board);
-    if (!road.ok()) {
-        log.Problem("level road does not trace, only its blocks' own cells win: ", road.error().message());
-        return {};
-    }
+    if (!road.ok()) return {};
     auto layout = std::make_shared<const levels::LayoutRoad>(board, levels::drivingOrder(level, road.value()));
     return [layout](const std::vector<int>& blockOnCell) -> std::optional<std::vector<engine::Vec3>> {
         const auto& geometry = layout->geometry();
