@@ -22,6 +22,7 @@
 #include "levels/road_course.h"
 #include "levels/road_trace.h"
 #include "platform/anim/animator.h"
+#include "platform/ui/image.h"
 #include "puzzle/drive_car_on_complete.h"
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
@@ -247,6 +248,14 @@ TEST_P(PartialRoadStarsTest, TheCarTakesTheStarsOnTheTracedRoadAndLeavesTheOther
     for (int star : stars) {
         const auto& block = PuzzleTiles::Instance->blocksList[static_cast<std::size_t>(star)];
         EXPECT_EQ(block->FindChild("Star") != nullptr, Contains(offRoad, star)) << "star on block " << star + 1;
+    }
+    // The star slots at the top light one for each star taken, in order.
+    game.device.RunSeconds(2);
+    const auto& slots = BaseGame::UIHandlerBase::Instance->stars;
+    const std::size_t taken = stars.size() - offRoad.size();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const engine::Color c = slots[i]->GetComponent<engine::Image>()->color;
+        EXPECT_EQ(c.r == 1 && c.g == 1 && c.b == 1, i < taken) << "slot " << i << " of " << taken << " taken";
     }
 }
 
