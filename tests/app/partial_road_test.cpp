@@ -196,6 +196,7 @@ TEST_F(PartialRoadTest, AWholeRoadOfSomePiecesLaidInTheGameIsDrivenThroughTheGat
     const auto traced = layoutRoad->trace(layout->state);
     ASSERT_TRUE(traced);
     ASSERT_EQ(traced->steps.size(), other.path.steps.size());
+    for (std::size_t k = 0; k < traced->steps.size(); ++k) EXPECT_EQ(traced->steps[k].cell, other.path.steps[k].cell);
     EXPECT_FALSE(levels::SolutionRule::fromDescription(board()).isSolved(layout->state));
 
     // ...and the car drives that road: on its centre line, through the opened gate, to the
