@@ -1,5 +1,6 @@
 #include "app/board_reading.h"
 
+#include "app/level_road.h"
 #include "puzzle/puzzle_block.h"
 
 namespace app {
@@ -21,7 +22,7 @@ std::optional<BoardReading> ReadBoard(const PuzzleTiles& board) {
         if (pb && !pb->isLocked) unlocked.push_back(static_cast<int>(b));
     }
     return BoardReading{levels::BoardState(n, std::move(*blockAt)), levels::SolutionRule(n, std::move(allowed)),
-                        std::move(unlocked)};
+                        std::move(unlocked), RoadOfLevel(board)};
 }
 
 }  // namespace app

@@ -63,6 +63,7 @@ PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
     options.patterns = patterns_;
     options.patternCache = tableCache_;
     options.patternsFollowEmptyCell = kTablesFollowEmptyCell;
+    options.anyRoad = reading.road;
     levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
     ++searches_;
     if (!solution.patternCacheNote.empty()) std::cerr << "roadblocks: pattern tables: " << solution.patternCacheNote << "\n";

@@ -11,7 +11,7 @@
 #include "levels/other_road.h"
 #include "levels/road_course.h"
 #include "levels/road_generator.h"
-#include "levels/road_integrity.h"
+#include "levels/level_goal.h"
 #include "levels/road_shape.h"
 #include "levels/rng.h"
 #include "levels/scatter_walk.h"
@@ -36,6 +36,7 @@ std::optional<LevelError> badOptions(const GeneratorOptions& o) {
   }
   if (o.stars && (*o.stars < 1 || *o.stars > 3)) return LevelError{"", "--stars", "must be 1 to 3"};
   if (o.attempts < 1) return LevelError{"", "--attempts", "must be at least 1"};
+  if (o.mostOtherRoads && *o.mostOtherRoads < 0) return LevelError{"", "--most-other-roads", "must not be negative"};
   for (int block : o.tutorialScript) {
     if (block < 0 || block >= cells - o.blanks) return LevelError{"", "--script", "block number out of range"};
   }
@@ -76,7 +77,7 @@ class Generator {
     if (!o_.tutorialScript.empty()) return tryTutorial(plan, offRoad);
     plan.blanks.assign(offRoad.begin(), offRoad.begin() + o_.blanks);
     LevelDescription level = dress(plan);
-    const auto start = scatter(level, *road);
+    const auto start = scatter(level);
     if (!start) return std::nullopt;
     setStart(level, *start);
     return level;
@@ -90,8 +91,9 @@ class Generator {
       rng_.shuffle(pool);
       plan.blanks.assign(pool.begin(), pool.begin() + o_.blanks);
       LevelDescription level = dress(plan);
-      const auto broken = [&](const BoardState& s) { return !roadIsWhole(level.puzzleTiles, plan.road, s); };
-      const auto tutorial = planTutorial(level.puzzleTiles, o_.tutorialScript, broken);
+      const LevelGoal goal(level);
+      const auto broken = [&](const BoardState& s) { return !goal.reached(s); };
+      const auto tutorial = planTutorial(level, o_.tutorialScript, broken);
       if (!tutorial) continue;
       setStart(level, tutorial->start);
       level.tutorial = Tutorial{tutorial->steps};
@@ -110,11 +112,21 @@ class Generator {
       ++tally_.anotherWholeRoad;
       return false;
     }
+    if (o_.mostOtherRoads && moreOtherRoadsThan(board, plan.road, *o_.mostOtherRoads)) {
+      ++tally_.tooManyOtherRoads;
+      return false;
+    }
     if (o_.avoidShapes.contains(roadShapeKey(board))) {
       ++tally_.shapeTaken;
       return false;
     }
     return true;
+  }
+
+  static bool moreOtherRoadsThan(const PuzzleTilesDescription& board, const RoadPath& road, int most) {
+    int count = 0;
+    forEachOtherRoad(board, road, RoadPieces::some, [&](const OtherRoad&) { return ++count > most; });
+    return count > most;
   }
 
   LevelDescription dress(const BoardPlan& plan) {
@@ -131,13 +143,13 @@ class Generator {
     return level;
   }
 
-  std::optional<BoardState> scatter(const LevelDescription& level, const RoadPath& road) {
-    const auto& board = level.puzzleTiles;
+  std::optional<BoardState> scatter(const LevelDescription& level) {
+    const LevelGoal goal(level);
     ScatterWalkOptions walk;
     walk.targetMoves = target_;
-    walk.maxSteps = 40 * target_ + 100;
-    walk.acceptable = [&](const BoardState& s) { return !roadIsWhole(board, road, s); };
-    return scatterByWalk(SolutionRule::fromDescription(board), BoardState::solved(board), rng_, walk);
+    walk.maxSteps = 3 * target_ + 10;
+    walk.acceptable = [&](const BoardState& s) { return !goal.reached(s); };
+    return scatterByWalk(goal, BoardState::solved(level.puzzleTiles), rng_, walk);
   }
 
   static void setStart(LevelDescription& level, const BoardState& start) {

@@ -25,6 +25,10 @@ struct GeneratorOptions {
   int attempts = 400;
   // Only roads whose pieces lay no other whole road even with some of them (ValidationOptions).
   bool soleRoad = false;
+  // Only roads whose pieces lay at most this many other whole roads with some of them (which the
+  // game also wins on): fewer roads for a player to come upon instead of the level's own, and a
+  // board that stays hard.
+  std::optional<int> mostOtherRoads;
   // Road shapes (roadShapeKey) already taken by other levels of the set.
   std::set<std::string> avoidShapes;
 };
@@ -40,6 +44,7 @@ struct RoadTally {
   int drawn = 0;
   int anotherWholeRoad = 0;  // their pieces lay another whole road (with all of them, or some)
   int shapeTaken = 0;        // another level of the set has a road of that shape
+  int tooManyOtherRoads = 0; // their pieces lay more other roads than mostOtherRoads
 };
 
 // A complete level that passes validation; the same options always give the same level.

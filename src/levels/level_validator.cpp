@@ -5,7 +5,8 @@
 #include "levels/format_bounds.h"
 #include "levels/other_road.h"
 #include "levels/road_course.h"
-#include "levels/road_integrity.h"
+#include "levels/drive_layout.h"
+#include "levels/level_goal.h"
 #include "levels/road_trace.h"
 #include "levels/rule_proof.h"
 #include "levels/solution_rule.h"
@@ -35,7 +36,8 @@ class Validator {
     if (const auto road = traceRoad(board_)) {
       checkRoadDressing(road.value());
       checkDriveAlong(road.value());
-      checkScatterBreaksRoad(road.value());
+      checkEveryRoadDrives(road.value());
+      checkScatterBreaksRoad();
       take(proveSolutionRule(board_, road.value()));
       checkSingleRoad(road.value());
     } else {
@@ -128,6 +130,21 @@ class Validator {
     take(checkDrive(level_, RoadCourse(geometry, drivingOrder(level_, road))));
   }
 
+  // The game drives whatever road the pieces lay, along its centre line: each must take the car
+  // from where it stands through the gate.
+  void checkEveryRoadDrives(const RoadPath& road) {
+    const BoardGeometry geometry(board_._pSize, board_.tileSpace);
+    LevelDescription drive = level_;
+    forEachOtherRoad(board_, drivingOrder(level_, road), RoadPieces::some, [&](const OtherRoad& other) {
+      const RoadCourse course(geometry, other.path);
+      drive.waypoints = layOutDrive(course, board_.tileSpace).waypoints;
+      const std::vector<LevelError> errors = checkDrive(drive, course);
+      if (errors.empty()) return false;
+      report(errors.front().field, "on the road " + describeOtherRoad(other) + ": " + errors.front().reason);
+      return true;
+    });
+  }
+
   void checkScatter() {
     if (!board_.needRandomize) {
       report("puzzleTiles.needRandomize", "the board would start solved");
@@ -138,11 +155,13 @@ class Validator {
     }
   }
 
-  // A scatter that only moves fillers would show a whole road that does not count as solved.
-  void checkScatterBreaksRoad(const RoadPath& road) {
+  // The game wins a board on any whole road, so the scatter must show none.
+  void checkScatterBreaksRoad() {
     if (!board_.needRandomize) return;
-    if (roadIsWhole(board_, road, BoardState::scattered(board_))) {
-      report("puzzleTiles.randomOrder", "the road is already whole in the scattered board");
+    if (const auto whole = LevelGoal(level_).road()->trace(BoardState::scattered(board_))) {
+      std::string cells;
+      for (const RoadStep& step : whole->steps) cells += (cells.empty() ? "" : " ") + std::to_string(step.cell);
+      report("puzzleTiles.randomOrder", "a road is already whole in the scattered board (cells " + cells + ")");
     }
   }
 
@@ -160,8 +179,10 @@ class Validator {
     }
   }
 
+  // The fewest slides to a win as the game sees it (LevelGoal): to any whole road.
   void checkOptimum() {
-    const SolveResult result = solve(SolutionRule::fromDescription(board_), BoardState::scattered(board_), options_.solver);
+    const LevelGoal goal(level_);
+    const SolveResult result = solve(goal.rule(), BoardState::scattered(board_), goal.solveOptions(options_.solver));
     report_.solverNodes = result.nodes;
     report_.patternCacheNote = result.patternCacheNote;
     if (result.status == SolveStatus::unsolvable) {

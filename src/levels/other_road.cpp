@@ -16,8 +16,9 @@ struct PieceKind {
 
 class OtherRoadSearch {
  public:
-  OtherRoadSearch(const PuzzleTilesDescription& board, const RoadPath& road, RoadPieces use)
-      : geometry_(board._pSize, board.tileSpace), road_(road), use_(use),
+  OtherRoadSearch(const PuzzleTilesDescription& board, const RoadPath& road, RoadPieces use,
+                  const std::function<bool(const OtherRoad&)>& visit)
+      : geometry_(board._pSize, board.tileSpace), road_(road), use_(use), visit_(visit),
         visited_(static_cast<std::size_t>(geometry_.cellCount()), false) {
     for (const RoadStep& step : road.steps) {
       const Openings piece = openingsOf(*board.tiles[static_cast<std::size_t>(step.cell)]);
@@ -28,10 +29,9 @@ class OtherRoadSearch {
     }
   }
 
-  std::optional<OtherRoad> run() {
+  void run() {
     const RoadStep& first = road_.steps.front();
-    if (walk(first.cell, first.entrySide)) return found_;
-    return std::nullopt;
+    walk(first.cell, first.entrySide);
   }
 
  private:
@@ -44,7 +44,7 @@ class OtherRoadSearch {
         if (out == entered || !kind.openings.has(out)) continue;
         found_.path.steps.push_back({cell, entered, out});
         found_.blocks.push_back(kind.blocks[kind.used++]);
-        const bool done = cell == last.cell && out == last.exitSide ? isOther() : goOn(cell, out);
+        const bool done = cell == last.cell && out == last.exitSide ? isOther() && visit_(found_) : goOn(cell, out);
         if (done) return true;
         --kind.used;
         found_.blocks.pop_back();
@@ -73,6 +73,7 @@ class OtherRoadSearch {
   BoardGeometry geometry_;
   const RoadPath& road_;
   RoadPieces use_;
+  const std::function<bool(const OtherRoad&)>& visit_;
   std::vector<PieceKind> kinds_;
   std::vector<bool> visited_;
   OtherRoad found_;
@@ -81,8 +82,17 @@ class OtherRoadSearch {
 }  // namespace
 
 std::optional<OtherRoad> findOtherRoad(const PuzzleTilesDescription& board, const RoadPath& road, RoadPieces use) {
-  if (road.steps.empty()) return std::nullopt;
-  return OtherRoadSearch(board, road, use).run();
+  std::optional<OtherRoad> first;
+  forEachOtherRoad(board, road, use, [&](const OtherRoad& other) {
+    first = other;
+    return true;
+  });
+  return first;
+}
+
+void forEachOtherRoad(const PuzzleTilesDescription& board, const RoadPath& road, RoadPieces use,
+                      const std::function<bool(const OtherRoad&)>& visit) {
+  if (!road.steps.empty()) OtherRoadSearch(board, road, use, visit).run();
 }
 
 std::string describeOtherRoad(const OtherRoad& other) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ enum class RoadPieces { all, some };
 // the solved board is the only whole road its pieces can lay; with `some`, a whole road and a
 // solved board are then the same thing on every layout.
 std::optional<OtherRoad> findOtherRoad(const PuzzleTilesDescription& board, const RoadPath& road, RoadPieces use);
+
+// Every such road in turn, until `visit` returns true (stop). `road` in driving order gives
+// each road in driving order too.
+void forEachOtherRoad(const PuzzleTilesDescription& board, const RoadPath& road, RoadPieces use,
+                      const std::function<bool(const OtherRoad&)>& visit);
 
 // "cells 0 1 2, pieces L - J, blocks 7 8 9" in driving order, each piece drawn as level text
 // draws it (block N as in its name "block N").

@@ -2,48 +2,125 @@
 
 #include <algorithm>
 #include <functional>
-#include <queue>
+
+#include "levels/piece_assignment.h"
 
 namespace levels {
 
+namespace {
+constexpr int kNotWorkedOut = std::numeric_limits<int>::max();
+}  // namespace
+
 OtherRoadEstimate::OtherRoadEstimate(const LayoutRoad& road)
     : road_(road),
-      nearest_(static_cast<std::size_t>(road.geometry().cellCount())),
-      toExit_(static_cast<std::size_t>(road.geometry().cellCount() * kSides)) {}
+      cells_(road.geometry().cellCount()),
+      manhattan_(static_cast<std::size_t>(cells_ * cells_)),
+      groundOn_(static_cast<std::size_t>(cells_), 0),
+      nearest_(static_cast<std::size_t>(cells_ * kKinds)),
+      toExit_(static_cast<std::size_t>(cells_ * kSides)) {
+  for (int a = 0; a < cells_; ++a) {
+    for (int b = 0; b < cells_; ++b) manhattan_[static_cast<std::size_t>(a * cells_ + b)] = road.geometry().manhattan(a, b);
+  }
+  listRoads();
+}
 
-void OtherRoadEstimate::measureDistances(std::span<const int> blockAt) const {
-  const BoardGeometry& g = road_.geometry();
-  for (auto& byKind : nearest_) byKind.fill(kNoRoad);
-  for (int from = 0; from < g.cellCount(); ++from) {
-    const int block = blockAt[static_cast<std::size_t>(from)];
+// Every self-avoiding way from the entry to the exit that the pieces can lay, other than the
+// level's own, up to kMostListedRoads.
+void OtherRoadEstimate::listRoads() {
+  std::array<int, kKinds> left{};
+  for (int block = 0; block < road_.blockCount(); ++block) {
+    const Openings piece = road_.piece(block);
+    if (piece.count() == 2) ++left[piece.bits()];
+  }
+  std::vector<std::pair<int, int>> way;  // (cell, kind)
+  std::vector<bool> visited(static_cast<std::size_t>(cells_), false);
+  bool tooMany = false;
+  const RoadStep& exit = road_.exit();
+  const auto isLevelRoad = [&] {
+    const auto& own = road_.levelRoad().steps;
+    if (own.size() != way.size()) return false;
+    for (std::size_t k = 0; k < own.size(); ++k) {
+      if (own[k].cell != way[k].first) return false;
+    }
+    return true;
+  };
+  const auto list = [&] {
+    ListedRoad listed;
+    for (const auto& [cell, kind] : way) {
+      auto it = std::find_if(listed.cellsByKind.begin(), listed.cellsByKind.end(), [&](const auto& g) { return g.first == kind; });
+      if (it == listed.cellsByKind.end()) it = listed.cellsByKind.insert(listed.cellsByKind.end(), {kind, {}});
+      it->second.push_back(cell);
+      listed.cells.push_back(cell);
+    }
+    roads_.push_back(std::move(listed));
+    tooMany = static_cast<int>(roads_.size()) > kMostListedRoads;
+  };
+  const std::function<void(int, Direction)> walk = [&](int cell, Direction in) {
+    visited[static_cast<std::size_t>(cell)] = true;
+    for (Direction out : kAllDirections) {
+      if (out == in || tooMany) continue;
+      const int kind = Openings{in, out}.bits();
+      if (left[static_cast<std::size_t>(kind)] == 0) continue;
+      --left[static_cast<std::size_t>(kind)];
+      way.emplace_back(cell, kind);
+      if (cell == exit.cell && out == exit.exitSide) {
+        if (!isLevelRoad()) list();
+      } else if (const auto next = road_.geometry().neighbour(cell, out); next && !visited[static_cast<std::size_t>(*next)]) {
+        walk(*next, opposite(out));
+      }
+      way.pop_back();
+      ++left[static_cast<std::size_t>(kind)];
+    }
+    visited[static_cast<std::size_t>(cell)] = false;
+  };
+  walk(road_.entry().cell, road_.entry().entrySide);
+  if (tooMany) roads_.clear();
+}
+
+void OtherRoadEstimate::collectPieces(std::span<const int> blockAt) const {
+  for (auto& cells : piecesOf_) cells.clear();
+  for (int cell = 0; cell < cells_; ++cell) {
+    const int block = blockAt[static_cast<std::size_t>(cell)];
+    groundOn_[static_cast<std::size_t>(cell)] = 0;
     if (block < 0) continue;
     const Openings piece = road_.piece(block);
-    if (piece.count() != 2) continue;
-    for (int cell = 0; cell < g.cellCount(); ++cell) {
-      int& d = nearest_[static_cast<std::size_t>(cell)][piece.bits()];
-      d = std::min(d, g.manhattan(from, cell));
+    if (piece.count() == 2) {
+      piecesOf_[piece.bits()].push_back(cell);
+    } else {
+      groundOn_[static_cast<std::size_t>(cell)] = 1;
     }
   }
+  std::fill(nearest_.begin(), nearest_.end(), kNotWorkedOut);
 }
 
 int OtherRoadEstimate::step(int cell, Direction in, Direction out) const {
-  return nearest_[static_cast<std::size_t>(cell)][Openings{in, out}.bits()];
+  const int d = nearest(cell, Openings{in, out}.bits());
+  return d < kUnknown ? d + groundOn_[static_cast<std::size_t>(cell)] : d;
 }
 
-// Shortest costs to the exit over the reversed moves: (cell, entered) goes on by any other side
-// `out` to the neighbour that way, entered by its opposite side, or off the board if that is
-// the exit.
-void OtherRoadEstimate::distancesToExit() const {
-  const BoardGeometry& g = road_.geometry();
-  std::fill(toExit_.begin(), toExit_.end(), kNoRoad);
+int OtherRoadEstimate::nearest(int cell, int kind) const {
+  int& d = nearest_[static_cast<std::size_t>(cell * kKinds + kind)];
+  if (d == kNotWorkedOut) {
+    d = kUnknown;
+    for (int from : piecesOf_[static_cast<std::size_t>(kind)]) d = std::min(d, manhattan_[static_cast<std::size_t>(from * cells_ + cell)]);
+  }
+  return d;
+}
+
+void OtherRoadEstimate::offer(int cell, Direction in, int cost) const {
+  int& known = toExit_[static_cast<std::size_t>(state(cell, in))];
+  if (cost >= known) return;
+  known = cost;
+  heap_.emplace_back(cost, state(cell, in));
+  std::push_heap(heap_.begin(), heap_.end(), std::greater<>());
+}
+
+// Shortest costs to the exit, up to `limit`, over the moves reversed: (cell, entered) goes on
+// by any other side to the neighbour that way, entered by its opposite side, or off the board
+// if that is the exit.
+void OtherRoadEstimate::distancesToExit(int limit) const {
+  std::fill(toExit_.begin(), toExit_.end(), kUnknown);
   heap_.clear();
-  const auto offer = [&](int cell, Direction in, int cost) {
-    int& known = toExit_[static_cast<std::size_t>(state(cell, in))];
-    if (cost >= known) return;
-    known = cost;
-    heap_.emplace_back(cost, state(cell, in));
-    std::push_heap(heap_.begin(), heap_.end(), std::greater<>());
-  };
   const RoadStep& exit = road_.exit();
   for (Direction in : kAllDirections) {
     if (in != exit.exitSide) offer(exit.cell, in, step(exit.cell, in, exit.exitSide));
@@ -52,39 +129,79 @@ void OtherRoadEstimate::distancesToExit() const {
     std::pop_heap(heap_.begin(), heap_.end(), std::greater<>());
     const auto [cost, s] = heap_.back();
     heap_.pop_back();
-    if (cost >= kNoRoad || cost > toExit_[static_cast<std::size_t>(s)]) continue;
+    if (cost > limit) break;
+    if (cost > toExit_[static_cast<std::size_t>(s)]) continue;
     const int cell = s / kSides;
     const Direction entered = static_cast<Direction>(s % kSides);
     // The cell before this one on the way, left by the side facing this cell.
-    const auto before = g.neighbour(cell, entered);
+    const auto before = road_.geometry().neighbour(cell, entered);
     if (!before) continue;
     const Direction leftBy = opposite(entered);
     for (Direction in : kAllDirections) {
       if (in == leftBy) continue;
       const int d = step(*before, in, leftBy);
-      if (d < kNoRoad) offer(*before, in, cost + d);
+      if (d < kUnknown) offer(*before, in, cost + d);
     }
   }
 }
 
-int OtherRoadEstimate::value(std::span<const int> blockAt) const {
-  measureDistances(blockAt);
-  distancesToExit();
-  const BoardGeometry& g = road_.geometry();
-  int best = kNoRoad;
+int OtherRoadEstimate::value(std::span<const int> blockAt, int limit) const {
+  collectPieces(blockAt);
+  return roads_.empty() ? walkBound(limit) : listedBound(limit);
+}
+
+int OtherRoadEstimate::listedBound(int limit) const {
+  int best = limit + 1;
+  // The road that was nearest last time is likely nearest again: tried first, it lets the
+  // others stop early.
+  const std::size_t first = nearestRoad_ < roads_.size() ? nearestRoad_ : 0;
+  for (std::size_t k = 0; k < roads_.size(); ++k) {
+    const std::size_t index = (first + k) % roads_.size();
+    const ListedRoad& listed = roads_[index];
+    // The nearest piece for each cell first: cheap, and often already too far.
+    int quick = 0;
+    for (int cell : listed.cells) quick += groundOn_[static_cast<std::size_t>(cell)];
+    for (const auto& [kind, cells] : listed.cellsByKind) {
+      for (int cell : cells) quick += nearest(cell, kind);
+      if (quick >= best) break;
+    }
+    if (quick >= best) continue;
+    int total = 0;
+    for (int cell : listed.cells) total += groundOn_[static_cast<std::size_t>(cell)];
+    for (const auto& [kind, cells] : listed.cellsByKind) {
+      const auto& pieces = piecesOf_[static_cast<std::size_t>(kind)];
+      AssignmentCosts costs;
+      costs.rows = static_cast<int>(cells.size());
+      costs.columns = static_cast<int>(pieces.size());
+      for (std::size_t r = 0; r < cells.size(); ++r) {
+        for (std::size_t c = 0; c < pieces.size(); ++c)
+          costs.cost[r][c] = manhattan_[static_cast<std::size_t>(pieces[c] * cells_ + cells[r])];
+      }
+      total += leastAssignment(costs);
+      if (total >= best) break;
+    }
+    if (total < best) {
+      best = total;
+      nearestRoad_ = index;
+    }
+  }
+  return best;
+}
+
+int OtherRoadEstimate::walkBound(int limit) const {
+  distancesToExit(limit);
+  int best = limit + 1;
   int along = 0;  // the cost of following the level's road up to the current step
   for (const RoadStep& s : road_.levelRoad().steps) {
     for (Direction out : kAllDirections) {
       if (out == s.entrySide || out == s.exitSide) continue;
+      const auto next = road_.geometry().neighbour(s.cell, out);
+      if (!next) continue;
       const int here = step(s.cell, s.entrySide, out);
-      const auto next = g.neighbour(s.cell, out);
-      if (here >= kNoRoad || !next) continue;
       const int rest = toExit_[static_cast<std::size_t>(state(*next, opposite(out)))];
-      if (rest < kNoRoad) best = std::min(best, along + here + rest);
+      if (here < kUnknown && rest < kUnknown) best = std::min(best, along + here + rest);
     }
-    const int own = step(s.cell, s.entrySide, s.exitSide);
-    if (own >= kNoRoad) break;
-    along += own;
+    along += step(s.cell, s.entrySide, s.exitSide);
     if (along >= best) break;
   }
   return best;

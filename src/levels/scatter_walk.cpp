@@ -1,5 +1,6 @@
 #include "levels/scatter_walk.h"
 
+#include <set>
 #include <vector>
 
 #include "levels/solver.h"
@@ -8,14 +9,13 @@ namespace levels {
 
 namespace {
 
-std::vector<Move> legalSlides(const BoardState& state, const std::optional<Move>& undo) {
+std::vector<Move> legalSlides(const BoardState& state) {
   std::vector<Move> moves;
   for (int cell = 0; cell < state.cellCount(); ++cell) {
     const int block = state.blockAt(cell);
     if (block == BoardState::kEmpty) continue;
     for (Direction d : kAllDirections) {
-      const Move m{block, d};
-      if (state.slideTarget(block, d) && !(undo && m == *undo)) moves.push_back(m);
+      if (state.slideTarget(block, d)) moves.push_back(Move{block, d});
     }
   }
   return moves;
@@ -23,23 +23,34 @@ std::vector<Move> legalSlides(const BoardState& state, const std::optional<Move>
 
 }  // namespace
 
-std::optional<BoardState> scatterByWalk(const SolutionRule& rule, const BoardState& solved, Rng& rng,
+std::optional<BoardState> scatterByWalk(const LevelGoal& goal, const BoardState& solved, Rng& rng,
                                         const ScatterWalkOptions& options) {
   BoardState state = solved;
-  std::optional<Move> undo;
-  SolveOptions solveOptions;
+  std::set<std::vector<int>> met{state.cells()};
+  SolveOptions solveOptions = goal.solveOptions();
   solveOptions.maxMoves = options.targetMoves;
   for (int step = 0; step < options.maxSteps; ++step) {
-    const std::vector<Move> moves = legalSlides(state, undo);
-    if (moves.empty()) return std::nullopt;
-    const Move m = moves[static_cast<std::size_t>(rng.below(static_cast<int>(moves.size())))];
-    state.apply(m);
-    undo = Move{m.block, opposite(m.direction)};
-    const SolveResult r = solve(rule, state, solveOptions);
-    if (r.status != SolveStatus::solved) return std::nullopt;
-    if (static_cast<int>(r.moves.size()) == options.targetMoves && (!options.acceptable || options.acceptable(state))) {
-      return state;
+    std::vector<BoardState> farthest;
+    int most = -1;
+    for (const Move& m : legalSlides(state)) {
+      BoardState next = state;
+      next.apply(m);
+      if (met.contains(next.cells())) continue;
+      const SolveResult r = solve(goal.rule(), next, solveOptions);
+      // The tables the first hard search builds serve every later layout of the same board.
+      if (!solveOptions.patterns) solveOptions.patterns = r.patterns;
+      if (r.status != SolveStatus::solved) continue;
+      const int moves = static_cast<int>(r.moves.size());
+      if (moves > most) farthest.clear();
+      if (moves >= most) {
+        most = moves;
+        farthest.push_back(std::move(next));
+      }
     }
+    if (farthest.empty()) return std::nullopt;
+    state = farthest[static_cast<std::size_t>(rng.below(static_cast<int>(farthest.size())))];
+    met.insert(state.cells());
+    if (most == options.targetMoves && (!options.acceptable || options.acceptable(state))) return state;
   }
   return std::nullopt;
 }

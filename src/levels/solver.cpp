@@ -123,7 +123,7 @@ class IdaSearch {
     if (f > bound) {
       // The least of the two estimates bounds the way to either goal; the other roads' one is
       // costly, so it is worked out only where the level road's would cut the search off.
-      const int other = otherRoads_ ? otherCost(moves) : kNotFound;
+      const int other = otherRoads_ ? otherCost(moves, bound) : kNotFound;
       if (other > bound) {
         nextBound_ = std::min({nextBound_, f, other});
         return false;
@@ -160,13 +160,14 @@ class IdaSearch {
 
   // The bound the deepening compares, in hundredths of a slide.
   int cost(int moves) const { return moves * kSlide + estimate_.value() * estimatePercent_; }
-  int otherCost(int moves) const {
-    const int estimate = otherRoads_->value(block_);
-    return estimate >= OtherRoadEstimate::kNoRoad ? kNotFound : moves * kSlide + estimate * estimatePercent_;
+  // Exact up to the bound; past it, a value past the bound that is still a bound.
+  int otherCost(int moves, int bound) const {
+    const int slidesLeft = (bound - moves * kSlide) / estimatePercent_;
+    return moves * kSlide + otherRoads_->value(block_, slidesLeft) * estimatePercent_;
   }
   int rootCost() const {
     const int own = estimate_.hopeless() ? kNotFound : cost(0);
-    return otherRoads_ ? std::min(own, otherCost(0)) : own;
+    return otherRoads_ ? std::min(own, otherCost(0, options_.maxMoves * kSlide)) : own;
   }
   bool solvedHere() const {
     return estimate_.value() == 0 || (options_.anyRoad && options_.anyRoad->trace(block_).has_value());

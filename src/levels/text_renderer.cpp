@@ -76,7 +76,7 @@ std::string renderLevel(const LevelDescription& level) {
   for (std::size_t r = 0; r < solved.size(); ++r) {
     out << solved[r] << "    " << scattered[r] << (other ? "    " + otherRows[r] : "") << "\n";
   }
-  if (other) out << "another whole road, not counted as solved: " << describeOtherRoad(*other) << "\n";
+  if (other) out << "another whole road, which wins as well: " << describeOtherRoad(*other) << "\n";
   if (level.tutorial) {
     const BlockNumbering numbering(board);
     out << "tutorial (hierarchy number = block name):";

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "levels/block_numbering.h"
-#include "levels/solution_rule.h"
+#include "levels/level_goal.h"
 
 namespace levels {
 namespace {
@@ -17,11 +17,11 @@ constexpr std::size_t kLayoutLimit = 2'000'000;
 class DetourSearch {
  public:
   explicit DetourSearch(const LevelDescription& level)
-      : steps_(level.tutorial->steps), numbering_(level.puzzleTiles), rule_(SolutionRule::fromDescription(level.puzzleTiles)) {}
+      : steps_(level.tutorial->steps), numbering_(level.puzzleTiles), goal_(level) {}
 
   // The slides that reach a dead end from `state` at step `step`, or none.
   std::optional<std::vector<Move>> deadEnd(const BoardState& state, std::size_t step) {
-    if (step == steps_.size() || rule_.isSolved(state)) return std::nullopt;
+    if (step == steps_.size() || goal_.reached(state)) return std::nullopt;
     // A layout met again at the same step leads where it led before.
     if (limitReached() || !seen_.emplace(step, state.cells()).second) return std::nullopt;
     const std::optional<int> block = numbering_.cellOfHierarchyIndex(steps_[step].block);
@@ -46,7 +46,7 @@ class DetourSearch {
   const std::vector<TutorialStep>& steps_;
   std::set<std::pair<std::size_t, std::vector<int>>> seen_;
   BlockNumbering numbering_;
-  SolutionRule rule_;
+  LevelGoal goal_;
 };
 
 }  // namespace

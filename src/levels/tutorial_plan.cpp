@@ -1,6 +1,7 @@
 #include "levels/tutorial_plan.h"
 
 #include "levels/block_numbering.h"
+#include "levels/level_goal.h"
 #include "levels/solver.h"
 
 namespace levels {
@@ -10,9 +11,10 @@ namespace {
 // Unwinds the script from the solved board: the last scripted slide is undone first.
 class ScriptUnwinder {
  public:
-  ScriptUnwinder(const PuzzleTilesDescription& board, const std::vector<int>& script,
+  ScriptUnwinder(const LevelDescription& level, const std::vector<int>& script,
                  const std::function<bool(const BoardState&)>& acceptable)
-      : rule_(SolutionRule::fromDescription(board)), script_(script), acceptable_(acceptable) {
+      : goal_(level), script_(script), acceptable_(acceptable) {
+    const PuzzleTilesDescription& board = level.puzzleTiles;
     const BlockNumbering numbering(board);
     for (int k : script) {
       const auto cell = numbering.cellOfHierarchyIndex(k);
@@ -50,20 +52,20 @@ class ScriptUnwinder {
     TutorialPlan plan{start, {}, 0};
     BoardState state = start;
     for (std::size_t i = 0; i < moves_.size(); ++i) {
-      if (rule_.isSolved(state)) return;  // solved before the script ends
+      if (goal_.reached(state)) return;  // solved before the script ends
       plan.forcedSteps += state.emptyNeighbourCount(moves_[i].block) == 1 ? 1 : 0;
       state.apply(moves_[i]);
     }
     if (best_ && best_->forcedSteps >= plan.forcedSteps) return;
-    SolveOptions options;
+    SolveOptions options = goal_.solveOptions();
     options.maxMoves = static_cast<int>(moves_.size());
-    const SolveResult r = solve(rule_, start, options);
+    const SolveResult r = solve(goal_.rule(), start, options);
     if (r.status != SolveStatus::solved || r.moves.size() != moves_.size()) return;
     for (std::size_t i = 0; i < moves_.size(); ++i) plan.steps.push_back(TutorialStep{script_[i], moves_[i].direction});
     best_ = plan;
   }
 
-  SolutionRule rule_;
+  LevelGoal goal_;
   const std::vector<int>& script_;
   const std::function<bool(const BoardState&)>& acceptable_;
   BoardState solvedBoard_{0, {}};
@@ -75,9 +77,9 @@ class ScriptUnwinder {
 
 }  // namespace
 
-std::optional<TutorialPlan> planTutorial(const PuzzleTilesDescription& board, const std::vector<int>& script,
+std::optional<TutorialPlan> planTutorial(const LevelDescription& level, const std::vector<int>& script,
                                          const std::function<bool(const BoardState&)>& acceptable) {
-  return ScriptUnwinder(board, script, acceptable).run();
+  return ScriptUnwinder(level, script, acceptable).run();
 }
 
 }  // namespace levels

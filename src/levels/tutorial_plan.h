@@ -17,10 +17,10 @@ struct TutorialPlan {
 };
 
 // Finds a scattered layout from which the scripted blocks (hierarchy numbers), slid in order,
-// solve the board at the last step and not before, in the optimal number of moves, with the
-// road broken at the start. Prefers layouts where each scripted block has one way to go.
+// win the level (LevelGoal) at the last step and not before, in the fewest slides that do,
+// with the road broken at the start. Prefers layouts where each scripted block has one way to go.
 // Expects a description that passed checkStructure.
-std::optional<TutorialPlan> planTutorial(const PuzzleTilesDescription& board, const std::vector<int>& script,
+std::optional<TutorialPlan> planTutorial(const LevelDescription& level, const std::vector<int>& script,
                                          const std::function<bool(const BoardState&)>& acceptable);
 
 }  // namespace levels

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/block_numbering.h"
-#include "levels/solution_rule.h"
+#include "levels/level_goal.h"
 
 namespace levels {
 
@@ -26,7 +26,7 @@ TutorialReplay replayTutorial(const LevelDescription& level) {
   TutorialReplay replay;
   const auto& steps = level.tutorial->steps;
   const BlockNumbering numbering(level.puzzleTiles);
-  const SolutionRule rule = SolutionRule::fromDescription(level.puzzleTiles);
+  const LevelGoal goal(level);
   BoardState state = BoardState::scattered(level.puzzleTiles);
   const auto fail = [&](std::size_t i, std::string field, std::string reason) {
     replay.errors.push_back(LevelError{"", "tutorial.steps[" + std::to_string(i) + "]" + field, std::move(reason)});
@@ -51,11 +51,11 @@ TutorialReplay replayTutorial(const LevelDescription& level) {
     }
     replay.moves.push_back(move);
     const bool last = i + 1 == steps.size();
-    if (!last && rule.isSolved(state)) {
+    if (!last && goal.reached(state)) {
       fail(i, "", "the board is already solved after this step, before the script ends");
       return replay;
     }
-    if (last && !rule.isSolved(state)) fail(i, "", "the board is not solved after the last step");
+    if (last && !goal.reached(state)) fail(i, "", "the board is not solved after the last step");
   }
   return replay;
 }

@@ -99,7 +99,7 @@ TEST(OtherRoad, ShowDrawsTheOtherRoadBesideTheLayouts) {
   ASSERT_TRUE(other);
   const std::string shown = renderLevel(six.value());
   EXPECT_NE(shown.find("scattered          another whole road\n"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("another whole road, not counted as solved: " + describeOtherRoad(*other) + "\n"),
+  EXPECT_NE(shown.find("another whole road, which wins as well: " + describeOtherRoad(*other) + "\n"),
             std::string::npos)
       << shown;
   // Each row ends with the other road's layout.

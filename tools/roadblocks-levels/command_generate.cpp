@@ -30,6 +30,7 @@ int runGenerate(Arguments args) {
   const auto attempts = args.takeNumber("--attempts");
   const auto script = args.takeNumberList("--script");
   const auto avoid = args.takeValue("--avoid");
+  const auto mostOtherRoads = args.takeNumber("--most-other-roads");
   const auto output = args.takeValue("-o");
   options.boss = args.takeFlag("--boss");
   options.soleRoad = args.takeFlag("--sole-road");
@@ -51,6 +52,7 @@ int runGenerate(Arguments args) {
   if (stars) options.stars = clampToInt(*stars);
   if (attempts) options.attempts = clampToInt(*attempts);
   if (script) options.tutorialScript = *script;
+  if (mostOtherRoads) options.mostOtherRoads = clampToInt(*mostOtherRoads);
   if (avoid) {
     const levels::LevelSet taken = levels::loadLevelDirectory(*avoid, {.validate = false, .validation = {}});
     for (const auto& e : taken.errors) std::cerr << "roadblocks-levels: generate: " << e.message() << "\n";
@@ -61,7 +63,8 @@ int runGenerate(Arguments args) {
   levels::RoadTally tally;
   const auto level = levels::generateLevel(options, &tally);
   std::cerr << "candidate roads: " << tally.drawn << " drawn, " << tally.anotherWholeRoad
-            << " refused for another whole road, " << tally.shapeTaken << " refused for a taken shape\n";
+            << " refused for another whole road, " << tally.tooManyOtherRoads << " for too many other roads, "
+            << tally.shapeTaken << " for a taken shape\n";
   if (!level) {
     // An option out of range is a usage error; a search that found nothing is not.
     if (level.error().field.starts_with("--")) return usageError(level.error().field + ": " + level.error().reason);

@@ -16,6 +16,7 @@ int runSolve(Arguments args);
 int runGenerate(Arguments args);
 int runShow(Arguments args);
 int runRoads(Arguments args);
+int runShape(Arguments args);
 
 int usageError(const std::string& message);
 

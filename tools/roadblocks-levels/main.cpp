@@ -25,14 +25,18 @@ commands:
                           --limit as for validate
   generate --size N --seed S [--moves M] [--theme green|desert|snow] [--boss]
            [--blanks B] [--stars K] [--script K,...] [--attempts A] [--avoid DIR]
-           [--sole-road] [-o FILE]
+           [--sole-road] [--most-other-roads K] [-o FILE]
                           make a level (the same options always give the same level);
                           --sole-road makes only levels that pass validate --sole-road;
+                          --most-other-roads takes only roads whose pieces lay at most K
+                          other whole roads (the game wins on any of them);
                           --script makes a tutorial board these blocks (hierarchy numbers)
                           solve in order; --avoid takes no road shape (up to rotation and
                           mirroring) of the levels in DIR; writes to FILE or standard output
   show FILE               print the level's summary and its solved and scattered layouts, and
                           a layout of another whole road its pieces lay, if they lay one
+  shape FILE              print the level's road shape: two levels print the same line when
+                          their roads are alike up to rotation and mirroring
   roads --size N [--min-length L]
                           count the roads from an edge to an edge of at least L cells (default
                           half the board) whose pieces lay no other whole road, as validate
@@ -57,5 +61,6 @@ int main(int argc, char** argv) {
   if (command == "generate") return tool::runGenerate(std::move(args));
   if (command == "roads") return tool::runRoads(std::move(args));
   if (command == "show") return tool::runShow(std::move(args));
+  if (command == "shape") return tool::runShape(std::move(args));
   return tool::usageError("unknown command '" + command + "'");
 }
