@@ -12,7 +12,8 @@ void BM_BoardCheck(benchmark::State& state) {
     const bool tracer = state.range(1) != 0;
     engine::Engine e;
     engine::HeadlessDevice device(e);
-    if (!bench::OpenLevel(device, static_cast<int>(state.range(0)))) return state.SkipWithError("the level never opened");
+    if (!bench::OpenLevel(device, static_cast<int>(state.range(0))))
+        return state.SkipWithError("the level never opened");
     PuzzleTiles& board = *PuzzleTiles::Instance;
     if (!tracer) board.roadTracer = {};
     for (auto _ : state) board.ValidatePuzzle();
@@ -25,7 +26,8 @@ BENCHMARK(BM_BoardCheck)->ArgsProduct({{6, 40, 100}, {0, 1}})->Unit(benchmark::k
 void BM_RoadTracerWholeRoad(benchmark::State& state) {
     engine::Engine e;
     engine::HeadlessDevice device(e);
-    if (!bench::OpenLevel(device, static_cast<int>(state.range(0)))) return state.SkipWithError("the level never opened");
+    if (!bench::OpenLevel(device, static_cast<int>(state.range(0))))
+        return state.SkipWithError("the level never opened");
     const PuzzleTiles& board = *PuzzleTiles::Instance;
     std::vector<int> solved(board.posList.size());
     for (std::size_t cell = 0; cell < solved.size(); ++cell)
