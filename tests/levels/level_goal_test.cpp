@@ -93,23 +93,9 @@ TEST(LevelGoal, TheSolverFindsTheFewestSlidesToAnyWholeRoad) {
   EXPECT_GT(shorterThanTheLevelRoad, 0);
 }
 
-// The U of the road tests: five of its seven pieces lay a road across the middle row.
-PuzzleTilesDescription uBoard() {
-  PuzzleTilesDescription board;
-  board._pSize = 3;
-  board.blanks = {4};
-  board.tiles.assign(9, PuzzleTile{"ground_grass", {}, {}});
-  board.tiles[4].reset();
-  for (int c : {0, 3, 5, 2}) board.tiles[static_cast<std::size_t>(c)] = PuzzleTile{"road_straight", {}, {}};
-  board.tiles[6] = PuzzleTile{"road_curve", {}, {}};
-  board.tiles[7] = PuzzleTile{"road_straight", {0, 90, 0}, {}};
-  board.tiles[8] = PuzzleTile{"road_curve", {0, 270, 0}, {}};
-  board.randomOrder = {0, 1, 2, 3, -1, 5, 6, 7, 8};
-  return board;
-}
-
+// testing::uRoadBoard: five of the U's seven pieces lay a road across the middle row.
 TEST(LayoutRoad, TracesTheWholeRoadAnyLayoutShowsAndNothingElse) {
-  const PuzzleTilesDescription board = uBoard();
+  const PuzzleTilesDescription board = testing::uRoadBoard();
   const RoadPath road = traceRoad(board).value();
   const LayoutRoad layout(board, road);
   EXPECT_EQ(layout.trace(BoardState::solved(board))->steps.size(), road.steps.size());

@@ -57,19 +57,9 @@ TEST(OtherRoad, WithAllPiecesIsFoundWhenThePiecesLayAnotherRoadAndNotOtherwise) 
   EXPECT_EQ(cells, fromSix ? (std::vector<int>{6, 7, 4, 1}) : (std::vector<int>{1, 4, 7, 6}));
 }
 
-// A U down column 0, along the last row and up column 2 (entry and exit on the top edge).
-// Its pieces lay no other road of all seven, but five of them lay 0 |, 3 L, 4 -, 5 J, 2 |,
-// and the other two stand wherever they like.
+// The U of testing::uRoadBoard: five of its pieces lay a road across the middle row.
 TEST(OtherRoad, WithSomePiecesAlsoFindsAShorterRoadAndShowsIt) {
-  PuzzleTilesDescription board;
-  board._pSize = 3;
-  board.blanks = {4};
-  board.tiles.assign(9, PuzzleTile{"ground_grass", {}, {}});
-  board.tiles[4].reset();
-  for (int c : {0, 3, 5, 2}) board.tiles[static_cast<std::size_t>(c)] = PuzzleTile{"road_straight", {}, {}};
-  board.tiles[6] = PuzzleTile{"road_curve", {}, {}};             // forward and right
-  board.tiles[7] = PuzzleTile{"road_straight", {0, 90, 0}, {}};  // left and right
-  board.tiles[8] = PuzzleTile{"road_curve", {0, 270, 0}, {}};    // left and forward
+  const PuzzleTilesDescription board = testing::uRoadBoard();
   const auto road = traceRoad(board);
   ASSERT_TRUE(road.ok()) << road.error().message();
   EXPECT_FALSE(findOtherRoad(board, road.value(), RoadPieces::all));

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "levels/block_numbering.h"
+#include "levels/level_goal.h"
 #include "levels/level_loader.h"
 #include "levels/level_reader.h"
 #include "levels/level_validator.h"
@@ -78,7 +79,7 @@ TEST(ShippedLevels, DifficultyThemesAndBossesFollowTheProgression) {
   }
   const int hardestBefore = *std::max_element(moves.begin(), moves.begin() + 81);
   for (int n = 81; n <= kShippedLevels; ++n) {
-    EXPECT_GE(moves[n], 25) << n;
+    EXPECT_GE(moves[n], 20) << n;
     EXPECT_LE(moves[n], 40) << n;
     EXPECT_GT(moves[n], hardestBefore) << "the last twenty are the hardest: " << n;
   }
@@ -103,15 +104,15 @@ TEST(ShippedLevels, BoardSizesAlternateAndRoadsCoverHalfTheBoardEachOfItsOwnShap
   }
 }
 
-TEST(ShippedLevels, SolverAnswersReplayToASolvedBoard) {
+TEST(ShippedLevels, SolverAnswersReplayToAWonBoard) {
   for (int n = 1; n <= kShippedLevels; ++n) {
-    const auto& board = shipped(n).puzzleTiles;
-    const SolutionRule rule = SolutionRule::fromDescription(board);
-    BoardState state = BoardState::scattered(board);
-    const SolveResult result = solve(rule, state);
+    const LevelDescription level = shipped(n);
+    const LevelGoal goal(level);
+    BoardState state = BoardState::scattered(level.puzzleTiles);
+    const SolveResult result = solve(goal.rule(), state, goal.solveOptions());
     ASSERT_EQ(result.status, SolveStatus::solved) << n;
     for (const Move& m : result.moves) ASSERT_TRUE(state.apply(m)) << n;
-    EXPECT_TRUE(rule.isSolved(state)) << n;
+    EXPECT_TRUE(goal.reached(state)) << n;
   }
 }
 

@@ -48,6 +48,23 @@ struct NamedCase {
   }
 };
 
+// A 3x3 board whose road is a U down column 0, along the last row and up column 2 (entry and
+// exit on the top edge), cell 4 empty. Its pieces lay no other road of all seven, but five of
+// them lay 0 |, 3 L, 4 -, 5 J, 2 |, and the other two stand wherever they like.
+inline PuzzleTilesDescription uRoadBoard() {
+  PuzzleTilesDescription board;
+  board._pSize = 3;
+  board.blanks = {4};
+  board.tiles.assign(9, PuzzleTile{"ground_grass", {}, {}});
+  board.tiles[4].reset();
+  for (int c : {0, 3, 5, 2}) board.tiles[static_cast<std::size_t>(c)] = PuzzleTile{"road_straight", {}, {}};
+  board.tiles[6] = PuzzleTile{"road_curve", {}, {}};             // forward and right
+  board.tiles[7] = PuzzleTile{"road_straight", {0, 90, 0}, {}};  // left and right
+  board.tiles[8] = PuzzleTile{"road_curve", {0, 270, 0}, {}};    // left and forward
+  board.randomOrder = {0, 1, 2, 3, -1, 5, 6, 7, 8};
+  return board;
+}
+
 inline std::string describe(const std::vector<LevelError>& errors) {
   std::string out;
   for (const LevelError& e : errors) out += e.message() + "\n";
