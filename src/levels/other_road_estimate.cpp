@@ -47,7 +47,9 @@ void OtherRoadEstimate::listRoads() {
   const auto list = [&] {
     ListedRoad listed;
     for (const auto& [cell, kind] : way) {
-      auto it = std::find_if(listed.cellsByKind.begin(), listed.cellsByKind.end(), [&](const auto& g) { return g.first == kind; });
+      // A copy: the web compiler's clang does not let a lambda capture a structured binding.
+      const auto wanted = kind;
+      auto it = std::find_if(listed.cellsByKind.begin(), listed.cellsByKind.end(), [&](const auto& g) { return g.first == wanted; });
       if (it == listed.cellsByKind.end()) it = listed.cellsByKind.insert(listed.cellsByKind.end(), {kind, {}});
       it->second.push_back(cell);
       listed.cells.push_back(cell);
