@@ -62,9 +62,12 @@ protected:
         ASSERT_TRUE(device.RunUntil(
             [] { return PuzzleTiles::Instance && PuzzleController::movingActive && SlideHint::Instance; }, 900));
     }
+    // The fewest slides to a win as the game sees it (any whole road), which the hint aims for.
     levels::SolveResult Solve() const {
         auto reading = app::ReadBoard(*PuzzleTiles::Instance);
-        return levels::solve(reading->rule, reading->state);
+        levels::SolveOptions options;
+        options.anyRoad = reading->road;
+        return levels::solve(reading->rule, reading->state, options);
     }
     // The slide the shown arrow stands for.
     levels::Move Hinted() const {
