@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,12 +34,11 @@ namespace {
 
 using testing_support::ShippedLevels;
 
-// Level 6's road runs down column 0, along the last row and up column 2; its curves and
-// straights also lay shorter roads from the same entry to the same gate.
-constexpr int kLevel = 6;
+// The first level played without a tutorial.
+constexpr int kFirstPlainLevel = 6;
 
 std::string FileName(int level) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "%03d.json", level);
     return name;
 }
@@ -47,12 +47,12 @@ bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// One game on level 6, played through the real input path.
+// One game of a shipped level, played through the real input path.
 class Game {
 public:
-    void Play(const std::vector<levels::Move>& moves) {
-        e.scenes().Add("GameScene 1", [](engine::Engine& en) {
-            content::BuildGameScene(en, {.levelsDirectory = ShippedLevels(), .testingLevel = kLevel});
+    void Play(int level, const std::vector<levels::Move>& moves) {
+        e.scenes().Add("GameScene 1", [level](engine::Engine& en) {
+            content::BuildGameScene(en, {.levelsDirectory = ShippedLevels(), .testingLevel = level});
         });
         e.scenes().LoadNow(0);
         ASSERT_TRUE(device.RunUntil([] { return PuzzleTiles::Instance && PuzzleController::movingActive; }, 300));
@@ -101,16 +101,30 @@ public:
 
 class PartialRoadTest : public ::testing::Test {
 protected:
+    // The first 3 x 3 level past the tutorial whose pieces also lay a shorter whole road, with a
+    // star on a block of it and one off it (level 6 today: its road runs down column 0, along
+    // the last row and up column 2, and a road across the middle row takes five of its seven
+    // pieces). A 3 x 3 board keeps the search for slides that pass no win small.
     void SetUp() override {
-        const auto read = levels::readLevelFile(ShippedLevels() / FileName(kLevel));
-        ASSERT_TRUE(read.ok()) << read.error().message();
-        level = read.value();
-        road = levels::drivingOrder(level, levels::traceRoad(board()).value());
-        layoutRoad.emplace(board(), road);
-        const auto found = levels::findOtherRoad(board(), road, levels::RoadPieces::some);
-        ASSERT_TRUE(found);
-        other = *found;
-        ASSERT_LT(other.path.steps.size(), road.steps.size());
+        for (number = kFirstPlainLevel; std::filesystem::exists(ShippedLevels() / FileName(number)); ++number) {
+            const auto read = levels::readLevelFile(ShippedLevels() / FileName(number));
+            ASSERT_TRUE(read.ok()) << read.error().message();
+            level = read.value();
+            if (board()._pSize != 3) continue;
+            road = levels::drivingOrder(level, levels::traceRoad(board()).value());
+            layoutRoad.emplace(board(), road);
+            const auto found = levels::findOtherRoad(board(), road, levels::RoadPieces::some);
+            if (!found || found->path.steps.size() >= road.steps.size()) continue;
+            other = *found;
+            const auto starless = OtherRoadOfBlocks(false);
+            const auto onIt = [&starless](int star) {
+                return std::any_of(starless.begin(), starless.end(),
+                                   [star](const auto& p) { return p.second == star; });
+            };
+            const auto& stars = board().starPosIndexes;
+            if (std::any_of(stars.begin(), stars.end(), onIt) && !std::all_of(stars.begin(), stars.end(), onIt)) return;
+        }
+        FAIL() << "no shipped 3 x 3 level lays a shorter road with a star on it and one off it";
     }
 
     const levels::PuzzleTilesDescription& board() const { return level.puzzleTiles; }
@@ -179,6 +193,7 @@ protected:
         return {};
     }
 
+    int number = 0;
     levels::LevelDescription level;
     levels::RoadPath road;
     std::optional<levels::LayoutRoad> layoutRoad;
@@ -187,7 +202,7 @@ protected:
 
 TEST_F(PartialRoadTest, AWholeRoadOfSomePiecesLaidInTheGameIsDrivenThroughTheGate) {
     Game game;
-    game.Play(SlidesTo(OtherRoadLayout()));
+    game.Play(number, SlidesTo(OtherRoadLayout()));
 
     // The game's blocks stand whole from the entry to the gate along the other road, which the
     // position check alone would not count...
@@ -213,7 +228,7 @@ TEST_F(PartialRoadTest, AWholeRoadOfSomePiecesLaidInTheGameIsDrivenThroughTheGat
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(game.device.RunUntil([ui] { return ui->pages[2]->activeSelf(); }, 900)) << "no level-complete page";
 
-    const std::string name = FileName(kLevel);
+    const std::string name = FileName(number);
     const auto lenient = levels::validateLevel(level, name, {.solve = false, .soleRoad = false, .solver = {}});
     EXPECT_TRUE(lenient.ok());
     const auto strict = levels::validateLevel(level, name, {.solve = false, .soleRoad = true, .solver = {}});
@@ -242,7 +257,7 @@ TEST_P(PartialRoadStarsTest, TheCarTakesTheStarsOnTheTracedRoadAndLeavesTheOther
     }
 
     Game game;
-    game.Play(SlidesTo(placed));
+    game.Play(number, SlidesTo(placed));
     ASSERT_TRUE(game.Car().driving());
     ASSERT_TRUE(game.device.RunUntil([&game] { return !game.Car().driving(); }, 900));
     game.device.RunFrames(2);
@@ -302,7 +317,7 @@ TEST_P(PartialRoadShortTest, ARoadWithOnePieceWrongOrMissingWinsNothing) {
     ASSERT_FALSE(levels::SolutionRule::fromDescription(board()).isSolved(end));
 
     Game game;
-    game.Play(moves);
+    game.Play(number, moves);
     game.device.RunFrames(120);
     EXPECT_FALSE(game.Car().driving());
     EXPECT_FALSE(PuzzleTiles::Instance->solved());
