@@ -34,6 +34,8 @@ constexpr int kFramesToWaitForPlay = 8 * 60;
 constexpr int kFramesPerSlide = 60;
 constexpr int kFramesForDrive = 8 * 60;
 constexpr int kFramesForPage = 6 * 60;
+// The hint's search on the hardest level takes a few hundred frames' shares of work.
+constexpr int kFramesForHint = 60 * 60;
 // The score screen counts up for a few seconds before Next takes clicks.
 constexpr int kFramesForScoreScreen = 20 * 60;
 constexpr int kFramesForVideo = 10 * 60;
@@ -199,6 +201,8 @@ bool AutoplayBot::AskForHint(BotResult& result) {
     device_.PressKey(kHintKey);
     // A video closed early pays no hint, and the transcript has said so.
     if (!free && (!AnswerOfferedVideo("hint", result) || plan_.videos == BotVideos::Close)) return false;
+    // A hard board's hint is thought out over many frames.
+    device_.RunUntil([hint] { return !hint->thinking(); }, kFramesForHint);
     if (!device_.RunUntil([hint] { return hint->showing(); }, kFramesForPage)) {
         out_ << "hint: none shown\n";
         return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 
 namespace app {
 namespace {
@@ -28,9 +29,20 @@ bool MayMove(const BoardReading& reading, int block) {
 void PlanKeeper::KeepTablesIn(std::optional<std::filesystem::path> directory) { tableCache_ = std::move(directory); }
 
 PlanKeeper::Next PlanKeeper::NextMove(const BoardReading& reading) {
+    // Even an unbounded step ends at a cache file's read or write.
+    for (;;) {
+        Next next = Think(reading, std::numeric_limits<std::uint64_t>::max());
+        if (!next.thinking) return next;
+    }
+}
+
+PlanKeeper::Next PlanKeeper::Think(const BoardReading& reading, std::uint64_t budget) {
     if (!rule_ || !(*rule_ == reading.rule)) StartLevel(reading.rule);
     if (auto move = FollowPlan(reading)) return {move, levels::SolveStatus::solved};
-    return Replan(reading);
+    if (!searched_ || !(searched_->state == reading.state) || searched_->unlockedBlocks != reading.unlockedBlocks)
+        StartSearch(reading);
+    if (!search_->advance(budget)) return {std::nullopt, levels::SolveStatus::limitReached, true};
+    return TakePlan(reading);
 }
 
 void PlanKeeper::StartLevel(const levels::SolutionRule& rule) {
@@ -38,6 +50,8 @@ void PlanKeeper::StartLevel(const levels::SolutionRule& rule) {
     patterns_.reset();
     moves_.clear();
     from_.clear();
+    search_.reset();
+    searched_.reset();
 }
 
 // The slide of the plan that starts where the board stands, dropping the ones already made.
@@ -51,7 +65,7 @@ std::optional<levels::Move> PlanKeeper::FollowPlan(const BoardReading& reading) 
     return moves_.front();
 }
 
-PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
+void PlanKeeper::StartSearch(const BoardReading& reading) {
     moves_.clear();
     from_.clear();
     levels::SolveOptions options;
@@ -64,8 +78,16 @@ PlanKeeper::Next PlanKeeper::Replan(const BoardReading& reading) {
     options.patternCache = tableCache_;
     options.patternsFollowEmptyCell = kTablesFollowEmptyCell;
     options.anyRoad = reading.road;
-    levels::SolveResult solution = levels::solve(reading.rule, reading.state, options);
+    search_ = std::make_unique<levels::SteppedSolve>(reading.rule, reading.state, options);
+    searched_ = reading;
     ++searches_;
+}
+
+// The finished search's answer for the board it was made for, which is where the board stands.
+PlanKeeper::Next PlanKeeper::TakePlan(const BoardReading& reading) {
+    levels::SolveResult solution = search_->take();
+    search_.reset();
+    searched_.reset();
     if (!solution.patternCacheNote.empty()) std::cerr << "roadblocks: pattern tables: " << solution.patternCacheNote << "\n";
     if (solution.patterns) patterns_ = solution.patterns;
     if (solution.status != levels::SolveStatus::solved || solution.moves.empty()) return {std::nullopt, solution.status};

@@ -5,6 +5,7 @@
 // tables a search builds for a level are kept while that level is played, so a new plan on it
 // costs no new tables, and freed as soon as another level's board comes up. Where a cache
 // directory is given the tables are also kept there between runs.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "app/board_reading.h"
 #include "levels/solver.h"
+#include "levels/stepped_solve.h"
 
 namespace app {
 
@@ -28,9 +30,15 @@ public:
         std::optional<levels::Move> move;
         // Why there is no move, when there is none.
         levels::SolveStatus status = levels::SolveStatus::solved;
+        // No move yet: the search has more to do (asked again, it goes on where it stopped).
+        bool thinking = false;
     };
 
     Next NextMove(const BoardReading& reading);
+    // NextMove with at most about `budget` search nodes' worth of work a call: while the board
+    // stands where it stood, each call takes the search on; a board anywhere else drops it and
+    // starts the search for that board.
+    Next Think(const BoardReading& reading, std::uint64_t budget);
     // Where every keeper reads and writes its tables between runs; none (the default): built
     // in memory each run.
     static void KeepTablesIn(std::optional<std::filesystem::path> directory);
@@ -40,7 +48,8 @@ public:
 private:
     void StartLevel(const levels::SolutionRule& rule);
     std::optional<levels::Move> FollowPlan(const BoardReading& reading);
-    Next Replan(const BoardReading& reading);
+    void StartSearch(const BoardReading& reading);
+    Next TakePlan(const BoardReading& reading);
 
     static inline std::optional<std::filesystem::path> tableCache_;
     std::optional<levels::SolutionRule> rule_;
@@ -48,6 +57,9 @@ private:
     // The plan's slides still to come, each with the layout it starts from.
     std::vector<levels::Move> moves_;
     std::vector<levels::BoardState> from_;
+    // The search under way, and the board it is for.
+    std::unique_ptr<levels::SteppedSolve> search_;
+    std::optional<BoardReading> searched_;
     int searches_ = 0;
     int estimatePercent_;
 };

@@ -88,14 +88,16 @@ void WriteBlocks(std::ostream& out) {
 extern "C" {
 
 // The game's state: the level, whether the board takes swipes, whether the car drives, whether a
-// hint's arrow is up.
+// hint's arrow is up, whether the hint is still being thought out.
 EMSCRIPTEN_KEEPALIVE const char* rb_game_state() {
     auto* car = engine::Engine::Current().FindObjectOfType<DriveCarOnComplete>();
     std::ostringstream out;
     out << "{\"level\":" << LevelSelectionHandler::currentLevel
         << ",\"swipes\":" << (PuzzleController::movingActive ? "true" : "false")
         << ",\"driving\":" << (car && car->driving() ? "true" : "false")
-        << ",\"hint\":" << (SlideHint::Instance && SlideHint::Instance->showing() ? "true" : "false") << ",\"blocks\":";
+        << ",\"hint\":" << (SlideHint::Instance && SlideHint::Instance->showing() ? "true" : "false")
+        << ",\"hintThinking\":" << (SlideHint::Instance && SlideHint::Instance->thinking() ? "true" : "false")
+        << ",\"blocks\":";
     // Where each block of the board stands on the canvas.
     WriteBlocks(out);
     out << "}";

@@ -46,10 +46,11 @@ void OtherRoadEstimate::listRoads() {
   };
   const auto list = [&] {
     ListedRoad listed;
-    for (const auto& [cell, kind] : way) {
-      // A copy: the web compiler's clang does not let a lambda capture a structured binding.
-      const auto wanted = kind;
-      auto it = std::find_if(listed.cellsByKind.begin(), listed.cellsByKind.end(), [&](const auto& g) { return g.first == wanted; });
+    for (const auto& step : way) {
+      // Not a structured binding: the web build's compiler cannot capture one in a lambda.
+      const auto cell = step.first;
+      const auto kind = step.second;
+      auto it = std::find_if(listed.cellsByKind.begin(), listed.cellsByKind.end(), [&](const auto& g) { return g.first == kind; });
       if (it == listed.cellsByKind.end()) it = listed.cellsByKind.insert(listed.cellsByKind.end(), {kind, {}});
       it->second.push_back(cell);
       listed.cells.push_back(cell);

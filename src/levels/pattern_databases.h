@@ -51,7 +51,7 @@ class PatternDatabases {
  private:
   // The groups and their indexes, with every distance still unreached.
   PatternDatabases(const SlideModel& model, std::uint64_t maxEntries, std::nullptr_t unbuilt);
-  void build(const SlideModel& model, Group& group, bool followEmptyCell) const;
+  friend class PatternTableBuild;
 
   std::vector<Group> groups_;
   std::vector<int> groupOf_;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -14,8 +13,9 @@ namespace levels {
 namespace {
 
 constexpr char kMagic[8] = {'R', 'B', 'P', 'T', 'A', 'B', 'L', '1'};
-// Goes up whenever what a table holds for the same rule changes (how the build counts slides).
-constexpr std::uint32_t kVersion = 2;
+// Goes up whenever what a table holds for the same rule changes (how the build counts slides),
+// or how the file is laid out or checked.
+constexpr std::uint32_t kVersion = 3;
 
 // Everything the tables depend on, as text: the version, board, table size and each kind's
 // blocks and cells.
@@ -30,11 +30,18 @@ std::string ruleText(const SlideModel& model, std::uint64_t maxEntries, bool fol
   return text;
 }
 
-std::uint64_t fnv1a(const char* bytes, std::size_t size, std::uint64_t hash = 1469598103934665603ull) {
-  for (std::size_t i = 0; i < size; ++i) {
-    hash ^= static_cast<unsigned char>(bytes[i]);
-    hash *= 1099511628211ull;
+// FNV-1a taken eight bytes at a time (then byte by byte for the tail): a byte at a time, the
+// check of a game's tables cost more than reading them did.
+std::uint64_t checksum(const char* bytes, std::size_t size) {
+  constexpr std::uint64_t kPrime = 1099511628211ull;
+  std::uint64_t hash = 1469598103934665603ull;
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + at, sizeof word);
+    hash = (hash ^ word) * kPrime;
   }
+  for (; at < size; ++at) hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kPrime;
   return hash;
 }
 
@@ -85,7 +92,7 @@ std::string encode(const std::string& rule, const PatternDatabases& tables) {
     w.u64(group.distance.size());
     w.bytes(group.distance.data(), group.distance.size());
   }
-  w.u64(fnv1a(w.text().data(), w.text().size()));
+  w.u64(checksum(w.text().data(), w.text().size()));
   return std::move(w.text());
 }
 
@@ -95,7 +102,7 @@ std::optional<std::vector<PatternDatabases::Group>> decode(const std::string& in
   const std::size_t body = in.size() - sizeof(std::uint64_t);
   std::uint64_t sum = 0;
   std::memcpy(&sum, in.data() + body, sizeof sum);
-  if (sum != fnv1a(in.data(), body)) return std::nullopt;
+  if (sum != checksum(in.data(), body)) return std::nullopt;
   Reader r(in);
   char magic[sizeof kMagic];
   std::uint32_t version = 0;
@@ -127,10 +134,14 @@ std::optional<std::vector<PatternDatabases::Group>> decode(const std::string& in
 }
 
 std::optional<std::string> readWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  // In one read: a character at a time, reading a game's tables took milliseconds.
+  if (!in.read(bytes.data(), size)) return std::nullopt;
   return bytes;
 }
 
@@ -174,31 +185,46 @@ std::filesystem::path PatternTableCache::fileFor(const SlideModel& model, std::u
   const std::string rule = ruleText(model, maxEntries, followEmptyCell);
   char name[40];
   std::snprintf(name, sizeof name, "patterns-%016llx.bin",
-                static_cast<unsigned long long>(fnv1a(rule.data(), rule.size())));
+                static_cast<unsigned long long>(checksum(rule.data(), rule.size())));
   return directory_ / name;
+}
+
+PatternTableCache::Kept PatternTableCache::read(const SlideModel& model, std::uint64_t maxEntries,
+                                                bool followEmptyCell) const {
+  const std::filesystem::path file = fileFor(model, maxEntries, followEmptyCell);
+  Kept kept;
+  std::error_code error;
+  kept.present = std::filesystem::exists(file, error);
+  if (!kept.present) return kept;
+  if (const auto bytes = readWhole(file)) {
+    if (auto groups = decode(*bytes, ruleText(model, maxEntries, followEmptyCell), maxEntries)) {
+      if (auto tables = PatternDatabases::fromGroups(model, maxEntries, std::move(*groups))) {
+        kept.tables = std::make_shared<const PatternDatabases>(std::move(*tables));
+      }
+    }
+  }
+  return kept;
+}
+
+std::string PatternTableCache::write(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell,
+                                     const Kept& read, const PatternDatabases& built) const {
+  const std::filesystem::path file = fileFor(model, maxEntries, followEmptyCell);
+  std::string problem = writeWhole(file, encode(ruleText(model, maxEntries, followEmptyCell), built));
+  if (read.present && problem.empty()) problem = file.string() + " was damaged or out of date; built again";
+  return problem;
 }
 
 PatternTableCache::Tables PatternTableCache::load(const SlideModel& model, std::uint64_t maxEntries,
                                                   bool followEmptyCell) const {
-  const std::string rule = ruleText(model, maxEntries, followEmptyCell);
-  const std::filesystem::path file = fileFor(model, maxEntries, followEmptyCell);
   Tables result;
-  std::error_code error;
-  const bool present = std::filesystem::exists(file, error);
-  if (present) {
-    if (const auto bytes = readWhole(file)) {
-      if (auto groups = decode(*bytes, rule, maxEntries)) {
-        if (auto tables = PatternDatabases::fromGroups(model, maxEntries, std::move(*groups))) {
-          result.tables = std::make_shared<const PatternDatabases>(std::move(*tables));
-          result.read = true;
-          return result;
-        }
-      }
-    }
+  const Kept kept = read(model, maxEntries, followEmptyCell);
+  if (kept.tables) {
+    result.tables = kept.tables;
+    result.read = true;
+    return result;
   }
   auto built = std::make_shared<const PatternDatabases>(model, maxEntries, followEmptyCell);
-  result.problem = writeWhole(file, encode(rule, *built));
-  if (present && result.problem.empty()) result.problem = file.string() + " was damaged or out of date; built again";
+  result.problem = write(model, maxEntries, followEmptyCell, kept, *built);
   result.tables = std::move(built);
   return result;
 }

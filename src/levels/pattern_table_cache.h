@@ -28,8 +28,20 @@ class PatternTableCache {
     bool read = false;    // taken from the file rather than built
     std::string problem;  // why the file could not be read or written, when it matters
   };
-  // Tables as PatternDatabases(model, maxEntries, followEmptyCell) builds them.
+  // Tables as PatternDatabases(model, maxEntries, followEmptyCell) builds them: read when kept,
+  // else built and kept.
   Tables load(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell = true) const;
+
+  // The two halves of load, for a caller that builds the tables itself in between.
+  struct Kept {
+    std::shared_ptr<const PatternDatabases> tables;  // none when there is no file or it is no good
+    bool present = false;                            // a file was there
+  };
+  Kept read(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell = true) const;
+  // Keeps tables built because read had none; why they could not be kept, or why the file
+  // present was not taken, when it matters.
+  std::string write(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell, const Kept& read,
+                    const PatternDatabases& built) const;
 
   std::filesystem::path fileFor(const SlideModel& model, std::uint64_t maxEntries, bool followEmptyCell = true) const;
 

@@ -28,6 +28,7 @@ void SlideHint::Follow() {
     if (board_ == PuzzleTiles::Instance) return;
     board_ = PuzzleTiles::Instance;
     used_ = paid_ = 0;
+    thinking_ = false;
     Hide();
 }
 
@@ -38,6 +39,8 @@ void SlideHint::Hide() {
 void SlideHint::Update() {
     Follow();
     if (showing() && (Slides() != slidesAtShow_ || !BaseGame::GameManager::gameActive)) Hide();
+    if (thinking_ && (Slides() != slidesAtShow_ || !CanShow())) thinking_ = false;
+    if (thinking_) Think();
     if (engine().input().keyWentDown(kHintLetter)) Ask();
 }
 
@@ -56,18 +59,34 @@ bool SlideHint::Show() {
     if (!CanShow() || !arrow) return false;
     if (showing()) return true;
     if (!freeHintLeft() && paid_ == 0) return false;
-    std::optional<SuggestedSlide> slide = planner();
-    if (!slide || !slide->block) return false;
+    if (!thinking_) {
+        thinking_ = true;
+        slidesAtShow_ = Slides();
+        Think();
+    }
+    return thinking_ || showing();
+}
+
+void SlideHint::Think() {
+    const unsigned long long frame = engine().time().frameCount();
+    if (frame == thoughtOnFrame_) return;
+    thoughtOnFrame_ = frame;
+    HintPlan plan = planner();
+    if (plan.thinking) return;
+    thinking_ = false;
+    if (plan.slide && plan.slide->block) PutArrow(*plan.slide);
+}
+
+void SlideHint::PutArrow(const SuggestedSlide& slide) {
     if (freeHintLeft())
         ++used_;
     else
         --paid_;
-    arrow->SetPosition(slide->block->position());
-    const engine::Vec3 d = slide->direction;
+    arrow->SetPosition(slide.block->position());
+    const engine::Vec3 d = slide.direction;
     arrow->SetEulerAngles({0, std::atan2(d.x, d.z) * 180.0f / 3.14159265f, 0});
     arrow->SetActive(true);
     slidesAtShow_ = Slides();
-    return true;
 }
 
 bool SlideHint::OfferVideo() {

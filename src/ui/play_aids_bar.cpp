@@ -21,8 +21,9 @@ void PlayAidsBar::Update() {
     }
     if (hint) {
         hint->object().SetActive(!tutorial && bulb && bulb->planner);
-        hint->interactable = bulb && bulb->CanShow() && !bulb->showing();
+        hint->interactable = bulb && bulb->CanShow() && !bulb->showing() && !bulb->thinking();
     }
+    if (hintThinking) hintThinking->SetActive(bulb && bulb->thinking());
     if (slides && count != shownCount_) {
         shownCount_ = count;
         slides->text = "SLIDES " + std::to_string(count);

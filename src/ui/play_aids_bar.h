@@ -1,5 +1,6 @@
 #pragma once
-// The in-game page's aids: the undo button, the hint bulb and the count of slides on the board.
+// The in-game page's aids: the undo button, the hint bulb (with its sign of thinking) and the
+// count of slides on the board.
 // The buttons take a press only when their aid may act now, and they stand away on the tutorial
 // levels, whose arrows show the way.
 #include "platform/core/behaviour.h"
@@ -13,6 +14,8 @@ class PlayAidsBar final : public engine::CopyableBehaviour<PlayAidsBar> {
 public:
     engine::Ref<engine::Button> undo;
     engine::Ref<engine::Button> hint;
+    // Shown on the bulb while the hint is being thought out.
+    engine::Ref<engine::SceneObject> hintThinking;
     engine::Ref<engine::Text> slides;
 
     void Update() override;
@@ -23,6 +26,7 @@ public:
     void RemapRefs(const engine::RefRemap& map) override {
         map(undo);
         map(hint);
+        map(hintThinking);
         map(slides);
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/block_swipe.h"
@@ -13,6 +14,7 @@
 #include "flow/level_selection_handler.h"
 #include "levels/solver.h"
 #include "platform/device/headless/headless_device.h"
+#include "platform/input/input.h"
 #include "platform/sdk/local_rewarded_video.h"
 #include "platform/sdk/services.h"
 #include "platform/ui/widget_input.h"
@@ -20,8 +22,10 @@
 #include "puzzle/puzzle_controller.h"
 #include "puzzle/puzzle_tiles.h"
 #include "puzzle/slide_hint.h"
+#include "puzzle/slide_log.h"
 #include "support/shipped_levels.h"
 #include "ui/ui_handler_base.h"
+#include "widget_taps.h"
 
 namespace {
 
@@ -42,11 +46,12 @@ protected:
         engine.scenes().LoadNow(0);
         WaitForPlay();
     }
-    // The whole game from the boot scene, with its ad service, on `level`.
-    void OpenFromBoot(int level) {
+    // The whole game from the boot scene, with its ad service, on `level`; the hint thinks in
+    // shares of `frameBudget` nodes a frame.
+    void OpenFromBoot(int level, std::uint64_t frameBudget = app::HintPlanner::kFrameBudget) {
         content::RegisterScenes(engine.scenes(), {.levelsDirectory = testing_support::ShippedLevels(),
                                                   .testingLevel = level,
-                                                  .hintPlanner = app::HintPlanner()});
+                                                  .hintPlanner = app::HintPlanner(frameBudget)});
         engine.scenes().LoadNow(0);
         auto& widgets = engine.System<engine::WidgetInput>();
         ASSERT_TRUE(device.RunUntil(
@@ -62,12 +67,11 @@ protected:
         ASSERT_TRUE(device.RunUntil(
             [] { return PuzzleTiles::Instance && PuzzleController::movingActive && SlideHint::Instance; }, 900));
     }
-    // The fewest slides to a win as the game sees it (any whole road), which the hint aims for.
     levels::SolveResult Solve() const {
         auto reading = app::ReadBoard(*PuzzleTiles::Instance);
-        levels::SolveOptions options;
-        options.anyRoad = reading->road;
-        return levels::solve(reading->rule, reading->state, options);
+        levels::SolveOptions anyRoad;
+        anyRoad.anyRoad = reading->road;
+        return levels::solve(reading->rule, reading->state, anyRoad);
     }
     // The slide the shown arrow stands for.
     levels::Move Hinted() const {
@@ -85,6 +89,34 @@ protected:
         device.PressKey('H');
         device.RunFrames(2);
     }
+    // The bulb pressed on a board whose search takes many frames: it is thinking, and says so.
+    void PressBulbOnAHardBoard() {
+        ASSERT_TRUE(testing_support::TapWhenPressable(device, "Hint"));
+        device.RunFrames(2);
+        ASSERT_TRUE(SlideHint::Instance->thinking());
+        EXPECT_FALSE(SlideHint::Instance->showing());
+        EXPECT_NE(engine.Find("Hint thinking"), nullptr) << "the bulb shows it is thinking";
+    }
+    // Runs until the hint's thinking is over; the frames it took.
+    int FramesToThinkItOut() {
+        int frames = 0;
+        while (SlideHint::Instance->thinking() && frames < 3000) {
+            device.RunFrames(1);
+            ++frames;
+        }
+        return frames;
+    }
+    // The shown arrow's slide, made: it is the first of a shortest way from where the board stood.
+    void ExpectTheArrowOnAShortestWay() {
+        ASSERT_TRUE(SlideHint::Instance->showing());
+        const std::size_t shortest = Solve().moves.size();
+        ASSERT_TRUE(app::SwipeBlock(device, Hinted()));
+        EXPECT_EQ(Solve().moves.size() + 1, shortest) << "the hinted slide is on a shortest way";
+    }
+    // The last level, its hint thought out in small shares so that it takes many frames
+    // whichever road is nearest.
+    static constexpr int kLastLevel = 100;
+    static constexpr std::uint64_t kSmallShare = 2000;
 
     engine::Engine engine{4};
     engine::HeadlessDevice device{engine};
@@ -140,6 +172,49 @@ TEST_F(SlideHintTest, FurtherHintsComeWithAWatchedVideoOnly) {
     video->FinishShowing();
     device.RunUntil([] { return SlideHint::Instance->showing(); }, 120);
     EXPECT_TRUE(SlideHint::Instance->showing());
+}
+
+// A long search is spread over frames: the bulb thinks, then the arrow shows the first slide of
+// a shortest way.
+TEST_F(SlideHintTest, OnTheLastLevelTheBulbThinksOverFramesThenShowsTheFirstSlideOfAShortestWay) {
+    OpenFromBoot(kLastLevel, kSmallShare);
+    PressBulbOnAHardBoard();
+    EXPECT_GT(FramesToThinkItOut(), 10) << "the search is spread over frames";
+    EXPECT_EQ(engine.Find("Hint thinking"), nullptr);
+    ExpectTheArrowOnAShortestWay();
+}
+
+// A slide, a page over the board or an undo while the bulb thinks puts the question away: no arrow
+// comes for a board that is gone, and the free hint is still there for the board as it is now.
+TEST_F(SlideHintTest, ASlideAPageOrAnUndoWhileTheBulbThinksPutsTheQuestionAway) {
+    OpenFromBoot(kLastLevel, kSmallShare);
+    const std::vector<std::function<void()>> interruptions = {
+        [&] { ASSERT_TRUE(app::SwipeBlock(device, Solve().moves.front())); },
+        [&] {
+            BaseGame::UIHandlerBase::Instance->PauseGame();
+            device.RunFrames(2);
+            EXPECT_FALSE(SlideHint::Instance->thinking());
+            BaseGame::UIHandlerBase::Instance->ResumeGame();
+            device.RunUntil([] { return PuzzleController::BoardTakesSlides(); }, 300);
+        },
+        // Takes back the first interruption's slide.
+        [&] {
+            device.PressKey(static_cast<int>(engine::Key::Back));
+            device.RunUntil([] { return PuzzleController::BoardTakesSlides(); }, 300);
+            EXPECT_EQ(SlideLog::Instance->slides(), 0);
+        },
+    };
+    for (std::size_t i = 0; i < interruptions.size(); ++i) {
+        SCOPED_TRACE(i);
+        PressBulbOnAHardBoard();
+        interruptions[i]();
+        EXPECT_FALSE(SlideHint::Instance->thinking()) << i;
+        device.RunFrames(400);
+        EXPECT_FALSE(SlideHint::Instance->showing()) << i << ": no arrow for a question put away";
+    }
+    PressBulbOnAHardBoard();
+    FramesToThinkItOut();
+    ExpectTheArrowOnAShortestWay();
 }
 
 // Behind a page (here the continue offer) the board is out of reach: no arrow for it.

@@ -14,12 +14,7 @@ namespace {
 
 constexpr int E = BoardState::kEmpty;
 
-// Every block must return to its own cell: the classic sliding puzzle.
-SolutionRule ownCellsOnly(int size) {
-  std::vector<std::vector<int>> allowed(static_cast<std::size_t>(size * size));
-  for (int cell = 0; cell < size * size; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
-  return SolutionRule(size, allowed);
-}
+using testing::ownCellsOnly;
 
 // Replays the moves; true when each is legal and the board ends solved.
 bool replaysToSolved(const SolutionRule& rule, BoardState state, const std::vector<Move>& moves) {

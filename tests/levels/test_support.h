@@ -13,6 +13,7 @@
 #include "levels/level_description.h"
 #include "levels/level_error.h"
 #include "levels/level_reader.h"
+#include "levels/solution_rule.h"
 #include "sample_level.h"
 
 namespace levels::testing {
@@ -69,6 +70,13 @@ inline std::string describe(const std::vector<LevelError>& errors) {
   std::string out;
   for (const LevelError& e : errors) out += e.message() + "\n";
   return out.empty() ? "(no errors)" : out;
+}
+
+// Every block must return to its own cell: the classic sliding puzzle.
+inline SolutionRule ownCellsOnly(int size) {
+  std::vector<std::vector<int>> allowed(static_cast<std::size_t>(size * size));
+  for (int cell = 0; cell < size * size; ++cell) allowed[static_cast<std::size_t>(cell)] = {cell};
+  return SolutionRule(size, allowed);
 }
 
 }  // namespace levels::testing

@@ -11,20 +11,31 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
+// A phone whose save stands at `level`, the game open on it and taking swipes.
+async function onPhoneAt(level, body) {
+  const site = await serveSite();
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript((done) => {
+      if (localStorage.getItem("challangesDone") === null) localStorage.setItem("challangesDone", done);
+    }, String(level));
+    const game = await GamePage.open(context, site.url);
+    await game.waitFor((s) => s.swipes && s.level === level, `level ${level} taking swipes`);
+    await game.waitForFrames(60);
+    await body(game);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await context.close();
+    await site.close();
+  }
+}
+
 const near = (a, b) => a.every((p, i) => Math.abs(p[0] - b[i][0]) + Math.abs(p[1] - b[i][1]) < 3);
 
 describe("the in-game aids by touch", () => {
   test("a tap slides a block into its one free cell, Undo takes it back and the bulb shows a hint", async () => {
-    const site = await serveSite();
-    const context = await browser.newContext(PHONE);
-    try {
-      // A save at level 12, a level with one empty cell.
-      await context.addInitScript(() => {
-        if (localStorage.getItem("challangesDone") === null) localStorage.setItem("challangesDone", "12");
-      });
-      const game = await GamePage.open(context, site.url);
-      await game.waitFor((s) => s.swipes && s.level === 12, "level 12 taking swipes");
-      await game.waitForFrames(60);
+    // Level 12 has one empty cell.
+    await onPhoneAt(12, async (game) => {
       assert.equal(await game.text("Slide count"), "SLIDES 0");
       const before = (await game.state()).blocks;
 
@@ -47,10 +58,16 @@ describe("the in-game aids by touch", () => {
 
       await game.tap("Hint");
       await game.waitFor((s) => s.hint, "the hint's arrow");
-      assert.deepEqual(game.errors, []);
-    } finally {
-      await context.close();
-      await site.close();
-    }
+    });
+  });
+
+  // How many frames the thinking takes depends on how near a whole road lies, so the page is
+  // only seen to say whether the bulb thinks and to end it with the arrow.
+  test("on the last level the page tells whether the bulb thinks, and the thinking ends with the arrow", async () => {
+    await onPhoneAt(100, async (game) => {
+      assert.equal((await game.state()).hintThinking, false, "nothing asked yet");
+      await game.tap("Hint");
+      await game.waitFor((s) => s.hint && s.hintThinking === false, "the hint's arrow");
+    });
   });
 });

@@ -17,7 +17,7 @@ struct GameSceneOptions {
     // The development keys work (L completes the level, Delete resets the tutorial).
     bool developmentKeys = false;
     // The hint's solver (the app's); without one the game offers no hint.
-    std::function<std::optional<SuggestedSlide>()> hintPlanner;
+    std::function<HintPlan()> hintPlanner;
 };
 
 void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options);

@@ -25,8 +25,13 @@ void AddPlayAids(Page& page) {
     auto& hint = ButtonWidget(page.object, "Hint", {kBottom, {110, 150}, size}, sp::kButtonOrange, sp::kHint,
                               [] { BaseGame::PlayAidsBar::Hint(); });
     auto& slides = OverScene(Label(page.object, "Slide count", {kBottom, {0, 300}, {420, 80}}, "SLIDES 0", style::kCaptionType));
+    // Over the bulb while the hint's search runs; a press goes through to the bulb.
+    auto& thinking = OverScene(Label(hint.object(), "Hint thinking", {kCentre, {0, -60}, size}, "...", style::kCaptionType));
+    thinking.raycastTarget = false;
+    thinking.object().SetActive(false);
     aids.undo = engine::Ref<engine::Button>(&undo);
     aids.hint = engine::Ref<engine::Button>(&hint);
+    aids.hintThinking = engine::Ref<engine::SceneObject>(&thinking.object());
     aids.slides = engine::Ref<engine::Text>(&slides);
     // The bar decides when they take presses, so they are not held with the page's buttons.
     for (engine::SceneObject* o : {&undo.object(), &hint.object(), &slides.object()})
