@@ -23,6 +23,9 @@ namespace levels {
 namespace {
 
 constexpr float kTileSpace = 1.1f;
+// A level's optimum must be proved within this many layouts, a few seconds: the level tool and
+// the tests prove every shipped level again.
+constexpr std::uint64_t kProofNodeLimit = 4'000'000;
 
 std::optional<LevelError> badOptions(const GeneratorOptions& o) {
   const int cells = o.size * o.size;
@@ -162,6 +165,7 @@ class Generator {
   Result<LevelDescription> finish(LevelDescription level) const {
     ValidationOptions validation;
     validation.soleRoad = o_.soleRoad;
+    validation.solver.nodeLimit = kProofNodeLimit;
     const ValidationReport report = validateLevel(level, "", validation);
     if (!report.ok()) {
       LevelError e = report.errors.front();
