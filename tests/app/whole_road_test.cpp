@@ -5,6 +5,7 @@
 
 #include "app/block_swipe.h"
 #include "content/scenes/game_scene.h"
+#include "levels/level_goal.h"
 #include "levels/level_reader.h"
 #include "levels/road_trace.h"
 #include "levels/solver.h"
@@ -49,16 +50,17 @@ bool Driving(engine::Engine& e) {
 // another cell left empty and a ground block on the designer's empty cell, reached by other
 // slides, starts the drive at its last slide.
 TEST(WholeRoadTest, AWholeRoadByOtherSlidesThanTheSolversStartsTheDrive) {
-    for (int number : {12, 54, 95}) {
+    for (int number : {12, 54, 93}) {
         const auto level = ShippedLevel(number);
         const auto& board = level.puzzleTiles;
         const levels::SolutionRule rule = levels::SolutionRule::fromDescription(board);
+        const levels::LevelGoal goal(level);
         levels::BoardState solverEnd = levels::BoardState::scattered(board);
         const auto solver = levels::solve(rule, solverEnd);
         ASSERT_EQ(solver.status, levels::SolveStatus::solved) << number;
         for (const auto& m : solver.moves) solverEnd.apply(m);
 
-        // Another cell to leave empty, and slides that never show a whole road before the last.
+        // Another cell to leave empty, and slides that never win (on any whole road) before the last.
         const auto road = levels::traceRoad(board).value();
         std::vector<levels::Move> other;
         for (int cell = 0; cell < solverEnd.cellCount() && other.empty(); ++cell) {
@@ -69,7 +71,7 @@ TEST(WholeRoadTest, AWholeRoadByOtherSlidesThanTheSolversStartsTheDrive) {
             bool early = false;
             for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
                 s.apply(moves[i]);
-                early = early || rule.isSolved(s);
+                early = early || goal.reached(s);
             }
             if (!moves.empty() && !early) other = moves;
         }
