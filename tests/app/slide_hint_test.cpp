@@ -116,7 +116,7 @@ protected:
     // The last level, its hint thought out in small shares so that it takes many frames
     // whichever road is nearest.
     static constexpr int kLastLevel = 100;
-    static constexpr std::uint64_t kSmallShare = 2000;
+    static constexpr std::uint64_t kSmallShare = 20000;
 
     engine::Engine engine{4};
     engine::HeadlessDevice device{engine};

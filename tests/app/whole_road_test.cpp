@@ -50,7 +50,7 @@ bool Driving(engine::Engine& e) {
 // another cell left empty and a ground block on the designer's empty cell, reached by other
 // slides, starts the drive at its last slide.
 TEST(WholeRoadTest, AWholeRoadByOtherSlidesThanTheSolversStartsTheDrive) {
-    for (int number : {12, 54, 93}) {
+    for (int number : {12, 26, 29}) {
         const auto level = ShippedLevel(number);
         const auto& board = level.puzzleTiles;
         const levels::SolutionRule rule = levels::SolutionRule::fromDescription(board);
@@ -60,7 +60,8 @@ TEST(WholeRoadTest, AWholeRoadByOtherSlidesThanTheSolversStartsTheDrive) {
         ASSERT_EQ(solver.status, levels::SolveStatus::solved) << number;
         for (const auto& m : solver.moves) solverEnd.apply(m);
 
-        // Another cell to leave empty, and slides that never win (on any whole road) before the last.
+        // Another cell to leave empty, and slides that never show a whole road (any road) before
+        // the last.
         const auto road = levels::traceRoad(board).value();
         std::vector<levels::Move> other;
         for (int cell = 0; cell < solverEnd.cellCount() && other.empty(); ++cell) {
