@@ -14,7 +14,10 @@
 #include "device_scene.h"
 #include "platform/device/desktop/desktop_device.h"
 #include "platform/device/desktop/gl_api.h"
+#include "platform/anim/light.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/store/memory_prefs.h"
 #include "platform/store/prefs_service.h"
 
@@ -181,6 +184,31 @@ void BM_ClearedFrame(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_ClearedFrame)->ArgName("width")->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The floor under a game frame that shows its land: the screen cleared, one lit quad over
+// all of it (as the land lies under the game's camera) and the frame finished.
+void BM_OneQuadFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = width * 16 / 9;
+    engine::Engine engine;
+    auto device = engine::DesktopDevice::Create(engine, OffscreenAt(width, height));
+    if (!device) return state.SkipWithError(device.error().c_str());
+    engine::SceneObject& eye = engine.CreateObject("camera");
+    eye.AddComponent<engine::Camera>();
+    eye.SetPosition({0, 10, 0});
+    eye.SetEulerAngles({90, 0, 0});
+    engine.CreateObject("sun").AddComponent<engine::Light>().type = engine::Light::Type::Directional;
+    engine::SceneObject& land = engine.CreateObject("land");
+    auto& r = land.AddComponent<engine::MeshRenderer>();
+    r.mesh = std::make_shared<const engine::Mesh>(engine::MeshBuilder().AddQuad({100, 100}).mesh());
+    r.material = std::make_shared<engine::Material>();
+    device.value()->renderer().SetAlwaysRedraw(true);
+    for (int i = 0; i < 30; ++i) device.value()->RunFrame(1.0f / 60);
+    FrameTimes times;
+    for (auto _ : state) times.Run(*device.value());
+    times.Report(state);
+    state.counters["draw_calls"] = device.value()->renderer().lastFrame().drawCalls;
+}
+BENCHMARK(BM_OneQuadFrame)->ArgName("width")->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The floor under the game's memory: a device with nothing to draw, one frame shown.
 void BM_EmptyDeviceMemory(benchmark::State& state) {

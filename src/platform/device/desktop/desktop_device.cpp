@@ -8,6 +8,7 @@
 #include "platform/device/desktop/gl_api.h"
 #include "platform/device/desktop/openal_audio.h"
 #include "platform/device/desktop/png_file.h"
+#include "platform/device/desktop/software_raster_threads.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,7 @@ Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, c
 #else
     windowOptions.depth = !options.offscreen;
 #endif
+    LimitSoftwareRasterThreads();
     auto window = DesktopWindow::Open(engine.input(), windowOptions);
     if (!window) return DeviceError{window.error()};
     std::string missing;
@@ -73,7 +75,7 @@ Expected<std::unique_ptr<DesktopDevice>> DesktopDevice::Create(Engine& engine, c
 
 DesktopDevice::DesktopDevice(Engine& engine, std::unique_ptr<DesktopWindow> window,
                              std::unique_ptr<RenderTarget> target, GlRenderer& renderer)
-    : engine_(engine), window_(std::move(window)), target_(std::move(target)), renderer_(renderer) {
+    : engine_(engine), window_(std::move(window)), target_(std::move(target)), renderer_(renderer), freedMemory_(engine) {
     renderer_.SetTarget(target_.get());
     engine_.screen() = {target_->width(), target_->height()};
     window_->OnFramebufferResized([this](int w, int h) { Resized(w, h); });
@@ -129,6 +131,7 @@ bool DesktopDevice::Step(float seconds, Picture* picture) {
         // the next frame's time instead of spinning.
         window_->WaitEvents(kIdleFrameSeconds);
     }
+    freedMemory_.FrameDone();
     return !window_->ShouldClose();
 }
 

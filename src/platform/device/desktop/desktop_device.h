@@ -19,6 +19,7 @@
 #include "platform/device/desktop/desktop_window.h"
 #include "platform/device/desktop/expected.h"
 #include "platform/device/desktop/frame_clock.h"
+#include "platform/device/desktop/freed_memory_return.h"
 #include "platform/device/desktop/gl_renderer.h"
 #include "platform/device/desktop/render_target.h"
 
@@ -88,6 +89,7 @@ private:
     GlRenderer& renderer_;
     OpenAlAudio* audio_ = nullptr;
     FrameClock clock_;
+    FreedMemoryReturn freedMemory_;
     bool paused_ = false;
 };
 

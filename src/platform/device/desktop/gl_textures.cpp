@@ -55,12 +55,12 @@ std::vector<std::uint8_t> SoftDiscPixels(int size) {
     return px;
 }
 
-GLuint NewSampler(GLint wrap) {
+GLuint NewSampler(GLint wrap, GLint minFilter) {
     GLuint s = 0;
     gl::GenSamplers(1, &s);
     gl::SamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
     gl::SamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
-    gl::SamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::SamplerParameteri(s, GL_TEXTURE_MIN_FILTER, minFilter);
     gl::SamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return s;
 }
@@ -72,8 +72,9 @@ GlTextures::GlTextures() {
     UploadRgba(white_, 1, 1, {255, 255, 255, 255});
     softDisc_ = NewTexture();
     UploadRgba(softDisc_, 64, 64, SoftDiscPixels(64));
-    repeat_ = NewSampler(GL_REPEAT);
-    clamp_ = NewSampler(GL_CLAMP_TO_EDGE);
+    repeat_ = NewSampler(GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR);
+    clamp_ = NewSampler(GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_LINEAR);
+    enlarged_ = NewSampler(GL_CLAMP_TO_EDGE, GL_LINEAR);
 }
 
 GlTextures::~GlTextures() {
@@ -83,6 +84,7 @@ GlTextures::~GlTextures() {
     gl::DeleteTextures(1, &softDisc_);
     gl::DeleteSamplers(1, &repeat_);
     gl::DeleteSamplers(1, &clamp_);
+    gl::DeleteSamplers(1, &enlarged_);
 }
 
 GLuint GlTextures::Image(const TextureLibrary& library, std::string_view id) {
@@ -128,7 +130,7 @@ GLuint GlTextures::Font(const FontAtlas& font) {
 void GlTextures::Bind(GLuint texture, Edges edges) const {
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, texture);
-    gl::BindSampler(0, edges == Edges::repeat ? repeat_ : clamp_);
+    gl::BindSampler(0, edges == Edges::repeat ? repeat_ : edges == Edges::clamp ? clamp_ : enlarged_);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Textures on the GPU: the library's images (uploaded again when their version changes), font
-// atlases, and the renderer's own white and soft-disc textures. Two samplers choose between
+// atlases, and the renderer's own white and soft-disc textures. Samplers choose between
 // repeating (mesh materials scroll their textures) and clamped (widgets) edges.
 #include <cstdint>
 #include <string>
@@ -32,7 +32,10 @@ public:
     GLuint white() const { return white_; }
     GLuint softDisc() const { return softDisc_; }
 
-    enum class Edges { repeat, clamp };
+    // `enlarged`: clamped, for a picture drawn at least as large as its pixels. The GL then
+    // reads only its full-size level however it filters, so the sampler skips the mipmaps:
+    // the same picture for much less work per pixel on a software rasteriser.
+    enum class Edges { repeat, clamp, enlarged };
     void Bind(GLuint texture, Edges edges) const;
 
 private:
@@ -44,7 +47,7 @@ private:
     std::unordered_map<const FontAtlas*, Uploaded> fonts_;
     std::uint64_t uploadCount_ = 0;
     GLuint white_ = 0, softDisc_ = 0;
-    GLuint repeat_ = 0, clamp_ = 0;
+    GLuint repeat_ = 0, clamp_ = 0, enlarged_ = 0;
 };
 
 }  // namespace engine

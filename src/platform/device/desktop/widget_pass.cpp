@@ -24,7 +24,11 @@ void AddImage(const Image& image, const DrawnGraphic& drawn, const TextureLibrar
     auto corner = [&](Vec2 unit) {
         return OverlayVertex{{rect.min.x + unit.x * size.x, rect.min.y + unit.y * size.y, 0}, unit, drawn.color};
     };
-    OverlayBatch::Look look{texture, GlTextures::Edges::clamp, OverlayBatch::Mode::picture};
+    // The white fill has one pixel; a sprite is stretched over the whole rectangle.
+    const bool enlarged = !sprite || (size.x >= static_cast<float>(sprite->width) &&
+                                      size.y >= static_cast<float>(sprite->height));
+    OverlayBatch::Look look{texture, enlarged ? GlTextures::Edges::enlarged : GlTextures::Edges::clamp,
+                            OverlayBatch::Mode::picture};
     // The region is a fan around its first point.
     for (std::size_t i = 1; i + 1 < region.size(); ++i)
         batch.Add(look, corner(region[0]), corner(region[i]), corner(region[i + 1]));
@@ -72,22 +76,16 @@ int DrawWidgets(Engine& engine, int width, int height, WidgetFonts fonts, Overla
         else if (const auto* text = dynamic_cast<const Text*>(drawn.graphic))
             AddText(*text, drawn, text->bold ? fonts.bold : fonts.regular, batch, textures);
     }
-    // Screen pixels, y up, as the layout gives them. The widgets (z = 0) lie on the near
-    // plane, at depth 0, so they pass the depth test over whatever the world left in the
-    // depth buffer without clearing it, a fill of every pixel that a software rasteriser pays
-    // in full. Drawing them in the same state as the world's particles and labels lets it
-    // reuse the shaders it made for those instead of making more at start-up.
+    // Screen pixels, y up, as the layout gives them. The widgets lie over everything the world
+    // drew, so they are drawn without the depth test: the software rasteriser then reads no
+    // depth for their pixels, and the depth buffer is not cleared for them either.
     Mat4 pixels = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), 0, 1);
     if (!recording.draw) return batch.Flush(pixels, textures, recording);
-    gl::Enable(GL_DEPTH_TEST);
-    gl::DepthFunc(GL_LEQUAL);
-    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    int calls = batch.Flush(pixels, textures, recording);
-    gl::DepthMask(GL_TRUE);
-    return calls;
+    return batch.Flush(pixels, textures, recording);
 }
 
 }  // namespace engine

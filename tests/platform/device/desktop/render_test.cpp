@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
 #include "content/art/block_art.h"
 #include "content/art/palette.h"
 #include "content/art/sprites.h"
@@ -268,6 +272,37 @@ TEST_F(RenderTest, AShadowedTextCastsItsShadowColour) {
     EXPECT_GT(DarkInLabel(Draw()), 60) << "the shadow";
 }
 
+// A sprite of fine stripes drawn far smaller than its pixels is filtered down (a grey, not a
+// scatter of its black and white stripes); drawn larger than its pixels, the stripes show.
+TEST_F(RenderTest, ASpriteIsFilteredDownOnlyWhereItIsDrawnSmallerThanItsPixels) {
+    if (!device_) return;
+    constexpr int kSide = 48, kStripe = 3;
+    std::vector<std::uint8_t> stripes;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            std::uint8_t v = (x / kStripe) % 2 ? 255 : 0;
+            stripes.insert(stripes.end(), {v, v, v, 255});
+        }
+    engine_.System<TextureLibrary>().Add("stripes", kSide, kSide, stripes);
+    // Four canvas units a pixel: 5 x 5 pixels, and 100 x 100.
+    Widget("small", {40, 40}, {20, 20}).AddComponent<Image>().sprite = "stripes";
+    Widget("large", {400, 40}, {400, 400}).AddComponent<Image>().sprite = "stripes";
+    Picture p = Draw();
+    for (int y = 11; y < 14; ++y)
+        for (int x = 11; x < 14; ++x) {
+            const int v = PixelAt(p, x, y).r;
+            EXPECT_TRUE(v > 60 && v < 195) << "pixel " << x << "," << y << " of the small one: " << v;
+        }
+    int dark = 0, light = 0;
+    for (int x = 102; x < 198; ++x) {
+        const int v = PixelAt(p, x, 60).r;
+        dark += v < 30;
+        light += v > 225;
+    }
+    EXPECT_GT(dark, 20);
+    EXPECT_GT(light, 20);
+}
+
 // Drawing is nearly all of a frame's cost on a software rasteriser: a frame that would repeat
 // the picture is skipped, and whatever changes what is seen is drawn.
 TEST_F(RenderTest, AFrameThatWouldRepeatThePictureIsNotDrawnWhileAnyVisibleChangeIs) {
@@ -410,6 +445,20 @@ TEST_F(RenderTest, RenderFramesWritesThePictureAsAPng) {
     auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
     EXPECT_EQ(be32(16), 270) << "width in the header";
     EXPECT_EQ(be32(20), 480) << "height in the header";
+    // The file reads back as the picture drawn, row for row (the file's rows run top-down).
+    int w = 0, h = 0, channels = 0;
+    unsigned char* read = stbi_load(path.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(read, nullptr) << stbi_failure_reason();
+    const Picture drawn = device_->Capture();
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb want = PixelAt(drawn, x, h - 1 - y);
+            const unsigned char* got = read + (y * w + x) * 3;
+            differing += got[0] != want.r || got[1] != want.g || got[2] != want.b;
+        }
+    stbi_image_free(read);
+    EXPECT_EQ(differing, 0);
     EXPECT_TRUE(device_->RenderFrames(0, path).has_value()) << "no frames, no picture";
 }
 
