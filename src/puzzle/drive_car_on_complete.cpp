@@ -35,11 +35,15 @@ void DriveCarOnComplete::Start() {
 }
 
 void DriveCarOnComplete::FinishTheMove() {
-    if (pointLight) pointLight->SetEnabled(true);
-    if (smoke) smoke->Play();
     std::vector<engine::Vec3> waypoints;
     for (auto& p : path)
         if (p) waypoints.push_back(p->position());
+    FinishTheMove(waypoints);
+}
+
+void DriveCarOnComplete::FinishTheMove(const std::vector<engine::Vec3>& waypoints) {
+    if (pointLight) pointLight->SetEnabled(true);
+    if (smoke) smoke->Play();
     engine::PathOptions options;
     options.lookAhead = true;
     options.lookAheadFraction = kLookAheadFraction;

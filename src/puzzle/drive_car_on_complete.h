@@ -1,6 +1,7 @@
 #pragma once
 // The level's car: shows the selected vehicle, waits dark, and on a solved board drives the
-// road, opening gates and collecting stars on its way.
+// road (the level's own or another whole one the board shows), opening gates and collecting
+// the stars on its way.
 #include <vector>
 
 #include "platform/anim/light.h"
@@ -18,7 +19,10 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> carSkins;
 
     void Start() override;
+    // Drives the level's own road.
     void FinishTheMove();
+    // Drives another road through the gate, by these waypoints in world space.
+    void FinishTheMove(const std::vector<engine::Vec3>& waypoints);
     void OnTriggerEnter(engine::Collider& other) override;
     // The path move is under way.
     bool driving() const { return drive_.IsActive(); }

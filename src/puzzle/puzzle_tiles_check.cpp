@@ -13,6 +13,21 @@
 bool PuzzleTiles::Matches(engine::Vec3 a, engine::Vec3 b) { return (a - b).SqrLength() < 9.9999994e-11f; }
 
 void PuzzleTiles::ValidatePuzzle() {
+    if (BlocksOnTheirCells()) {
+        Win(std::nullopt);
+        return;
+    }
+    if (auto road = TracedRoad()) {
+        Win(road);
+        return;
+    }
+    solved_ = false;
+    const int level = LevelSelectionHandler::currentLevel;
+    if (level >= 2 && level <= BaseGame::HelpHandler::kTutorialLevels)
+        if (auto* help = BaseGame::HelpHandler::Instance.get()) help->FinishHelp();
+}
+
+bool PuzzleTiles::BlocksOnTheirCells() {
     bool solved = true;
     for (std::size_t i = 0; i < blocksList.size(); ++i) {
         if (!blocksList[i]) continue;
@@ -21,17 +36,46 @@ void PuzzleTiles::ValidatePuzzle() {
         const bool misfit = CheckAtAnyAlternatePos(static_cast<int>(i));
         solved = solved && !misfit;
     }
-    solved_ = solved;
-    if (solved) {
-        engine().log().Error("SUCCESS");
-        PuzzleController::movingActive = false;
-        if (auto* car = engine().FindObjectOfType<DriveCarOnComplete>()) car->FinishTheMove();
-        if (auto* help = BaseGame::HelpHandler::Instance.get()) help->FinishHelp();
-        return;
+    return solved;
+}
+
+std::optional<std::vector<int>> PuzzleTiles::BlockOnEachCell() const {
+    if (blocksList.size() != posList.size()) return std::nullopt;
+    std::vector<int> blockOn(posList.size(), kNoBlock);
+    for (std::size_t b = 0; b < blocksList.size(); ++b) {
+        if (!blocksList[b]) continue;
+        const engine::Vec3 at = blocksList[b]->localPosition();
+        const auto cell =
+            std::find_if(posList.begin(), posList.end(), [at](engine::Vec3 c) { return (at - c).SqrLength() < 1e-6f; });
+        if (cell == posList.end()) return std::nullopt;
+        blockOn[static_cast<std::size_t>(cell - posList.begin())] = static_cast<int>(b);
     }
-    const int level = LevelSelectionHandler::currentLevel;
-    if (level >= 2 && level <= BaseGame::HelpHandler::kTutorialLevels)
-        if (auto* help = BaseGame::HelpHandler::Instance.get()) help->FinishHelp();
+    return blockOn;
+}
+
+std::optional<std::vector<engine::Vec3>> PuzzleTiles::TracedRoad() const {
+    if (!roadTracer) return std::nullopt;
+    const auto layout = BlockOnEachCell();
+    if (!layout) return std::nullopt;
+    auto waypoints = roadTracer(*layout);
+    if (!waypoints) return std::nullopt;
+    const engine::SceneObject& frame = puzzleParen ? *puzzleParen : object();
+    for (auto& w : *waypoints) w = frame.TransformPoint(w);
+    engine().log().Error("road traced, waypoints ", static_cast<int>(waypoints->size()));
+    return waypoints;
+}
+
+void PuzzleTiles::Win(const std::optional<std::vector<engine::Vec3>>& tracedRoad) {
+    solved_ = true;
+    engine().log().Error("SUCCESS");
+    PuzzleController::movingActive = false;
+    if (auto* car = engine().FindObjectOfType<DriveCarOnComplete>()) {
+        if (tracedRoad)
+            car->FinishTheMove(*tracedRoad);
+        else
+            car->FinishTheMove();
+    }
+    if (auto* help = BaseGame::HelpHandler::Instance.get()) help->FinishHelp();
 }
 
 bool PuzzleTiles::CheckAtAnyAlternatePos(int i) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <map>
@@ -18,6 +19,8 @@
 #include "economy/upgrade_handler.h"
 #include "flow/game_manager.h"
 #include "flow/level_selection_handler.h"
+#include "levels/level_goal.h"
+#include "levels/level_reader.h"
 #include "platform/ui/image.h"
 #include "puzzle/puzzle_tiles.h"
 #include "ui/ui_handler_base.h"
@@ -78,20 +81,32 @@ Played PlayLevel(int level, int earlierCompletions = 0) {
     return p;
 }
 
+int FewestSlidesToWin(int level) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.json", level);
+    const auto read = levels::readLevelFile(ShippedLevels() / name);
+    EXPECT_TRUE(read.ok()) << name;
+    if (!read.ok()) return 0;
+    const levels::LevelGoal goal(read.value());
+    const auto start = levels::BoardState::scattered(read.value().puzzleTiles);
+    const auto plan = levels::solve(goal.rule(), start, goal.solveOptions());
+    EXPECT_EQ(plan.status, levels::SolveStatus::solved) << name;
+    return static_cast<int>(plan.moves.size());
+}
+
 // The bot swipes through the real pointer path, so this covers the camera, the colliders and
 // the slide rays of every board size.
 TEST(AutoplayTest, SolvesShippedLevelsOfEverySizeThroughTheScreen) {
-    struct Case {
-        int level, optimalSlides;
-    };
-    for (Case c : {Case{1, 1}, Case{6, 4}, Case{30, 12}, Case{61, 16}, Case{100, 40}}) {
-        Played p = PlayLevel(c.level);
-        EXPECT_EQ(p.result.levelsSolved, 1) << c.level << "\n" << p.transcript;
+    for (int level : {1, 6, 30, 61, 100}) {
+        // The fewest slides to a win as the game sees it: to any whole road.
+        const int optimalSlides = FewestSlidesToWin(level);
+        Played p = PlayLevel(level);
+        EXPECT_EQ(p.result.levelsSolved, 1) << level << "\n" << p.transcript;
         // The bot looks for a way through rather than the shortest: never shorter than the
         // fewest slides, and at most half as many again.
-        EXPECT_GE(p.result.slides, c.optimalSlides) << c.level;
-        EXPECT_LE(p.result.slides * 2, c.optimalSlides * 3) << c.level;
-        EXPECT_NE(p.transcript.find("level " + std::to_string(c.level) + " started"), std::string::npos);
+        EXPECT_GE(p.result.slides, optimalSlides) << level;
+        EXPECT_LE(p.result.slides * 2, optimalSlides * 3) << level;
+        EXPECT_NE(p.transcript.find("level " + std::to_string(level) + " started"), std::string::npos);
         EXPECT_NE(p.transcript.find("drive finished\n"), std::string::npos);
         // It says where the game stops.
         EXPECT_NE(p.transcript.find("bot stopped: "), std::string::npos);

@@ -5,6 +5,8 @@
 
 #include "content/art/scenery_art.h"
 #include "content/levels/level_contents.h"
+#include "content/levels/level_road_tracer.h"
+#include "content/levels/level_vec.h"
 #include "content/layout.h"
 #include "platform/render/mesh_renderer.h"
 #include "flow/level_info.h"
@@ -14,8 +16,6 @@
 
 namespace content {
 namespace {
-
-engine::Vec3 ToVec3(const levels::Vec3& v) { return {v.x, v.y, v.z}; }
 
 PuzzleTiles::puzzleSize SizeOf(int cellsPerSide) {
     switch (cellsPerSide) {
@@ -133,6 +133,7 @@ void BuildLevelContents(engine::Engine& engine, const TemplateLibrary& templates
     auto& board = boardObject.AddComponent<PuzzleTiles>();
     board.puzzleParen = engine::Ref<engine::SceneObject>(&blocks);
     DescribeBoard(board, d, templates);
+    board.roadTracer = LevelRoadTracer(level);
     board.CreatePuzzleGrid();
 
     AddCar(engine, templates, level, levelObject);
