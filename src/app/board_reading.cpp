@@ -1,6 +1,6 @@
 #include "app/board_reading.h"
 
-#include "app/level_road.h"
+#include "content/levels/level_contents.h"
 #include "puzzle/puzzle_block.h"
 
 namespace app {
@@ -21,8 +21,10 @@ std::optional<BoardReading> ReadBoard(const PuzzleTiles& board) {
         auto* pb = block->GetComponent<PuzzleBlock>();
         if (pb && !pb->isLocked) unlocked.push_back(static_cast<int>(b));
     }
+    // The level the board was built from knows its road.
+    const auto* contents = board.object().GetComponentInParent<content::LevelContents>();
     return BoardReading{levels::BoardState(n, std::move(*blockAt)), levels::SolutionRule(n, std::move(allowed)),
-                        std::move(unlocked), RoadOfLevel(board)};
+                        std::move(unlocked), contents ? contents->road : nullptr};
 }
 
 }  // namespace app

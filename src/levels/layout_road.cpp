@@ -1,5 +1,6 @@
 #include "levels/layout_road.h"
 
+#include "levels/other_road.h"
 #include "levels/tile_openings.h"
 
 namespace levels {
@@ -11,6 +12,11 @@ LayoutRoad::LayoutRoad(const PuzzleTilesDescription& board, RoadPath road)
     const auto& tile = board.tiles[static_cast<std::size_t>(block)];
     if (tile) pieces_[static_cast<std::size_t>(block)] = openingsOf(*tile);
   }
+  forEachOtherRoad(board, road_, RoadPieces::some, [&](const OtherRoad& other) {
+    otherRoads_.push_back(other.path);
+    return static_cast<int>(otherRoads_.size()) > kMostListedRoads;
+  });
+  if (static_cast<int>(otherRoads_.size()) > kMostListedRoads) otherRoads_.clear();
 }
 
 std::optional<Direction> wayOn(Openings piece, Direction entered) {

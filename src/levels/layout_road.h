@@ -18,6 +18,9 @@ namespace levels {
 // through the level's exit, whichever pieces it took on the way and wherever the rest stand.
 class LayoutRoad {
  public:
+  // Other roads listed at most (otherRoads).
+  static constexpr int kMostListedRoads = 400;
+
   // `road`: the solved board's road in driving order (drivingOrder). Expects a description
   // that passed checkStructure.
   LayoutRoad(const PuzzleTilesDescription& board, RoadPath road);
@@ -35,11 +38,15 @@ class LayoutRoad {
   // The openings of a block's piece as placed (solved-cell numbering); none for fillers.
   Openings piece(int block) const { return pieces_[static_cast<std::size_t>(block)]; }
   int blockCount() const { return static_cast<int>(pieces_.size()); }
+  // The whole roads other than the level's own that its pieces can lay (OtherRoad, with some of
+  // them), each in driving order; empty also when there are more than kMostListedRoads.
+  const std::vector<RoadPath>& otherRoads() const { return otherRoads_; }
 
  private:
   BoardGeometry geometry_;
   RoadPath road_;
   std::vector<Openings> pieces_;
+  std::vector<RoadPath> otherRoads_;
 };
 
 // The other opening of a two-sided piece entered by `entered`; none when the piece does not

@@ -31,6 +31,7 @@ class Validator {
   ValidationReport run() {
     report_.errors = checkStructure(level_);
     if (!report_.errors.empty()) return std::move(report_);
+    goal_.emplace(level_);
     checkAlternates();
     checkThemeTemplates();
     if (const auto road = traceRoad(board_)) {
@@ -158,7 +159,7 @@ class Validator {
   // The game wins a board on any whole road, so the scatter must show none.
   void checkScatterBreaksRoad() {
     if (!board_.needRandomize) return;
-    if (const auto whole = LevelGoal(level_).road()->trace(BoardState::scattered(board_))) {
+    if (const auto whole = goal_->road()->trace(BoardState::scattered(board_))) {
       std::string cells;
       for (const RoadStep& step : whole->steps) cells += (cells.empty() ? "" : " ") + std::to_string(step.cell);
       report("puzzleTiles.randomOrder", "a road is already whole in the scattered board (cells " + cells + ")");
@@ -181,8 +182,7 @@ class Validator {
 
   // The fewest slides to a win as the game sees it (LevelGoal): to any whole road.
   void checkOptimum() {
-    const LevelGoal goal(level_);
-    const SolveResult result = solve(goal.rule(), BoardState::scattered(board_), goal.solveOptions(options_.solver));
+    const SolveResult result = solve(goal_->rule(), BoardState::scattered(board_), goal_->solveOptions(options_.solver));
     report_.solverNodes = result.nodes;
     report_.patternCacheNote = result.patternCacheNote;
     if (result.status == SolveStatus::unsolvable) {
@@ -213,6 +213,8 @@ class Validator {
   const LevelDescription& level_;
   const PuzzleTilesDescription& board_;
   const ValidationOptions& options_;
+  // The game's win, once the structure is known to be sound.
+  std::optional<LevelGoal> goal_;
   ValidationReport report_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "levels/piece_assignment.h"
 
@@ -24,60 +25,19 @@ OtherRoadEstimate::OtherRoadEstimate(const LayoutRoad& road)
   listRoads();
 }
 
-// Every self-avoiding way from the entry to the exit that the pieces can lay, other than the
-// level's own, up to kMostListedRoads.
+// Each of the roads the pieces can lay, by kind of piece.
 void OtherRoadEstimate::listRoads() {
-  std::array<int, kKinds> left{};
-  for (int block = 0; block < road_.blockCount(); ++block) {
-    const Openings piece = road_.piece(block);
-    if (piece.count() == 2) ++left[piece.bits()];
-  }
-  std::vector<std::pair<int, int>> way;  // (cell, kind)
-  std::vector<bool> visited(static_cast<std::size_t>(cells_), false);
-  bool tooMany = false;
-  const RoadStep& exit = road_.exit();
-  const auto isLevelRoad = [&] {
-    const auto& own = road_.levelRoad().steps;
-    if (own.size() != way.size()) return false;
-    for (std::size_t k = 0; k < own.size(); ++k) {
-      if (own[k].cell != way[k].first) return false;
-    }
-    return true;
-  };
-  const auto list = [&] {
+  for (const RoadPath& other : road_.otherRoads()) {
     ListedRoad listed;
-    for (const auto& step : way) {
-      // Not a structured binding: the web build's compiler cannot capture one in a lambda.
-      const auto cell = step.first;
-      const auto kind = step.second;
+    for (const RoadStep& step : other.steps) {
+      const int kind = Openings{step.entrySide, step.exitSide}.bits();
       auto it = std::find_if(listed.cellsByKind.begin(), listed.cellsByKind.end(), [&](const auto& g) { return g.first == kind; });
       if (it == listed.cellsByKind.end()) it = listed.cellsByKind.insert(listed.cellsByKind.end(), {kind, {}});
-      it->second.push_back(cell);
-      listed.cells.push_back(cell);
+      it->second.push_back(step.cell);
+      listed.cells.push_back(step.cell);
     }
     roads_.push_back(std::move(listed));
-    tooMany = static_cast<int>(roads_.size()) > kMostListedRoads;
-  };
-  const std::function<void(int, Direction)> walk = [&](int cell, Direction in) {
-    visited[static_cast<std::size_t>(cell)] = true;
-    for (Direction out : kAllDirections) {
-      if (out == in || tooMany) continue;
-      const int kind = Openings{in, out}.bits();
-      if (left[static_cast<std::size_t>(kind)] == 0) continue;
-      --left[static_cast<std::size_t>(kind)];
-      way.emplace_back(cell, kind);
-      if (cell == exit.cell && out == exit.exitSide) {
-        if (!isLevelRoad()) list();
-      } else if (const auto next = road_.geometry().neighbour(cell, out); next && !visited[static_cast<std::size_t>(*next)]) {
-        walk(*next, opposite(out));
-      }
-      way.pop_back();
-      ++left[static_cast<std::size_t>(kind)];
-    }
-    visited[static_cast<std::size_t>(cell)] = false;
-  };
-  walk(road_.entry().cell, road_.entry().entrySide);
-  if (tooMany) roads_.clear();
+  }
 }
 
 void OtherRoadEstimate::collectPieces(std::span<const int> blockAt) const {

@@ -24,11 +24,9 @@ namespace levels {
 // needs several pieces of one kind.
 class OtherRoadEstimate {
  public:
-  // Roads listed at most; with more, the shortest-path bound alone serves.
-  static constexpr int kMostListedRoads = 400;
-
   explicit OtherRoadEstimate(const LayoutRoad& road);
-  // How many other roads are listed (0 also when there are too many to list).
+  // How many other roads are listed (LayoutRoad::otherRoads; 0 also when there are too many
+  // to list, and then the shortest-path bound alone serves).
   int listedRoads() const { return static_cast<int>(roads_.size()); }
 
   // `blockAt`: the block on each cell, BoardState::kEmpty on empty ones. The bound when it is

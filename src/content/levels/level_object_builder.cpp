@@ -125,7 +125,7 @@ engine::SceneObject& BuildLevelObject(engine::Engine& engine, std::shared_ptr<co
 }
 
 void BuildLevelContents(engine::Engine& engine, const TemplateLibrary& templates, const levels::LevelDescription& level,
-                        engine::SceneObject& levelObject) {
+                        std::shared_ptr<const levels::LayoutRoad> road, engine::SceneObject& levelObject) {
     engine::Lifecycle::Batch batch(engine.lifecycle());
     const auto& d = level.puzzleTiles;
     auto& boardObject = engine.CreateObject("Board", &levelObject);
@@ -133,7 +133,7 @@ void BuildLevelContents(engine::Engine& engine, const TemplateLibrary& templates
     auto& board = boardObject.AddComponent<PuzzleTiles>();
     board.puzzleParen = engine::Ref<engine::SceneObject>(&blocks);
     DescribeBoard(board, d, templates);
-    board.roadTracer = LevelRoadTracer(level);
+    board.roadTracer = LevelRoadTracer(std::move(road));
     board.CreatePuzzleGrid();
 
     AddCar(engine, templates, level, levelObject);

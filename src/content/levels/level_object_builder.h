@@ -19,8 +19,9 @@ engine::SceneObject& BuildLevelObject(engine::Engine& engine, std::shared_ptr<co
                                       std::shared_ptr<const levels::LoadedLevel> loaded, const std::string& name,
                                       engine::SceneObject* parent);
 
-// The board, car, roads, gates and marker of `level` under its level object.
+// The board, car, roads, gates and marker of `level` under its level object; `road` is the
+// level's road on any layout, for the board's tracer (none: only the blocks' own cells win).
 void BuildLevelContents(engine::Engine& engine, const TemplateLibrary& templates, const levels::LevelDescription& level,
-                        engine::SceneObject& levelObject);
+                        std::shared_ptr<const levels::LayoutRoad> road, engine::SceneObject& levelObject);
 
 }  // namespace content

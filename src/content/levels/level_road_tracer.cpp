@@ -2,15 +2,13 @@
 
 #include "content/levels/level_vec.h"
 #include "levels/drive_layout.h"
-#include "levels/level_goal.h"
 #include "levels/road_course.h"
 
 namespace content {
 
 static_assert(PuzzleTiles::kNoBlock == levels::BoardState::kEmpty, "the board and the tracer agree on empty cells");
 
-PuzzleTiles::RoadTracer LevelRoadTracer(const levels::LevelDescription& level) {
-    auto layout = levels::LevelGoal(level).road();
+PuzzleTiles::RoadTracer LevelRoadTracer(std::shared_ptr<const levels::LayoutRoad> layout) {
     if (!layout) return {};
     return [layout](const std::vector<int>& blockOnCell) -> std::optional<std::vector<engine::Vec3>> {
         const auto& geometry = layout->geometry();
