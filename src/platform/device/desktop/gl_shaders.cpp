@@ -15,6 +15,18 @@ std::string Header(bool feature, const char* name) {
     return std::string(kVersion) + (feature ? std::string("#define ") + name + "\n" : std::string());
 }
 
+const char* ShadingName(OverlayShading shading) {
+    switch (shading) {
+        case OverlayShading::distanceField:
+            return "DISTANCE_FIELD";
+        case OverlayShading::flat:
+            return "FLAT";
+        case OverlayShading::picture:
+            break;
+    }
+    return "PICTURE";
+}
+
 }  // namespace
 
 std::string MeshVertex() {
@@ -98,8 +110,8 @@ void main() {
 )";
 }
 
-std::string OverlayFragment(bool distanceField) {
-    return Header(distanceField, "DISTANCE_FIELD") + R"(
+std::string OverlayFragment(OverlayShading shading) {
+    return Header(true, ShadingName(shading)) + R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -110,6 +122,8 @@ void main() {
     float d = texture(uTexture, vUv).r;
     float w = max(fwidth(d) * 0.75, 1e-4);
     fragColor = vColor * smoothstep(0.5 - w, 0.5 + w, d);
+#elif defined(FLAT)
+    fragColor = vColor;
 #else
     fragColor = vColor * texture(uTexture, vUv);
 #endif

@@ -18,9 +18,10 @@ inline constexpr int kMaxPointLights = 8;
 std::string MeshVertex();
 std::string MeshFragment(bool textured);
 
-// Textured, coloured triangles for particles, labels and widgets; `distanceField` reads the
-// texture as a font's distance field instead of a picture.
+// Coloured triangles for particles, labels and widgets: the vertex colour times a picture, times
+// a font's distance field, or alone (plain fills and colour bands, no texture read).
+enum class OverlayShading { picture = 0, distanceField = 1, flat = 2 };
 std::string OverlayVertex();
-std::string OverlayFragment(bool distanceField);
+std::string OverlayFragment(OverlayShading shading);
 
 }  // namespace engine::shaders

@@ -74,7 +74,7 @@ GlTextures::GlTextures() {
     UploadRgba(softDisc_, 64, 64, SoftDiscPixels(64));
     repeat_ = NewSampler(GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR);
     clamp_ = NewSampler(GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_LINEAR);
-    enlarged_ = NewSampler(GL_CLAMP_TO_EDGE, GL_LINEAR);
+    oneLevel_ = NewSampler(GL_CLAMP_TO_EDGE, GL_LINEAR);
 }
 
 GlTextures::~GlTextures() {
@@ -84,16 +84,17 @@ GlTextures::~GlTextures() {
     gl::DeleteTextures(1, &softDisc_);
     gl::DeleteSamplers(1, &repeat_);
     gl::DeleteSamplers(1, &clamp_);
-    gl::DeleteSamplers(1, &enlarged_);
+    gl::DeleteSamplers(1, &oneLevel_);
 }
 
 GLuint GlTextures::Image(const TextureLibrary& library, std::string_view id) {
     const Texture* source = library.Find(id);
     if (!source) return 0;
     auto it = images_.find(std::string(id));
-    if (it == images_.end()) it = images_.emplace(std::string(id), Uploaded{NewTexture(), 0}).first;
+    if (it == images_.end()) it = images_.emplace(std::string(id), Uploaded{NewTexture(), 0, std::nullopt}).first;
     if (it->second.version != source->version) {
         UploadRgba(it->second.texture, source->width, source->height, source->Pixels());
+        it->second.ramp = VerticalRamp(source->width, source->height, source->Pixels());
         // The driver keeps its own copy; a painted image is painted again if it is ever needed.
         source->ReleasePixels();
         it->second.version = source->version;
@@ -114,6 +115,11 @@ bool GlTextures::UploadAhead(const TextureLibrary& library) {
     return false;
 }
 
+const std::vector<RampStop>* GlTextures::Ramp(std::string_view id) const {
+    auto it = images_.find(std::string(id));
+    return it != images_.end() && it->second.ramp ? &*it->second.ramp : nullptr;
+}
+
 GLuint GlTextures::Font(const FontAtlas& font) {
     Uploaded& u = fonts_[&font];
     if (!u.texture) u.texture = NewTexture();
@@ -127,10 +133,13 @@ GLuint GlTextures::Font(const FontAtlas& font) {
     return u.texture;
 }
 
-void GlTextures::Bind(GLuint texture, Edges edges) const {
+void GlTextures::Bind(GLuint texture, Edges edges, int level) const {
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, texture);
-    gl::BindSampler(0, edges == Edges::repeat ? repeat_ : edges == Edges::clamp ? clamp_ : enlarged_);
+    // Level 0 again for the filters that choose levels themselves; setting what is set already
+    // costs the GL nothing.
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, edges == Edges::oneLevel ? level : 0);
+    gl::BindSampler(0, edges == Edges::repeat ? repeat_ : edges == Edges::clamp ? clamp_ : oneLevel_);
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 // atlases, and the renderer's own white and soft-disc textures. Samplers choose between
 // repeating (mesh materials scroll their textures) and clamped (widgets) edges.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/device/desktop/colour_ramp.h"
 #include "platform/device/desktop/font_atlas.h"
 #include "platform/device/desktop/gl_api.h"
 #include "platform/render/texture_library.h"
@@ -22,6 +24,9 @@ public:
 
     // The library's image `id`, or 0 when there is none.
     GLuint Image(const TextureLibrary& library, std::string_view id);
+    // The colours down image `id` when each of its rows is one colour (see VerticalRamp), for
+    // drawing it without its texture; null otherwise, or when it was never sent.
+    const std::vector<RampStop>* Ramp(std::string_view id) const;
     GLuint Font(const FontAtlas& font);
     // Sends one of the library's images that was never sent, so that its first drawing does
     // not wait for it; false when all have been. Not counted in uploadCount(): a picture not
@@ -32,22 +37,25 @@ public:
     GLuint white() const { return white_; }
     GLuint softDisc() const { return softDisc_; }
 
-    // `enlarged`: clamped, for a picture drawn at least as large as its pixels. The GL then
-    // reads only its full-size level however it filters, so the sampler skips the mipmaps:
-    // the same picture for much less work per pixel on a software rasteriser.
-    enum class Edges { repeat, clamp, enlarged };
-    void Bind(GLuint texture, Edges edges) const;
+    // `oneLevel`: clamped, read from the one mip level `level` (0 the full size), for a picture
+    // drawn at one size all over (a widget): the level at least as large as the picture on the
+    // screen, chosen once for the draw. The GL then neither works out a level per pixel nor
+    // blends two: the same picture, a little sharper, for much less work per pixel on a
+    // software rasteriser. `level` must be one the texture has (see LevelToRead).
+    enum class Edges { repeat, clamp, oneLevel };
+    void Bind(GLuint texture, Edges edges, int level = 0) const;
 
 private:
     struct Uploaded {
         GLuint texture = 0;
         std::uint64_t version = 0;
+        std::optional<std::vector<RampStop>> ramp;
     };
     std::unordered_map<std::string, Uploaded> images_;
     std::unordered_map<const FontAtlas*, Uploaded> fonts_;
     std::uint64_t uploadCount_ = 0;
     GLuint white_ = 0, softDisc_ = 0;
-    GLuint repeat_ = 0, clamp_ = 0, enlarged_ = 0;
+    GLuint repeat_ = 0, clamp_ = 0, oneLevel_ = 0;
 };
 
 }  // namespace engine

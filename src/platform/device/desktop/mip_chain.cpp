@@ -67,4 +67,11 @@ std::vector<MipLevel> MakeMipChain(int width, int height, int channels, const st
     return chain;
 }
 
+int LevelToRead(float texelsPerPixel, int width, int height) {
+    int level = 0;
+    // Each level halves the image; the last is 1 x 1.
+    for (int side = std::max(width, height); side > 1 && texelsPerPixel >= 2; side /= 2, texelsPerPixel /= 2) ++level;
+    return level;
+}
+
 }  // namespace engine

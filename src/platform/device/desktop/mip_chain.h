@@ -18,4 +18,10 @@ struct MipLevel {
 // nothing is lost; a side of 1 stays 1. Empty for a 1 x 1 image or a size that is not positive.
 std::vector<MipLevel> MakeMipChain(int width, int height, int channels, const std::vector<std::uint8_t>& pixels);
 
+// The level of a `width` x `height` image with its whole chain to read, drawn at one size with
+// `texelsPerPixel` of its full-size pixels to a screen pixel along its more shrunk side: the
+// smallest level still at least as large as the drawing (0 when it is not shrunk), and never
+// past 1 x 1.
+int LevelToRead(float texelsPerPixel, int width, int height);
+
 }  // namespace engine

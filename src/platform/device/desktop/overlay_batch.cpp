@@ -1,25 +1,29 @@
 #include "platform/device/desktop/overlay_batch.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/device/desktop/gl_shaders.h"
 
 namespace engine {
 
 Expected<std::unique_ptr<OverlayBatch>> OverlayBatch::Create() {
-    auto picture = GlProgram::Build("overlay", shaders::OverlayVertex(), shaders::OverlayFragment(false));
-    if (!picture) return DeviceError{picture.error()};
-    auto distanceField = GlProgram::Build("text", shaders::OverlayVertex(), shaders::OverlayFragment(true));
-    if (!distanceField) return DeviceError{distanceField.error()};
-    return std::unique_ptr<OverlayBatch>(
-        new OverlayBatch(std::move(picture.value()), std::move(distanceField.value())));
+    std::vector<GlProgram> programs;
+    // In Mode's order.
+    const std::pair<const char*, Mode> shadings[] = {
+        {"overlay", Mode::picture}, {"text", Mode::distanceField}, {"flat overlay", Mode::flat}};
+    for (const auto& [name, mode] : shadings) {
+        auto built = GlProgram::Build(name, shaders::OverlayVertex(), shaders::OverlayFragment(mode));
+        if (!built) return DeviceError{built.error()};
+        programs.push_back(std::move(built.value()));
+    }
+    return std::unique_ptr<OverlayBatch>(new OverlayBatch(std::move(programs)));
 }
 
-OverlayBatch::OverlayBatch(GlProgram picture, GlProgram distanceField)
-    : programs_{{std::move(picture), 0, 0}, {std::move(distanceField), 0, 0}} {
-    for (Program& p : programs_) {
-        p.transform = p.program.Uniform("uTransform");
-        p.texture = p.program.Uniform("uTexture");
+OverlayBatch::OverlayBatch(std::vector<GlProgram> programs) {
+    for (GlProgram& p : programs) {
+        GLint transform = p.Uniform("uTransform"), texture = p.Uniform("uTexture");
+        programs_.push_back({std::move(p), transform, texture});
     }
     gl::GenVertexArrays(1, &vao_);
     gl::GenBuffers(1, &buffer_);
@@ -92,7 +96,7 @@ int OverlayBatch::Flush(const Mat4& transform, const GlTextures& textures, Frame
         gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(OverlayVertex)),
                        vertices_.data(), GL_STREAM_DRAW);
         for (const Run& run : runs_) {
-            textures.Bind(run.look.texture, run.look.edges);
+            if (run.look.mode != Mode::flat) textures.Bind(run.look.texture, run.look.edges, run.look.level);
             programs_[static_cast<int>(run.look.mode)].program.Use();
             gl::DrawArrays(GL_TRIANGLES, run.first, run.count);
             ++calls;

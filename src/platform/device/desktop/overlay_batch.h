@@ -1,11 +1,12 @@
 #pragma once
-// Collects textured, coloured triangles (particles, labels, widgets) and draws them in as few
-// calls as the changes of texture allow, in the order they were added.
+// Collects coloured triangles (particles, labels, widgets), textured or flat, and draws them in
+// as few calls as the changes of texture allow, in the order they were added.
 #include <vector>
 
 #include "platform/core/vec.h"
 #include "platform/device/desktop/frame_fingerprint.h"
 #include "platform/device/desktop/gl_program.h"
+#include "platform/device/desktop/gl_shaders.h"
 #include "platform/device/desktop/gl_textures.h"
 #include "platform/render/mat4.h"
 
@@ -20,11 +21,14 @@ struct OverlayVertex {
 
 class OverlayBatch {
 public:
-    enum class Mode { picture = 0, distanceField = 1 };
+    using Mode = shaders::OverlayShading;
     struct Look {
+        // None for Mode::flat.
         GLuint texture;
         GlTextures::Edges edges;
         Mode mode;
+        // The mip level read with Edges::oneLevel.
+        int level = 0;
         bool operator==(const Look&) const = default;
     };
 
@@ -46,14 +50,14 @@ private:
         GlProgram program;
         GLint transform, texture;
     };
-    OverlayBatch(GlProgram picture, GlProgram distanceField);
+    explicit OverlayBatch(std::vector<GlProgram> programs);
     struct Run {
         Look look;
         GLint first;
         GLsizei count;
     };
     // By Mode.
-    Program programs_[2];
+    std::vector<Program> programs_;
     GLuint vao_ = 0, buffer_ = 0;
     std::vector<OverlayVertex> vertices_;
     std::vector<Run> runs_;

@@ -1,7 +1,9 @@
 #include "platform/device/desktop/widget_pass.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/device/desktop/mip_chain.h"
 #include "platform/device/desktop/text_layout.h"
 #include "platform/render/texture_library.h"
 #include "platform/ui/image.h"
@@ -13,22 +15,85 @@ namespace engine {
 
 namespace {
 
+// The region as the rectangle it is, when it is one (whole, or filled along one side).
+std::optional<Rect> AsRectangle(const std::vector<Vec2>& region) {
+    if (region.size() != 4) return std::nullopt;
+    const Vec2 a = region[0], c = region[2];
+    if (region[1].x != c.x || region[1].y != a.y || region[3].x != a.x || region[3].y != c.y) return std::nullopt;
+    return Rect{a, c};
+}
+
+// Of a picture `texels` in size drawn `drawn` in size, how many of its pixels come to a screen
+// pixel along the side it is shrunk the most.
+float TexelsPerPixel(Vec2 texels, Vec2 drawn) {
+    const float across = drawn.x > 0 ? texels.x / drawn.x : 0, up = drawn.y > 0 ? texels.y / drawn.y : 0;
+    return std::max(across, up);
+}
+
+// Where a point of the unit square (the texture's coordinates) lies on the screen.
+Vec2 OnScreen(Rect rect, Vec2 unit) {
+    const Vec2 size = rect.size();
+    return {rect.min.x + unit.x * size.x, rect.min.y + unit.y * size.y};
+}
+
+// A picture of one colour per row, over `part` of the unit square of `rect`, as bands of vertex
+// colours.
+void AddRamp(const std::vector<RampStop>& ramp, Rect part, Color tint, Rect rect, OverlayBatch& batch) {
+    const OverlayBatch::Look flat{0, GlTextures::Edges::oneLevel, OverlayBatch::Mode::flat};
+    auto colourAt = [&](float v) {
+        auto next = std::lower_bound(ramp.begin(), ramp.end(), v, [](const RampStop& s, float x) { return s.v < x; });
+        if (next == ramp.begin()) return ramp.front().color;
+        if (next == ramp.end()) return ramp.back().color;
+        const RampStop& before = *(next - 1);
+        const float t = next->v > before.v ? (v - before.v) / (next->v - before.v) : 0;
+        // Along the premultiplied colours, as filtering and the interpolated vertices go.
+        const float a = before.color.a + (next->color.a - before.color.a) * t;
+        auto channel = [&](float x, float y) {
+            return a > 0 ? (x * before.color.a + (y * next->color.a - x * before.color.a) * t) / a : 0.0f;
+        };
+        return Color{channel(before.color.r, next->color.r), channel(before.color.g, next->color.g),
+                     channel(before.color.b, next->color.b), a};
+    };
+    std::vector<float> cuts{part.min.y};
+    for (const RampStop& s : ramp)
+        if (s.v > part.min.y && s.v < part.max.y) cuts.push_back(s.v);
+    cuts.push_back(part.max.y);
+    auto vertex = [&](float u, float v) {
+        const Color c = colourAt(v);
+        const Vec2 p = OnScreen(rect, {u, v});
+        return OverlayVertex{{p.x, p.y, 0}, {u, v},
+                             {tint.r * c.r, tint.g * c.g, tint.b * c.b, tint.a * c.a}};
+    };
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
+        batch.AddQuad(flat, vertex(part.min.x, cuts[i]), vertex(part.max.x, cuts[i]), vertex(part.max.x, cuts[i + 1]),
+                      vertex(part.min.x, cuts[i + 1]));
+}
+
 void AddImage(const Image& image, const DrawnGraphic& drawn, const TextureLibrary* library, OverlayBatch& batch,
               GlTextures& textures) {
     std::vector<Vec2> region = FillRegion(image);
     if (region.size() < 3) return;
     const Texture* sprite = library && !image.sprite.empty() ? library->Find(image.sprite) : nullptr;
-    GLuint texture = sprite ? textures.Image(*library, image.sprite) : textures.white();
+    GLuint texture = sprite ? textures.Image(*library, image.sprite) : 0;
     Rect rect = DrawnRect(image, drawn.layout.rect, sprite ? sprite->aspect() : 0);
-    Vec2 size = rect.size();
+    const std::vector<RampStop>* ramp = sprite ? textures.Ramp(image.sprite) : nullptr;
+    // A plain fill (no sprite) is one band of the widget's colour.
+    static const std::vector<RampStop> kPlain{{0, Color::White()}, {1, Color::White()}};
+    if (!sprite) ramp = &kPlain;
+    if (const std::optional<Rect> part = AsRectangle(region); ramp && part)
+        return AddRamp(*ramp, *part, drawn.color, rect, batch);
+    if (!texture) texture = textures.white();
     auto corner = [&](Vec2 unit) {
-        return OverlayVertex{{rect.min.x + unit.x * size.x, rect.min.y + unit.y * size.y, 0}, unit, drawn.color};
+        const Vec2 p = OnScreen(rect, unit);
+        return OverlayVertex{{p.x, p.y, 0}, unit, drawn.color};
     };
-    // The white fill has one pixel; a sprite is stretched over the whole rectangle.
-    const bool enlarged = !sprite || (size.x >= static_cast<float>(sprite->width) &&
-                                      size.y >= static_cast<float>(sprite->height));
-    OverlayBatch::Look look{texture, enlarged ? GlTextures::Edges::enlarged : GlTextures::Edges::clamp,
-                            OverlayBatch::Mode::picture};
+    // A sprite is stretched over the whole rectangle.
+    const int level = sprite ? LevelToRead(TexelsPerPixel({static_cast<float>(sprite->width),
+                                                           static_cast<float>(sprite->height)},
+                                                          rect.size()),
+                                           sprite->width, sprite->height)
+                             : 0;
+    OverlayBatch::Look look{texture, GlTextures::Edges::oneLevel, OverlayBatch::Mode::picture, level};
     // The region is a fan around its first point.
     for (std::size_t i = 1; i + 1 < region.size(); ++i)
         batch.Add(look, corner(region[0]), corner(region[i]), corner(region[i + 1]));
@@ -50,7 +115,15 @@ void AddText(const Text& text, const DrawnGraphic& drawn, FontAtlas& font, Overl
     if (text.text.empty()) return;
     float lineHeight = text.fontSize * drawn.layout.pixelsPerUnit.y;
     auto quads = LayOutText(font, text.text, lineHeight, drawn.layout.rect, text.alignment);
-    OverlayBatch::Look look{textures.Font(font), GlTextures::Edges::clamp, OverlayBatch::Mode::distanceField};
+    if (quads.empty()) return;
+    const GLuint atlas = textures.Font(font);
+    // Every glyph of a text is drawn at one size.
+    const GlyphQuad& q = quads.front();
+    const float shrunk = TexelsPerPixel({(q.uvMax.x - q.uvMin.x) * static_cast<float>(font.width()),
+                                         (q.uvMax.y - q.uvMin.y) * static_cast<float>(font.height())},
+                                        q.max - q.min);
+    OverlayBatch::Look look{atlas, GlTextures::Edges::oneLevel, OverlayBatch::Mode::distanceField,
+                            LevelToRead(shrunk, font.width(), font.height())};
     if (text.shadow.a > 0) {
         Color shade = text.shadow;
         shade.a *= drawn.color.a;
