@@ -51,7 +51,8 @@ private:
 
 class SoftwareRasterThreadsTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {};
 
-// Unset, the device asks the driver for two threads; a number the user set is the one used.
+// Unset, the device asks the driver to shade in the game's own thread (no threads of its own);
+// a number the user set is the one used.
 TEST_P(SoftwareRasterThreadsTest, TheDriverShadesInAsManyThreadsAsAsked) {
     const char* given = GetParam();
     ThreadsVariable variable(*given ? std::optional<std::string>(given) : std::nullopt);
