@@ -11,6 +11,7 @@
 #include "content/art/palette.h"
 #include "content/art/rock_art.h"
 #include "content/art/scenery_art.h"
+#include "platform/render/mesh_clip.h"
 #include "platform/core/random.h"
 #include "platform/render/mesh_builder.h"
 
@@ -58,7 +59,9 @@ public:
     }
     std::vector<std::shared_ptr<const engine::Mesh>> Meshes() {
         std::vector<std::shared_ptr<const engine::Mesh>> out;
-        for (auto& [key, b] : patches_) out.push_back(std::make_shared<const engine::Mesh>(b.mesh()));
+        // Cut at the ground: the game draws the flat ground as its background, so nothing under
+        // it may show (the mounds and rocks are half sunk into it).
+        for (auto& [key, b] : patches_) out.push_back(std::make_shared<const engine::Mesh>(engine::ClipBelow(b.mesh(), 0)));
         return out;
     }
 
@@ -185,6 +188,10 @@ const ThemeLandMeshes& ThemeLand(int theme) {
 
 Color SkyColor(int theme) {
     return ThemeAt(theme).sky;
+}
+
+Color GroundColor(int theme) {
+    return ThemeAt(theme).land;
 }
 
 }  // namespace content::art

@@ -38,5 +38,8 @@ struct ThemeLandMeshes {
 const ThemeLandMeshes& ThemeLand(int theme);
 // The colour behind everything: the camera's background for the theme.
 engine::Color SkyColor(int theme);
+// The colour of the theme's flat ground (its `ground` mesh), unlit. Both throw
+// std::out_of_range for another theme.
+engine::Color GroundColor(int theme);
 
 }  // namespace content::art

@@ -15,6 +15,7 @@
 #include "content/scenes/board_framing.h"
 #include "content/scenes/scene_services.h"
 #include "content/scenery/board_walls.h"
+#include "content/scenery/ground_backdrop.h"
 #include "content/sound/clips.h"
 #include "content/templates/template_library.h"
 #include "content/ui/game_pages.h"
@@ -33,7 +34,12 @@ namespace {
 
 constexpr int kThemeCount = 3;
 
-void AddCameraAndLight(engine::Engine& engine) {
+struct CameraAndLight {
+    engine::Camera& camera;
+    engine::Light& sun;
+};
+
+CameraAndLight AddCameraAndLight(engine::Engine& engine) {
     auto& cam = engine.CreateObject("Main Camera");
     // Tilted down onto the board: screen-up is world forward (+z), screen-right is +x.
     cam.SetPosition({0, 10.5f, -6.3f});
@@ -49,6 +55,7 @@ void AddCameraAndLight(engine::Engine& engine) {
     auto& light = sun.AddComponent<engine::Light>();
     light.type = engine::Light::Type::Directional;
     light.intensity = 1.0f;
+    return {camera, light};
 }
 
 engine::SceneObject& AddMeshObject(engine::Engine& engine, const char* name, engine::SceneObject* parent,
@@ -77,13 +84,18 @@ void AddBorders(engine::Engine& engine, BaseGame::GameManager& manager) {
     AddBoardWalls(engine, engine.CreateObject("Bounds 5x5"), 5, layout::kTileSpace);
 }
 
-void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager) {
+void AddThemes(engine::Engine& engine, BaseGame::GameManager& manager, const CameraAndLight& view) {
     const char* names[] = {"Theme Green", "Theme Desert", "Theme Snow"};
     for (int t = 0; t < kThemeCount; ++t) {
-        // The land lies below the blocks, so their sides and the empty cells show.
+        // The land lies below the blocks, so their sides and the empty cells show. Its flat
+        // ground is the camera's background.
         const auto& meshes = art::ThemeLand(t);
-        auto& land = AddMeshObject(engine, names[t], nullptr, meshes.ground);
+        auto& land = engine.CreateObject(names[t]);
         land.SetPosition({0, art::kLandLevel, 0});
+        auto& backdrop = land.AddComponent<GroundBackdrop>();
+        backdrop.camera = engine::Ref<engine::Camera>(&view.camera);
+        backdrop.sun = engine::Ref<engine::Light>(&view.sun);
+        backdrop.ground = art::GroundColor(t);
         for (const auto& patch : meshes.scenery) AddMeshObject(engine, "Scenery", &land, patch);
         manager.themes.emplace_back(&land);
     }
@@ -104,7 +116,7 @@ engine::SceneObject& BoardMarker(engine::Engine& engine, const std::string& name
 
 void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     art::EnsureSprites(engine.System<engine::TextureLibrary>());
-    AddCameraAndLight(engine);
+    const CameraAndLight view = AddCameraAndLight(engine);
     auto templates = std::make_shared<const TemplateLibrary>(engine);
 
     auto& manager = engine.CreateObject("GameManager").AddComponent<BaseGame::GameManager>();
@@ -124,7 +136,7 @@ void BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     locked.watchBlocks = true;
     controllerObject.AddComponent<engine::AudioSource>().clip = sound::LockedClip();
     AddBorders(engine, manager);
-    AddThemes(engine, manager);
+    AddThemes(engine, manager, view);
     BuildGamePages(engine, manager);
 
     auto& levelsRoot = engine.CreateObject("Levels");

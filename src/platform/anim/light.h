@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// The light every lit surface gets wherever it faces, in a scene with any light on, and in one
+// with none (so an unlit scene still shows).
+inline constexpr float kAmbientWithLight = 0.4f;
+inline constexpr float kAmbientAlone = 1.0f;
+
 class Light final : public Copyable<Light> {
 public:
     enum class Type { Directional, Point };
@@ -17,5 +22,10 @@ public:
     float intensity = 1;
     float range = 10;
 };
+
+// The colour a lit opaque surface of colour `surface` facing `normal` (unit) shows under the
+// directional light `sun` and the ambient light, as a drawing device lights it (point lights
+// aside): for what the device does not draw but shows in that colour, as a background.
+Color LitColor(Color surface, Vec3 normal, const Light& sun);
 
 }  // namespace engine

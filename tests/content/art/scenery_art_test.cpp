@@ -90,14 +90,19 @@ TEST(ThemeArt, EachThemeHasItsOwnLandClearAroundTheBoardAndItsOwnSky) {
             highest = std::max(highest, p.y);
         }
         EXPECT_GT(highest, 1.0f) << "hills, trees or dunes further out";
+        // The game shows the flat ground as its background: what lies under it would show.
+        for (const auto& patch : ThemeLand(theme).scenery)
+            for (engine::Vec3 p : patch->positions) ASSERT_GE(p.y, 0.0f) << "under the ground at (" << p.x << ", " << p.z << ")";
         for (int other = theme + 1; other < kThemeCount; ++other) {
             EXPECT_FALSE(testing::SameGeometry(*mesh, WholeLand(other)));
             EXPECT_NE(SkyColor(theme), SkyColor(other));
+            EXPECT_NE(GroundColor(theme), GroundColor(other));
         }
     }
     EXPECT_THROW(ThemeLand(kThemeCount), std::out_of_range);
     EXPECT_THROW(ThemeLand(-1), std::out_of_range);
     EXPECT_THROW(SkyColor(kThemeCount), std::out_of_range);
+    EXPECT_THROW(GroundColor(kThemeCount), std::out_of_range);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string_view>
 
+#include "content/art/scenery_art.h"
 #include "content/levels/level_open_check.h"
 #include "content/scenes/game_scene.h"
 #include "flow/game_manager.h"
@@ -11,6 +13,8 @@
 #include "levels/level_loader.h"
 #include "levels/level_reader.h"
 #include "levels/level_writer.h"
+#include "platform/anim/light.h"
+#include "platform/render/camera.h"
 #include "puzzle/puzzle_tiles.h"
 #include "support/shipped_levels.h"
 
@@ -94,6 +98,33 @@ TEST_F(GameSceneTest, ALevelIsFilledInWhenItFirstOpensAndOnlyThen) {
     auto* board = later.FindChild("Board")->GetComponent<PuzzleTiles>();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(PuzzleTiles::Instance.get(), board) << "the opened board is the one the game plays";
+}
+
+// The flat ground is shown as the game camera's background, not drawn: on a level of each theme
+// the background is the colour the sun gives that theme's ground.
+TEST_F(GameSceneTest, TheBackgroundIsTheGroundOfTheLevelsThemeAsTheSunLightsIt) {
+    Build(ShippedLevels());
+    const engine::Light* sun = nullptr;
+    for (const engine::Light* l : engine.FindObjectsOfType<engine::Light>())
+        if (l->type == engine::Light::Type::Directional) sun = l;
+    ASSERT_NE(sun, nullptr);
+    std::set<int> themes;
+    engine::SceneObject* open = manager().levelsList[0].get();
+    for (const auto& ref : manager().levelsList) {
+        engine::SceneObject* level = ref.get();
+        const int theme = static_cast<int>(level->GetComponent<LevelInfo>()->levelTheme);
+        if (!themes.insert(theme).second) continue;
+        // A level sets its theme when it first starts.
+        open->SetActive(false);
+        level->SetActive(true);
+        open = level;
+        engine.Frame(1.0f / 60.0f);
+        const engine::Color seen = engine::Camera::Main()->background;
+        const engine::Color lit = engine::LitColor(content::art::GroundColor(theme), {0, 1, 0}, *sun);
+        EXPECT_EQ(seen, lit) << "theme " << theme;
+        EXPECT_NE(seen, content::art::GroundColor(theme)) << "lit, not the ground's own colour";
+    }
+    EXPECT_EQ(themes.size(), 3u);
 }
 
 TEST_F(GameSceneTest, ABadLevelFileIsLeftOutWithAnErrorNamingItAndTheRestStillLoad) {

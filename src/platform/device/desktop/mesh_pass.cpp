@@ -15,9 +15,6 @@ namespace engine {
 
 namespace {
 
-// Ambient light with a sun, and without any light at all (so an unlit scene still shows).
-constexpr float kAmbientWithSun = 0.4f;
-constexpr float kAmbientAlone = 1.0f;
 // Per object: the world matrix (16 floats) and the normal matrix's three columns (9).
 constexpr int kInstanceFloats = 25;
 constexpr GLuint kFirstInstanceAttribute = 4;
@@ -96,7 +93,7 @@ struct MeshPass::Lights {
             return (a->object().position() - eye).SqrLength() < (b->object().position() - eye).SqrLength();
         });
         if (nearby.size() > shaders::kMaxPointLights) nearby.resize(shaders::kMaxPointLights);
-        if (sun || !nearby.empty()) ambient = kAmbientWithSun;
+        if (sun || !nearby.empty()) ambient = kAmbientWithLight;
         if (sun) {
             // The light travels along its object's forward; surfaces facing against it are lit.
             toSun = -sun->object().forward();

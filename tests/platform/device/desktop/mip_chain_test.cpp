@@ -41,5 +41,20 @@ TEST(MipChain, AveragesBlocksAndFoldsAnOddEdgeIntoTheLastOne) {
     EXPECT_TRUE(MakeMipChain(2, 2, 4, {1, 2, 3}).empty()) << "a buffer of the wrong size";
 }
 
+// The level read for a drawing shrunk so much: the smallest still as large as the drawing, and
+// never one the chain does not have.
+TEST(MipChain, TheLevelToReadIsTheSmallestStillAsLargeAsTheDrawing) {
+    struct Case {
+        float shrunk;
+        int width, height, level;
+    };
+    const Case cases[] = {{0.5f, 64, 64, 0}, {1, 64, 64, 0}, {1.9f, 64, 64, 0}, {2, 64, 64, 1},
+                          {9.6f, 48, 48, 3}, {1000, 48, 48, static_cast<int>(MakeMipChain(48, 48, 1, std::vector<std::uint8_t>(48 * 48)).size())},
+                          {4, 256, 1, 2},    {1000, 1, 1, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelToRead(c.shrunk, c.width, c.height), c.level)
+            << c.shrunk << " x smaller, " << c.width << " x " << c.height;
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -303,7 +305,56 @@ TEST_F(RenderTest, ASpriteIsFilteredDownOnlyWhereItIsDrawnSmallerThanItsPixels) 
     EXPECT_GT(light, 20);
 }
 
-// Drawing is nearly all of a frame's cost on a software rasteriser: a frame that would repeat
+// A picture of one colour per row (a shade) is drawn as bands of vertex colours: every row shows
+// what the texture, filtered over the widget, would give it.
+TEST_F(RenderTest, APictureOfOneColourPerRowShowsAsItsTextureFilteredWould) {
+    if (!device_) return;
+    constexpr int kRows = 64, kHeight = 200;
+    std::vector<std::uint8_t> shade;
+    std::vector<float> alpha;
+    for (int y = 0; y < kRows; ++y) {
+        const float t = static_cast<float>(y) / (kRows - 1);
+        alpha.push_back(std::round(255 * 0.8f * t * t * (3 - 2 * t)) / 255);
+        for (int x = 0; x < 8; ++x) shade.insert(shade.end(), {0, 0, 0, static_cast<std::uint8_t>(std::lround(alpha.back() * 255))});
+    }
+    engine_.System<TextureLibrary>().Add("shade", 8, kRows, shade);
+    Widget("white", {0, 0}, {400, 4 * kHeight}).AddComponent<Image>().color = Color::White();
+    Widget("shade", {0, 0}, {400, 4 * kHeight}).AddComponent<Image>().sprite = "shade";
+    Picture p = Draw();
+    for (int y = 0; y < kHeight; ++y) {
+        // Filtered: the rows' colours at their centres, linear between, the edges clamped.
+        const float at = std::clamp((static_cast<float>(y) + 0.5f) / kHeight * kRows - 0.5f, 0.0f, kRows - 1.0f);
+        const auto row = static_cast<std::size_t>(at);
+        const float f = at - static_cast<float>(row);
+        const float a = alpha[row] + (alpha[std::min<std::size_t>(row + 1, kRows - 1)] - alpha[row]) * f;
+        const int expected = static_cast<int>(std::lround(255 * (1 - a)));
+        // Both count their rows from the bottom.
+        const int seen = PixelAt(p, 50, y).r;
+        EXPECT_NEAR(seen, expected, 2) << "row " << y;
+    }
+}
+
+// A level plane facing up shows the colour LitColor gives it, so a background of that colour
+// cannot be told from the plane drawn (the game shows its flat ground so).
+TEST_F(RenderTest, ALevelPlaneShowsTheColourLitColorGivesIt) {
+    if (!device_) return;
+    sunLight_->object().SetEulerAngles({50, -30, 0});
+    sunLight_->intensity = 1;
+    sunLight_->color = Color::Hex(0xfff2d0);
+    const Color sand = art::palette::kSand;
+    SceneObject& plane = engine_.CreateObject("plane");
+    plane.SetPosition({1.1f, 0.3f, 0});
+    MeshRenderer& r = plane.AddComponent<MeshRenderer>();
+    r.mesh = std::make_shared<const Mesh>(MeshBuilder().SetColor(sand).AddQuad({3, 3}).mesh());
+    r.material = std::make_shared<Material>();
+    camera_->background = LitColor(sand, {0, 1, 0}, *sunLight_);
+    Picture p = Draw();
+    const Rgb plainSeen = PixelAt(p, OnScreen({1.1f, 0.3f, 0})), background = PixelAt(p, 2, p.height - 3);
+    EXPECT_TRUE(Near(plainSeen, background, 1)) << "the plane against its background colour";
+    EXPECT_FALSE(Near(plainSeen, ToRgb(sand), 6)) << "lit, not its own colour";
+}
+
+
 // the picture is skipped, and whatever changes what is seen is drawn.
 TEST_F(RenderTest, AFrameThatWouldRepeatThePictureIsNotDrawnWhileAnyVisibleChangeIs) {
     if (!device_) return;
