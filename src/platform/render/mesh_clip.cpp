@@ -27,6 +27,12 @@ public:
             }
             for (std::size_t i = 1; i + 1 < kept.size(); ++i) out_.indices.insert(out_.indices.end(), {kept[0], kept[i], kept[i + 1]});
         }
+        // Kept for as long as the art is: no room left over from growing.
+        out_.positions.shrink_to_fit();
+        out_.normals.shrink_to_fit();
+        out_.uvs.shrink_to_fit();
+        out_.colors.shrink_to_fit();
+        out_.indices.shrink_to_fit();
         return std::move(out_);
     }
 

@@ -69,6 +69,7 @@
     X(PFNGLREADBUFFERPROC, ReadBuffer)                           \
     X(PFNGLREADPIXELSPROC, ReadPixels)                           \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)         \
+    X(PFNGLSAMPLERPARAMETERFPROC, SamplerParameterf)             \
     X(PFNGLSAMPLERPARAMETERIPROC, SamplerParameteri)             \
     X(PFNGLSCISSORPROC, Scissor)                                 \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \

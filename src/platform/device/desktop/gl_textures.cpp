@@ -74,7 +74,14 @@ GlTextures::GlTextures() {
     UploadRgba(softDisc_, 64, 64, SoftDiscPixels(64));
     repeat_ = NewSampler(GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR);
     clamp_ = NewSampler(GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_LINEAR);
-    oneLevel_ = NewSampler(GL_CLAMP_TO_EDGE, GL_LINEAR);
+    oneLevel_.push_back(NewSampler(GL_CLAMP_TO_EDGE, GL_LINEAR));
+    for (int level = 1; level <= kMostLevels; ++level) {
+        GLuint s = NewSampler(GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST);
+        // Pinned, so the software rasteriser skips working out a level per pixel.
+        gl::SamplerParameterf(s, GL_TEXTURE_MIN_LOD, static_cast<float>(level));
+        gl::SamplerParameterf(s, GL_TEXTURE_MAX_LOD, static_cast<float>(level));
+        oneLevel_.push_back(s);
+    }
 }
 
 GlTextures::~GlTextures() {
@@ -84,7 +91,7 @@ GlTextures::~GlTextures() {
     gl::DeleteTextures(1, &softDisc_);
     gl::DeleteSamplers(1, &repeat_);
     gl::DeleteSamplers(1, &clamp_);
-    gl::DeleteSamplers(1, &oneLevel_);
+    gl::DeleteSamplers(static_cast<GLsizei>(oneLevel_.size()), oneLevel_.data());
 }
 
 GLuint GlTextures::Image(const TextureLibrary& library, std::string_view id) {
@@ -136,10 +143,8 @@ GLuint GlTextures::Font(const FontAtlas& font) {
 void GlTextures::Bind(GLuint texture, Edges edges, int level) const {
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, texture);
-    // Level 0 again for the filters that choose levels themselves; setting what is set already
-    // costs the GL nothing.
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, edges == Edges::oneLevel ? level : 0);
-    gl::BindSampler(0, edges == Edges::repeat ? repeat_ : edges == Edges::clamp ? clamp_ : oneLevel_);
+    const auto pinned = static_cast<std::size_t>(std::clamp(level, 0, kMostLevels));
+    gl::BindSampler(0, edges == Edges::repeat ? repeat_ : edges == Edges::clamp ? clamp_ : oneLevel_[pinned]);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/device/desktop/colour_ramp.h"
 #include "platform/device/desktop/font_atlas.h"
@@ -41,7 +42,10 @@ public:
     // drawn at one size all over (a widget): the level at least as large as the picture on the
     // screen, chosen once for the draw. The GL then neither works out a level per pixel nor
     // blends two: the same picture, a little sharper, for much less work per pixel on a
-    // software rasteriser. `level` must be one the texture has (see LevelToRead).
+    // software rasteriser. The level is the sampler's (its least and greatest level of detail
+    // pinned to it), so the texture itself is left as it is. `level` must be one the texture
+    // has (see LevelToRead), at most kMostLevels.
+    static constexpr int kMostLevels = 15;
     enum class Edges { repeat, clamp, oneLevel };
     void Bind(GLuint texture, Edges edges, int level = 0) const;
 
@@ -55,7 +59,9 @@ private:
     std::unordered_map<const FontAtlas*, Uploaded> fonts_;
     std::uint64_t uploadCount_ = 0;
     GLuint white_ = 0, softDisc_ = 0;
-    GLuint repeat_ = 0, clamp_ = 0, oneLevel_ = 0;
+    GLuint repeat_ = 0, clamp_ = 0;
+    // By level: the full size read without mipmaps, then each smaller level alone.
+    std::vector<GLuint> oneLevel_;
 };
 
 }  // namespace engine
