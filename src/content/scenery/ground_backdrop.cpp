@@ -2,12 +2,7 @@
 
 namespace content {
 
-void GroundBackdrop::OnEnable() { Paint(); }
-
-// Again each frame: the sun may turn or dim while the theme is on.
-void GroundBackdrop::Update() { Paint(); }
-
-void GroundBackdrop::Paint() {
+void GroundBackdrop::OnEnable() {
     if (!camera || !sun) return;
     camera->background = engine::LitColor(ground, {0, 1, 0}, *sun);
 }

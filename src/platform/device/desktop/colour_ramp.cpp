@@ -60,4 +60,18 @@ std::optional<std::vector<RampStop>> VerticalRamp(int width, int height, const s
     return kept;
 }
 
+Color ColourAt(const std::vector<RampStop>& ramp, float v) {
+    auto next = std::lower_bound(ramp.begin(), ramp.end(), v, [](const RampStop& s, float x) { return s.v < x; });
+    if (next == ramp.begin()) return ramp.front().color;
+    if (next == ramp.end()) return ramp.back().color;
+    const RampStop& before = *(next - 1);
+    const float t = next->v > before.v ? (v - before.v) / (next->v - before.v) : 0;
+    const float a = before.color.a + (next->color.a - before.color.a) * t;
+    auto channel = [&](float x, float y) {
+        return a > 0 ? (x * before.color.a + (y * next->color.a - x * before.color.a) * t) / a : 0.0f;
+    };
+    return {channel(before.color.r, next->color.r), channel(before.color.g, next->color.g),
+            channel(before.color.b, next->color.b), a};
+}
+
 }  // namespace engine

@@ -23,4 +23,9 @@ struct RampStop {
 // than one colour. `straight` is `width` x `height` RGBA, row by row.
 std::optional<std::vector<RampStop>> VerticalRamp(int width, int height, const std::vector<std::uint8_t>& straight);
 
+// The colour at `v` along `ramp` (stops in order of v), straight, changing between stops along
+// the premultiplied colours as filtering and interpolated vertex colours do; the end stops'
+// beyond them.
+Color ColourAt(const std::vector<RampStop>& ramp, float v);
+
 }  // namespace engine

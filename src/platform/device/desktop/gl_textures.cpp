@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/device/desktop/mip_chain.h"
@@ -98,10 +99,13 @@ GLuint GlTextures::Image(const TextureLibrary& library, std::string_view id) {
     const Texture* source = library.Find(id);
     if (!source) return 0;
     auto it = images_.find(std::string(id));
-    if (it == images_.end()) it = images_.emplace(std::string(id), Uploaded{NewTexture(), 0, std::nullopt}).first;
+    if (it == images_.end()) it = images_.emplace(std::string(id), Uploaded{NewTexture(), 0}).first;
     if (it->second.version != source->version) {
         UploadRgba(it->second.texture, source->width, source->height, source->Pixels());
-        it->second.ramp = VerticalRamp(source->width, source->height, source->Pixels());
+        if (auto ramp = VerticalRamp(source->width, source->height, source->Pixels()))
+            ramps_[std::string(id)] = std::move(*ramp);
+        else
+            ramps_.erase(std::string(id));
         // The driver keeps its own copy; a painted image is painted again if it is ever needed.
         source->ReleasePixels();
         it->second.version = source->version;
@@ -123,8 +127,8 @@ bool GlTextures::UploadAhead(const TextureLibrary& library) {
 }
 
 const std::vector<RampStop>* GlTextures::Ramp(std::string_view id) const {
-    auto it = images_.find(std::string(id));
-    return it != images_.end() && it->second.ramp ? &*it->second.ramp : nullptr;
+    auto it = ramps_.find(std::string(id));
+    return it != ramps_.end() ? &it->second : nullptr;
 }
 
 GLuint GlTextures::Font(const FontAtlas& font) {

@@ -3,7 +3,6 @@
 // atlases, and the renderer's own white and soft-disc textures. Samplers choose between
 // repeating (mesh materials scroll their textures) and clamped (widgets) edges.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,9 +52,10 @@ private:
     struct Uploaded {
         GLuint texture = 0;
         std::uint64_t version = 0;
-        std::optional<std::vector<RampStop>> ramp;
     };
     std::unordered_map<std::string, Uploaded> images_;
+    // By image id, for the images sent whose rows are each one colour.
+    std::unordered_map<std::string, std::vector<RampStop>> ramps_;
     std::unordered_map<const FontAtlas*, Uploaded> fonts_;
     std::uint64_t uploadCount_ = 0;
     GLuint white_ = 0, softDisc_ = 0;

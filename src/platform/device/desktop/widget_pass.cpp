@@ -40,26 +40,12 @@ Vec2 OnScreen(Rect rect, Vec2 unit) {
 // colours.
 void AddRamp(const std::vector<RampStop>& ramp, Rect part, Color tint, Rect rect, OverlayBatch& batch) {
     const OverlayBatch::Look flat{0, GlTextures::Edges::oneLevel, OverlayBatch::Mode::flat};
-    auto colourAt = [&](float v) {
-        auto next = std::lower_bound(ramp.begin(), ramp.end(), v, [](const RampStop& s, float x) { return s.v < x; });
-        if (next == ramp.begin()) return ramp.front().color;
-        if (next == ramp.end()) return ramp.back().color;
-        const RampStop& before = *(next - 1);
-        const float t = next->v > before.v ? (v - before.v) / (next->v - before.v) : 0;
-        // Along the premultiplied colours, as filtering and the interpolated vertices go.
-        const float a = before.color.a + (next->color.a - before.color.a) * t;
-        auto channel = [&](float x, float y) {
-            return a > 0 ? (x * before.color.a + (y * next->color.a - x * before.color.a) * t) / a : 0.0f;
-        };
-        return Color{channel(before.color.r, next->color.r), channel(before.color.g, next->color.g),
-                     channel(before.color.b, next->color.b), a};
-    };
     std::vector<float> cuts{part.min.y};
     for (const RampStop& s : ramp)
         if (s.v > part.min.y && s.v < part.max.y) cuts.push_back(s.v);
     cuts.push_back(part.max.y);
     auto vertex = [&](float u, float v) {
-        const Color c = colourAt(v);
+        const Color c = ColourAt(ramp, v);
         const Vec2 p = OnScreen(rect, {u, v});
         return OverlayVertex{{p.x, p.y, 0}, {u, v},
                              {tint.r * c.r, tint.g * c.g, tint.b * c.b, tint.a * c.a}};
